@@ -1,0 +1,57 @@
+# Compiler settings and helper functions shared by every layer.
+
+find_program(TAVLO_CCACHE ccache)
+if(TAVLO_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${TAVLO_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${TAVLO_CCACHE})
+endif()
+
+add_compile_options(-Wall -Wextra)
+# Debug info at the lowest level keeps links fast on small machines while
+# still giving usable backtraces.
+string(REPLACE "-g" "-g1" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
+string(REPLACE "-g" "-g1" CMAKE_C_FLAGS_RELWITHDEBINFO "${CMAKE_C_FLAGS_RELWITHDEBINFO}")
+
+if(TAVLO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Libraries must not leave symbols undefined: a missing dependency shows at
+# link time, not when a host loads the library.
+add_link_options(LINKER:--no-undefined)
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# tavlo_library(NAME <target> [SHARED|STATIC] SOURCES ... [LIBS ...] [PKG ...])
+function(tavlo_library)
+  cmake_parse_arguments(ARG "SHARED;STATIC;MODULE" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(ARG_STATIC)
+    add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
+  else()
+    add_library(${ARG_NAME} SHARED ${ARG_SOURCES})
+  endif()
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# tavlo_test(NAME <exe> SOURCES ... LIBS ...): a GoogleTest executable run by
+# CTest. Each test case gets a fresh temporary system root (tests/support).
+function(tavlo_test)
+  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE tavlo_test_support ${ARG_LIBS})
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "TAVLO_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TAVLO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# tavlo_bench(NAME <exe> SOURCES ... LIBS ...): a Google Benchmark executable.
+function(tavlo_bench)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE benchmark::benchmark ${ARG_LIBS})
+endfunction()
