@@ -47,6 +47,7 @@ STDAPI SafeArrayUnaccessData(SAFEARRAY* array);
 STDAPI SafeArrayGetElement(SAFEARRAY* array, LONG* indices, void* value);
 STDAPI SafeArrayPutElement(SAFEARRAY* array, LONG* indices, void* value);
 STDAPI SafeArrayRedim(SAFEARRAY* array, SAFEARRAYBOUND* bound);
+STDAPI SafeArrayPtrOfIndex(SAFEARRAY* array, LONG* indices, void** element);
 
 // Error information (per thread).
 STDAPI SetErrorInfo(ULONG reserved, IErrorInfo* info);
