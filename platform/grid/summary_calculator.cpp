@@ -1,0 +1,263 @@
+#include "platform/grid/summary_calculator.h"
+
+#include <limits>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/grid/value_compare.h"
+
+namespace tavlo::grid {
+
+namespace {
+
+using i128 = __int128;
+
+constexpr i128 k_int64_min = std::numeric_limits<std::int64_t>::min();
+constexpr i128 k_int64_max = std::numeric_limits<std::int64_t>::max();
+
+// a / b rounded half to even (b > 0).
+i128 divide_rounded(i128 a, i128 b)
+{
+    i128 q = a / b;
+    i128 r = a % b;
+    if (r == 0)
+        return q;
+    i128 twice = (r < 0 ? -r : r) * 2;
+    if (twice > b || (twice == b && (q % 2 != 0)))
+        q += a < 0 ? -1 : 1;
+    return q;
+}
+
+struct Totals {
+    i128 whole = 0;
+    long double real = 0;
+    std::int64_t values = 0;
+};
+
+template<typename T>
+Totals total(std::span<const T> values, const BitVector& nulls, std::span<const std::uint32_t> records)
+{
+    Totals t;
+    for (std::uint32_t r : records) {
+        if (nulls[r])
+            continue;
+        ++t.values;
+        if constexpr (std::is_floating_point_v<T>)
+            t.real += values[r];
+        else
+            t.whole += values[r];
+    }
+    return t;
+}
+
+Totals total_variant(const VariantCells& cells, const BitVector& nulls, std::span<const std::uint32_t> records)
+{
+    Totals t;
+    for (std::uint32_t r : records) {
+        if (nulls[r])
+            continue;
+        ValueView v = cells.at(r);
+        switch (v.kind) {
+        case ValueKind::Integer:
+            t.real += static_cast<long double>(v.integer);
+            break;
+        case ValueKind::Currency:
+            t.real += static_cast<long double>(v.integer) / 10000.0L;
+            break;
+        case ValueKind::Float:
+            t.real += v.real;
+            break;
+        default:
+            continue;
+        }
+        ++t.values;
+    }
+    return t;
+}
+
+SummaryResult whole_result(i128 value, ValueKind kind, long double scale)
+{
+    SummaryResult result;
+    if (value >= k_int64_min && value <= k_int64_max) {
+        result.kind = kind;
+        result.integer = static_cast<std::int64_t>(value);
+    } else {
+        result.kind = ValueKind::Float;
+        result.real = static_cast<double>(static_cast<long double>(value) / scale);
+    }
+    return result;
+}
+
+SummaryResult float_result(long double value, ValueKind kind = ValueKind::Float)
+{
+    SummaryResult result;
+    result.kind = kind;
+    result.real = static_cast<double>(value);
+    return result;
+}
+
+SummaryResult sum_or_average(const ItemStorage& storage, bool average, std::span<const std::uint32_t> records)
+{
+    const BitVector& nulls = storage.nulls();
+    const ValueType type = storage.value_type();
+    Totals t;
+    bool whole = true;
+    switch (storage.storage_kind()) {
+    case StorageKind::Boolean:
+    case StorageKind::Text:
+        return {};
+    case StorageKind::Int16:
+        t = total(storage.values<std::int16_t>(), nulls, records);
+        break;
+    case StorageKind::UInt16:
+        t = total(storage.values<std::uint16_t>(), nulls, records);
+        break;
+    case StorageKind::Int32:
+        t = total(storage.values<std::int32_t>(), nulls, records);
+        break;
+    case StorageKind::Int64:
+        t = total(storage.values<std::int64_t>(), nulls, records);
+        break;
+    case StorageKind::Double:
+        t = total(storage.values<double>(), nulls, records);
+        whole = false;
+        break;
+    case StorageKind::Variant:
+        t = total_variant(storage.variants(), nulls, records);
+        whole = false;
+        break;
+    }
+    if (t.values == 0)
+        return {};
+    const bool currency = type == ValueType::Currency;
+    const bool date = type == ValueType::DateTime || type == ValueType::SQLTimeStamp;
+    if (whole) {
+        if (!average)
+            return whole_result(t.whole, currency ? ValueKind::Currency : ValueKind::Integer, currency ? 10000.0L : 1.0L);
+        if (currency)
+            return whole_result(divide_rounded(t.whole, t.values), ValueKind::Currency, 10000.0L);
+        return float_result(static_cast<long double>(t.whole) / static_cast<long double>(t.values));
+    }
+    if (date)
+        return average ? float_result(t.real / static_cast<long double>(t.values), ValueKind::Date) : SummaryResult {};
+    return float_result(average ? t.real / static_cast<long double>(t.values) : t.real);
+}
+
+template<typename T>
+SummaryResult extreme_of(std::span<const T> values, const BitVector& nulls, std::span<const std::uint32_t> records,
+    bool maximum)
+{
+    SummaryResult result;
+    for (std::uint32_t r : records) {
+        if (nulls[r])
+            continue;
+        if (result.record < 0 || (maximum ? values[result.record] < values[r] : values[r] < values[result.record]))
+            result.record = static_cast<std::int32_t>(r);
+    }
+    return result;
+}
+
+SummaryResult extreme(const ItemStorage& storage, bool maximum, std::span<const std::uint32_t> records)
+{
+    const BitVector& nulls = storage.nulls();
+    SummaryResult result;
+    switch (storage.storage_kind()) {
+    case StorageKind::Boolean:
+        result = extreme_of(storage.values<std::uint8_t>(), nulls, records, maximum);
+        break;
+    case StorageKind::Int16:
+        result = extreme_of(storage.values<std::int16_t>(), nulls, records, maximum);
+        break;
+    case StorageKind::UInt16:
+        result = extreme_of(storage.values<std::uint16_t>(), nulls, records, maximum);
+        break;
+    case StorageKind::Int32:
+        result = extreme_of(storage.values<std::int32_t>(), nulls, records, maximum);
+        break;
+    case StorageKind::Int64:
+        result = extreme_of(storage.values<std::int64_t>(), nulls, records, maximum);
+        break;
+    case StorageKind::Double:
+        result = extreme_of(storage.values<double>(), nulls, records, maximum);
+        break;
+    case StorageKind::Text: {
+        const TextArena& texts = storage.texts();
+        for (std::uint32_t r : records) {
+            if (nulls[r])
+                continue;
+            if (result.record < 0) {
+                result.record = static_cast<std::int32_t>(r);
+                continue;
+            }
+            int c = texts.at(r).compare(texts.at(static_cast<std::size_t>(result.record)));
+            if (maximum ? c > 0 : c < 0)
+                result.record = static_cast<std::int32_t>(r);
+        }
+        break;
+    }
+    case StorageKind::Variant: {
+        const VariantCells& cells = storage.variants();
+        for (std::uint32_t r : records) {
+            if (nulls[r])
+                continue;
+            if (result.record < 0) {
+                result.record = static_cast<std::int32_t>(r);
+                continue;
+            }
+            int c = compare_values(cells.at(r), cells.at(static_cast<std::size_t>(result.record)));
+            if (maximum ? c > 0 : c < 0)
+                result.record = static_cast<std::int32_t>(r);
+        }
+        break;
+    }
+    }
+    if (result.record >= 0)
+        result.kind = storage.get(static_cast<std::size_t>(result.record)).kind;
+    return result;
+}
+
+}  // namespace
+
+SummaryResult SummaryCalculator::compute(
+    const ItemStorage& storage, SummaryKind kind, std::span<const std::uint32_t> records)
+{
+    switch (kind) {
+    case SummaryKind::None:
+        return {};
+    case SummaryKind::Count: {
+        SummaryResult result;
+        result.kind = ValueKind::Integer;
+        result.integer = static_cast<std::int64_t>(records.size());
+        return result;
+    }
+    case SummaryKind::Sum:
+        return sum_or_average(storage, false, records);
+    case SummaryKind::Average:
+        return sum_or_average(storage, true, records);
+    case SummaryKind::Min:
+        return extreme(storage, false, records);
+    case SummaryKind::Max:
+        return extreme(storage, true, records);
+    }
+    return {};
+}
+
+Value SummaryCalculator::to_value(const SummaryResult& result, const ItemStorage& storage)
+{
+    if (result.kind == ValueKind::Null)
+        return {};
+    if (result.record >= 0)
+        return Value(storage.get(static_cast<std::size_t>(result.record)));
+    switch (result.kind) {
+    case ValueKind::Integer:
+        return Value::from_integer(result.integer);
+    case ValueKind::Currency:
+        return Value::from_currency(result.integer);
+    case ValueKind::Date:
+        return Value::from_date(result.real);
+    default:
+        return Value::from_float(result.real);
+    }
+}
+
+}  // namespace tavlo::grid
