@@ -28,6 +28,8 @@ constexpr HRESULT VARCMP_LT = 0;
 constexpr HRESULT VARCMP_EQ = 1;
 constexpr HRESULT VARCMP_GT = 2;
 constexpr HRESULT VARCMP_NULL = 3;
+// VarCmp flag: compare text ignoring case.
+constexpr ULONG NORM_IGNORECASE = 0x1;
 STDAPI VarCmp(VARIANT* left, VARIANT* right, LCID lcid, ULONG flags);
 
 // Safe arrays.

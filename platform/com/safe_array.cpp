@@ -8,9 +8,9 @@
 // - The element type sits in the four bytes before the descriptor
 //   (FADF_HAVEVARTYPE); arrays we allocate reserve 16 bytes there.
 
-#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/com/api.h"
 #include "platform/com/variant_types.h"
@@ -20,6 +20,13 @@ namespace {
 constexpr std::size_t header_size = 16;
 constexpr UINT max_dims = 64;
 constexpr ULONG max_locks = 0xFFFF;
+
+// The last index of a dimension must still be a LONG.
+bool bound_fits(const SAFEARRAYBOUND& bound)
+{
+    return bound.cElements == 0
+        || static_cast<long long>(bound.lLbound) + bound.cElements - 1 <= std::numeric_limits<LONG>::max();
+}
 constexpr USHORT type_features = FADF_BSTR | FADF_UNKNOWN | FADF_DISPATCH | FADF_VARIANT | FADF_HAVEVARTYPE;
 // Arrays whose descriptor or data the caller placed itself: never freed here.
 constexpr USHORT caller_owned_features = FADF_AUTO | FADF_STATIC | FADF_EMBEDDED;
@@ -218,8 +225,7 @@ STDAPI_(SAFEARRAY*) SafeArrayCreate(VARTYPE vt, UINT dims, SAFEARRAYBOUND* bound
         return nullptr;
     std::size_t cells = 1;
     for (UINT i = 0; i < dims; ++i) {
-        if (bounds[i].cElements
-            && static_cast<long long>(bounds[i].lLbound) + bounds[i].cElements - 1 > LONG_MAX)
+        if (!bound_fits(bounds[i]))
             return nullptr;
         if (__builtin_mul_overflow(cells, std::size_t(bounds[i].cElements), &cells))
             return nullptr;
@@ -468,7 +474,7 @@ STDAPI SafeArrayRedim(SAFEARRAY* array, SAFEARRAYBOUND* bound)
         return E_INVALIDARG;
     if (array->cLocks > 0 || (array->fFeatures & (FADF_FIXEDSIZE | caller_owned_features)))
         return DISP_E_ARRAYISLOCKED;
-    if (bound->cElements && static_cast<long long>(bound->lLbound) + bound->cElements - 1 > LONG_MAX)
+    if (!bound_fits(*bound))
         return E_INVALIDARG;
     std::size_t old_cells = 0;
     if (!cell_count(array, &old_cells))

@@ -1,5 +1,7 @@
 #include "platform/com/variant_types.h"
 
+#include <cstring>
+
 #include "platform/com/interfaces.h"
 
 namespace tavlo::com {
@@ -52,6 +54,27 @@ bool is_valid_variant_type(VARTYPE vt)
     if (modifiers == VT_ARRAY || modifiers == VT_BYREF || modifiers == (VT_ARRAY | VT_BYREF))
         return array_element_size(base) != 0;
     return false;
+}
+
+const VARIANT* borrow_value(const VARIANT& value, VARIANT* scratch)
+{
+    if (!(value.vt & VT_BYREF))
+        return &value;
+    if (!value.byref)
+        return nullptr;
+    const VARTYPE base = value.vt & ~VT_BYREF;
+    if (base == VT_VARIANT)
+        return value.pvarVal->vt & VT_BYREF ? nullptr : value.pvarVal;
+    std::memset(static_cast<void*>(scratch), 0, sizeof(VARIANT));
+    if (base & VT_ARRAY) {
+        scratch->parray = *value.pparray;
+    } else if (base == VT_DECIMAL) {
+        scratch->decVal = *value.pdecVal;
+    } else {
+        std::memcpy(&scratch->llVal, value.byref, array_element_size(base));
+    }
+    scratch->vt = base;
+    return scratch;
 }
 
 }  // namespace tavlo::com

@@ -14,3 +14,12 @@ bool is_valid_variant_type(VARTYPE vt);
 std::size_t array_element_size(VARTYPE vt);
 
 }  // namespace tavlo::com
+
+namespace tavlo::com {
+
+// The by-value form of a variant without copying: for a by-reference variant,
+// scratch receives a borrowed view of the value it points at. Returns nullptr
+// for a null reference or a reference to another reference.
+const VARIANT* borrow_value(const VARIANT& value, VARIANT* scratch);
+
+}  // namespace tavlo::com
