@@ -10,6 +10,7 @@
 // - objects, arrays and error codes cannot be compared: DISP_E_TYPEMISMATCH.
 
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/com/api.h"
@@ -91,6 +92,25 @@ int rank_of_real(double value)
     return 0;
 }
 
+bool as_exact_double(const VariantNumber& number, double* value)
+{
+    constexpr std::uint64_t limit = std::uint64_t(1) << 53;
+    switch (number.kind) {
+    case Kind::Real:
+        *value = number.real;
+        return true;
+    case Kind::Signed:
+        *value = static_cast<double>(number.signed_value);
+        return number.signed_value >= -std::int64_t(limit) && number.signed_value <= std::int64_t(limit);
+    case Kind::Unsigned:
+        *value = static_cast<double>(number.unsigned_value);
+        return number.unsigned_value <= limit;
+    case Kind::Exact:
+        return false;
+    }
+    return false;
+}
+
 int compare_numbers(const VariantNumber& a, const VariantNumber& b)
 {
     if (is_integer(a) && is_integer(b))
@@ -106,6 +126,11 @@ int compare_numbers(const VariantNumber& a, const VariantNumber& b)
     const int rank_b = b.kind == Kind::Real ? rank_of_real(b.real) : 0;
     if (rank_a != 0 || rank_b != 0)
         return rank_a < rank_b ? -1 : (rank_a > rank_b ? 1 : 0);
+    // An integer a double holds exactly compares as a double with the same result.
+    double exact_a = 0;
+    double exact_b = 0;
+    if (as_exact_double(a, &exact_a) && as_exact_double(b, &exact_b))
+        return exact_a < exact_b ? -1 : (exact_a > exact_b ? 1 : 0);
     return tavlo::com::DecimalNumber::compare(a.to_decimal(), b.to_decimal());
 }
 
@@ -142,11 +167,16 @@ STDAPI VarCmp(VARIANT* left, VARIANT* right, LCID, ULONG flags)
 
     VariantNumber x;
     VariantNumber y;
-    HRESULT hr = a_text ? tavlo::com::read_number_text(text_of(*a), &x) : tavlo::com::read_number(*a, &x);
-    if (FAILED(hr))
-        return a_text ? VARCMP_GT : hr;
-    hr = b_text ? tavlo::com::read_number_text(text_of(*b), &y) : tavlo::com::read_number(*b, &y);
-    if (FAILED(hr))
-        return b_text ? VARCMP_LT : hr;
+    const HRESULT read_a = a_text ? tavlo::com::read_number_text(text_of(*a), &x) : tavlo::com::read_number(*a, &x);
+    const HRESULT read_b = b_text ? tavlo::com::read_number_text(text_of(*b), &y) : tavlo::com::read_number(*b, &y);
+    // A malformed number is an error whichever side the text stands on.
+    if (!a_text && FAILED(read_a))
+        return read_a;
+    if (!b_text && FAILED(read_b))
+        return read_b;
+    if (FAILED(read_a))
+        return VARCMP_GT;
+    if (FAILED(read_b))
+        return VARCMP_LT;
     return result_of(compare_numbers(x, y));
 }
