@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <optional>
 
 #include "platform/grid/data_view_listener.h"
 #include "platform/grid/grid_error.h"
@@ -368,12 +367,15 @@ int DataView::make_record_visible(int record_index)
     if (record_index < 0 || record_index >= m_controller.record_count())
         throw GridError("RecordIndex out of range");
     ensure_current();
-    int position = m_position_of_record[static_cast<std::size_t>(record_index)];
-    if (position < 0)
+    // A linear search once per call, rather than one more array the size of
+    // the records kept up to date on every recompute.
+    auto found = std::find(m_order.begin(), m_order.end(), static_cast<std::uint32_t>(record_index));
+    if (found == m_order.end())
         return -1;
+    auto position = static_cast<std::size_t>(found - m_order.begin());
     if (!m_groups.empty() && !m_always_expanded) {
         bool changed = false;
-        for (int g = m_group_of_position[static_cast<std::size_t>(position)]; g >= 0;
+        for (int g = m_group_of_position[position]; g >= 0;
              g = m_groups[static_cast<std::size_t>(g)].parent) {
             DataGroup& group = m_groups[static_cast<std::size_t>(g)];
             if (group.expanded)
@@ -602,28 +604,25 @@ void DataView::recompute() const
         keys.push_back({ index, s.order == SortOrder::Descending });
     }
 
-    // Least significant key first: each pass is stable, so the last pass
-    // (the first key) decides and ties fall back to the earlier keys and
-    // finally to storage order.
-    std::vector<std::optional<OrderKey>> group_keys(m_group_item_indexes.size());
+    // Keys are built over the records in storage order, which reads the
+    // item's storage front to back. Then least significant key first: each
+    // pass is stable, so the last pass (the first key) decides and ties fall
+    // back to the earlier keys and finally to storage order.
+    std::vector<OrderKey> order_keys;
+    order_keys.reserve(keys.size());
+    for (const Key& key : keys)
+        order_keys.emplace_back(m_controller.storage(key.item), m_order, record_count);
     std::vector<KeyedRecord> pairs, scratch;
     for (std::size_t k = keys.size(); k-- > 0;) {
-        OrderKey key(m_controller.storage(keys[k].item), m_order, record_count);
-        key.sort(m_order, keys[k].descending, pairs, scratch);
-        if (k < group_keys.size())
-            group_keys[k].emplace(std::move(key));
+        order_keys[k].sort(m_order, keys[k].descending, pairs, scratch);
     }
     pairs = {};
     scratch = {};
 
-    m_position_of_record.assign(record_count, -1);
-    for (std::size_t pos = 0; pos < m_order.size(); ++pos)
-        m_position_of_record[m_order[pos]] = static_cast<std::int32_t>(pos);
-
     // Groups: runs of equal keys, outer levels first.
     m_groups.clear();
     m_group_of_position.clear();
-    const std::size_t levels = group_keys.size();
+    const std::size_t levels = m_group_item_indexes.size();
     if (levels > 0 && !m_order.empty()) {
         m_group_of_position.resize(m_order.size());
         std::vector<int> open(levels, -1);
@@ -640,7 +639,7 @@ void DataView::recompute() const
             std::size_t first_change = 0;
             if (pos > 0) {
                 std::uint32_t previous = m_order[pos - 1], current = m_order[pos];
-                while (first_change < levels && group_keys[first_change]->same(previous, current))
+                while (first_change < levels && order_keys[first_change].same(previous, current))
                     ++first_change;
             }
             if (first_change < levels) {
@@ -661,8 +660,7 @@ void DataView::recompute() const
         for (std::size_t g = 0; g < m_groups.size(); ++g)
             m_groups[g].expanded = default_expanded_state(static_cast<int>(g));
     }
-    group_keys.clear();
-
+    order_keys.clear();
     compute_summaries();
 
     m_computed_revision = m_controller.revision();
@@ -726,8 +724,8 @@ void DataView::build_rows() const
         m_row_of_record[record] = static_cast<std::int32_t>(m_rows.size());
         m_rows.push_back({ static_cast<int>(record), levels, group, false });
     };
+    m_rows.reserve(m_order.size() + m_groups.size());
     if (m_groups.empty()) {
-        m_rows.reserve(m_order.size());
         for (std::uint32_t record : m_order)
             add_data_row(record, -1);
     } else {

@@ -190,7 +190,6 @@ private:
     mutable std::vector<std::int32_t> m_group_of_position;
     mutable std::vector<DataRow> m_rows;
     mutable std::vector<std::int32_t> m_row_of_record;
-    mutable std::vector<std::int32_t> m_position_of_record;
     mutable std::vector<SummaryResult> m_footer_results;
     mutable std::vector<SummaryResult> m_group_results;
 };

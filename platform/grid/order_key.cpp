@@ -26,12 +26,22 @@ std::uint64_t double_key(double d)
     return (bits & k_sign) ? ~bits : bits | k_sign;
 }
 
-// The first eight bytes, big-endian, zero-padded: their order is the byte order.
-std::uint64_t text_prefix(const char* data, std::size_t length)
+// The first eight bytes, big-endian, zero-padded: their order is the byte
+// order. `available` counts the bytes readable from `data` on (the text and
+// whatever follows it in the arena), so most texts load in one read.
+std::uint64_t text_prefix(const char* data, std::size_t length, std::size_t available)
 {
+    std::uint64_t key = 0;
+    if (available >= 8) {
+        std::memcpy(&key, data, 8);
+        if constexpr (std::endian::native == std::endian::little)
+            key = __builtin_bswap64(key);
+        if (length < 8)
+            key &= length == 0 ? 0 : ~std::uint64_t(0) << (8 * (8 - length));
+        return key;
+    }
     unsigned char buffer[8] = {};
     std::memcpy(buffer, data, length < 8 ? length : 8);
-    std::uint64_t key = 0;
     for (unsigned char b : buffer)
         key = (key << 8) | b;
     return key;
@@ -94,41 +104,93 @@ void OrderKey::build_text_ranks(const ItemStorage& storage, std::span<const std:
     const char* bytes = texts.bytes();
     auto offsets = texts.offsets();
     auto lengths = texts.lengths();
+    auto text_of = [&](std::uint32_t r) { return std::string_view(bytes + offsets[r], lengths[r]); };
+    // Eight bytes of the text from `depth` * 8 on, zero-padded.
+    const std::size_t byte_count = texts.byte_count();
+    auto prefix_at = [&](std::uint32_t r, std::size_t depth) -> std::uint64_t {
+        std::size_t skip = depth * 8;
+        if (lengths[r] <= skip)
+            return 0;
+        std::size_t start = offsets[r] + skip;
+        return text_prefix(bytes + start, lengths[r] - skip, byte_count - start);
+    };
+
     std::vector<KeyedRecord> pairs;
     pairs.reserve(records.size());
     for (std::uint32_t r : records) {
         if (!nulls[r])
-            pairs.push_back({ text_prefix(bytes + offsets[r], lengths[r]), r });
+            pairs.push_back({ prefix_at(r, 0), r, lengths[r] });
     }
+    const std::size_t n = pairs.size();
+    if (n == 0)
+        return;
+    // boundary[i]: the text at i differs from the one before it.
+    std::vector<std::uint8_t> boundary(n, 0);
+    boundary[0] = 1;
     std::vector<KeyedRecord> scratch;
-    radix_sort(pairs, scratch);
-    scratch = {};
-    auto text_of = [&](std::uint32_t r) { return std::string_view(bytes + offsets[r], lengths[r]); };
-    // Equal prefixes leave runs whose order the rest of the text decides.
-    std::size_t n = pairs.size();
-    for (std::size_t begin = 0; begin < n;) {
-        std::size_t end = begin + 1;
-        while (end < n && pairs[end].key == pairs[begin].key)
-            ++end;
-        if (end - begin > 1) {
-            std::string_view first = text_of(pairs[begin].record);
-            bool all_equal = true;
-            for (std::size_t i = begin + 1; i < end && all_equal; ++i)
-                all_equal = text_of(pairs[i].record) == first;
-            if (!all_equal) {
-                std::sort(pairs.begin() + static_cast<std::ptrdiff_t>(begin),
-                    pairs.begin() + static_cast<std::ptrdiff_t>(end),
-                    [&](const KeyedRecord& a, const KeyedRecord& b) {
-                        return text_of(a.record) < text_of(b.record);
-                    });
-            }
+
+    // Most-significant-digit refinement, eight bytes per level: sort a run by
+    // its next eight bytes, then refine each run of equal bytes one level
+    // deeper. Texts that end within a level precede the longer ones of their
+    // run (they are their prefixes) and are ordered by length. Iterative, so
+    // long shared prefixes cannot exhaust the stack.
+    struct Run {
+        std::size_t begin, end, depth;
+    };
+    std::vector<Run> work { { 0, n, 0 } };
+    while (!work.empty()) {
+        const Run run = work.back();
+        work.pop_back();
+        const std::size_t size = run.end - run.begin;
+        if (size < 2)
+            continue;
+        KeyedRecord* first = pairs.data() + run.begin;
+        if (size <= 16) {
+            std::sort(first, first + size,
+                [&](const KeyedRecord& a, const KeyedRecord& b) { return text_of(a.record) < text_of(b.record); });
+            for (std::size_t i = run.begin + 1; i < run.end; ++i)
+                boundary[i] = text_of(pairs[i].record) != text_of(pairs[i - 1].record);
+            continue;
         }
-        begin = end;
+        if (run.depth > 0) {
+            std::string_view head = text_of(first->record);
+            bool all_equal = true;
+            for (std::size_t i = run.begin + 1; i < run.end && all_equal; ++i)
+                all_equal = text_of(pairs[i].record) == head;
+            if (all_equal)
+                continue;
+            for (std::size_t i = run.begin; i < run.end; ++i)
+                pairs[i].key = prefix_at(pairs[i].record, run.depth);
+        }
+        radix_sort(std::span<KeyedRecord>(first, size), scratch);
+        const std::size_t limit = (run.depth + 1) * 8;
+        // `extra` holds the text's length.
+        auto finished = [&](const KeyedRecord& p) { return p.extra <= limit; };
+        auto by_length = [](const KeyedRecord& a, const KeyedRecord& b) { return a.extra < b.extra; };
+        for (std::size_t i = run.begin; i < run.end;) {
+            std::size_t j = i + 1;
+            while (j < run.end && pairs[j].key == pairs[i].key)
+                ++j;
+            if (i > run.begin)
+                boundary[i] = 1;
+            if (j - i > 1) {
+                KeyedRecord* mid = std::stable_partition(pairs.data() + i, pairs.data() + j, finished);
+                if (!std::is_sorted(pairs.data() + i, mid, by_length))
+                    std::stable_sort(pairs.data() + i, mid, by_length);
+                const auto split = static_cast<std::size_t>(mid - pairs.data());
+                for (std::size_t k = i + 1; k < split; ++k)
+                    boundary[k] = pairs[k].extra != pairs[k - 1].extra;
+                if (split > i && split < j)
+                    boundary[split] = 1;
+                if (j - split > 1)
+                    work.push_back({ split, j, run.depth + 1 });
+            }
+            i = j;
+        }
     }
     std::uint64_t rank = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        if (i == 0 || pairs[i].key != pairs[i - 1].key || text_of(pairs[i].record) != text_of(pairs[i - 1].record))
-            ++rank;
+        rank += boundary[i];
         m_keys[pairs[i].record] = rank;
     }
 }
@@ -159,7 +221,7 @@ void OrderKey::sort(std::vector<std::uint32_t>& order, bool descending, std::vec
     pairs.resize(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         std::uint64_t key = m_keys[order[i]];
-        pairs[i] = { descending ? ~key : key, order[i] };
+        pairs[i] = { descending ? ~key : key, order[i], 0 };
     }
     radix_sort(pairs, scratch);
     for (std::size_t i = 0; i < order.size(); ++i)

@@ -8,12 +8,12 @@ namespace tavlo::grid {
 
 namespace {
 
-// Below this a comparison sort beats eight histogram passes.
+// Below this a comparison sort beats the histogram passes.
 constexpr std::size_t k_small = 256;
 
 }  // namespace
 
-void radix_sort(std::vector<KeyedRecord>& items, std::vector<KeyedRecord>& scratch)
+void radix_sort(std::span<KeyedRecord> items, std::vector<KeyedRecord>& scratch)
 {
     const std::size_t n = items.size();
     if (n < 2)
@@ -23,23 +23,33 @@ void radix_sort(std::vector<KeyedRecord>& items, std::vector<KeyedRecord>& scrat
             [](const KeyedRecord& a, const KeyedRecord& b) { return a.key < b.key; });
         return;
     }
-    std::vector<std::array<std::size_t, 256>> counts(8);
+    // Bytes that every key shares need no pass.
+    const std::uint64_t first = items[0].key;
+    std::uint64_t differing = 0;
+    for (const KeyedRecord& item : items)
+        differing |= item.key ^ first;
+    if (differing == 0)
+        return;
+    int passes[8];
+    int pass_count = 0;
+    for (int byte = 0; byte < 8; ++byte) {
+        if ((differing >> (byte * 8)) & 0xFF)
+            passes[pass_count++] = byte;
+    }
+    std::vector<std::array<std::size_t, 256>> counts(static_cast<std::size_t>(pass_count));
     for (auto& c : counts)
         c.fill(0);
     for (const KeyedRecord& item : items) {
-        std::uint64_t key = item.key;
-        for (int pass = 0; pass < 8; ++pass)
-            ++counts[static_cast<std::size_t>(pass)][(key >> (pass * 8)) & 0xFF];
+        for (int p = 0; p < pass_count; ++p)
+            ++counts[static_cast<std::size_t>(p)][(item.key >> (passes[p] * 8)) & 0xFF];
     }
     scratch.resize(n);
     KeyedRecord* source = items.data();
     KeyedRecord* target = scratch.data();
-    for (int pass = 0; pass < 8; ++pass) {
-        auto& count = counts[static_cast<std::size_t>(pass)];
-        const int shift = pass * 8;
-        if (count[(source[0].key >> shift) & 0xFF] == n)
-            continue;
-        std::array<std::size_t, 256> offset {};
+    for (int p = 0; p < pass_count; ++p) {
+        const auto& count = counts[static_cast<std::size_t>(p)];
+        const int shift = passes[p] * 8;
+        std::array<std::size_t, 256> offset;
         std::size_t sum = 0;
         for (std::size_t b = 0; b < 256; ++b) {
             offset[b] = sum;
@@ -52,7 +62,7 @@ void radix_sort(std::vector<KeyedRecord>& items, std::vector<KeyedRecord>& scrat
         std::swap(source, target);
     }
     if (source != items.data())
-        items.swap(scratch);
+        std::copy(source, source + n, items.data());
 }
 
 }  // namespace tavlo::grid

@@ -23,6 +23,7 @@ public:
 
     // Fast scanning for the data view.
     const char* bytes() const { return m_bytes.data(); }
+    std::size_t byte_count() const { return m_bytes.size(); }
     std::span<const std::uint32_t> offsets() const { return m_offsets; }
     std::span<const std::uint32_t> lengths() const { return m_lengths; }
 

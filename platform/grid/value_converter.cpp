@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/base/date_time.h"
 #include "platform/grid/grid_error.h"
 #include "platform/grid/value_text.h"
 
@@ -220,7 +221,7 @@ ValueView to_date(const ValueView& v, ValueType type)
     case ValueKind::Null:
         return v;
     }
-    if (!date_serial_in_range(serial))
+    if (!base::is_valid_date_serial(serial))
         fail_range(v, type);
     return ValueView::date(serial == 0.0 ? 0.0 : serial);
 }
@@ -286,7 +287,7 @@ ValueView ValueConverter::convert(const ValueView& value, ValueType type, std::s
     if (is_any_type(type)) {
         if ((value.kind == ValueKind::Float || value.kind == ValueKind::Date) && !std::isfinite(value.real))
             fail_convert(value, type);
-        if (value.kind == ValueKind::Date && !date_serial_in_range(value.real))
+        if (value.kind == ValueKind::Date && !base::is_valid_date_serial(value.real))
             fail_range(value, type);
         return value;
     }

@@ -6,14 +6,17 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
+
+#include "platform/base/date_format.h"
+#include "platform/base/date_parse.h"
+#include "platform/base/date_time.h"
+#include "platform/base/format_settings.h"
+#include "platform/base/number_format.h"
 
 namespace tavlo::grid {
 
 namespace {
-
-constexpr char k_decimal_separator = '.';
-constexpr char k_thousands_separator = ',';
-constexpr char k_date_separator = '-';
 
 using u128 = unsigned __int128;
 
@@ -59,6 +62,9 @@ constexpr u128 k_mantissa_limit = pow10_u128(37);
 // ASCII form ("-1234.5e3") that from_chars reads.
 bool scan_decimal(std::string_view text, Decimal& out, std::string* plain)
 {
+    const base::FormatSettings& settings = base::format_settings();
+    const char decimal_separator = settings.decimal_separator;
+    const char thousands_separator = settings.thousand_separator;
     text = trim(text);
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -89,10 +95,10 @@ bool scan_decimal(std::string_view text, Decimal& out, std::string* plain)
         char c = text[i];
         if (is_digit(c)) {
             take_digit(c);
-        } else if (c == k_thousands_separator && !in_fraction && any_digit && i + 1 < text.size()
+        } else if (c == thousands_separator && c != decimal_separator && !in_fraction && any_digit && i + 1 < text.size()
             && is_digit(text[i + 1])) {
             continue;
-        } else if (c == k_decimal_separator && !in_fraction) {
+        } else if (c == decimal_separator && !in_fraction) {
             in_fraction = true;
             if (plain)
                 plain->push_back('.');
@@ -165,91 +171,24 @@ ParseStatus decimal_to_scaled(const Decimal& d, int scale, std::int64_t& out)
     return ParseStatus::Ok;
 }
 
-std::int64_t days_from_civil(int y, int m, int d)
+// The common "yyyy-MM-dd" form without a time, read without the general
+// parser: bulk loads are mostly such dates.
+std::optional<double> parse_iso_date(std::string_view text)
 {
-    y -= m <= 2 ? 1 : 0;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
-void civil_from_days(std::int64_t z, int& y, int& m, int& d)
-{
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t year = static_cast<std::int64_t>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(year + (m <= 2 ? 1 : 0));
-}
-
-// Days from 1970-01-01 to the serial's day zero, 1899-12-30.
-constexpr std::int64_t k_serial_epoch_days = -25569;
-
-constexpr double k_min_serial = -693593.0;  // 0001-01-01
-constexpr double k_max_serial = 2958466.0;  // 10000-01-01, exclusive
-
-bool leap_year(int y)
-{
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int days_in_month(int y, int m)
-{
-    static constexpr int k_days[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-    return m == 2 && leap_year(y) ? 29 : k_days[m - 1];
-}
-
-// Reads 1..max_digits digits; false when there are none.
-bool read_number(std::string_view text, std::size_t& i, int max_digits, int& value, int& digits)
-{
-    value = 0;
-    digits = 0;
-    while (i < text.size() && is_digit(text[i]) && digits < max_digits) {
-        value = value * 10 + (text[i] - '0');
-        ++i;
-        ++digits;
-    }
-    return digits > 0;
-}
-
-bool is_date_separator(char c)
-{
-    return c == '-' || c == '/' || c == '.' || c == k_date_separator;
-}
-
-bool parse_time_part(std::string_view text, std::size_t& i, double& fraction)
-{
-    int h = 0, n = 0, s = 0, ms = 0, digits = 0;
-    if (!read_number(text, i, 2, h, digits))
-        return false;
-    if (i >= text.size() || text[i] != ':')
-        return false;
-    ++i;
-    if (!read_number(text, i, 2, n, digits) || digits != 2)
-        return false;
-    if (i < text.size() && text[i] == ':') {
-        ++i;
-        if (!read_number(text, i, 2, s, digits) || digits != 2)
-            return false;
-        if (i < text.size() && text[i] == '.') {
-            ++i;
-            int raw = 0;
-            if (!read_number(text, i, 3, raw, digits))
-                return false;
-            ms = digits == 1 ? raw * 100 : digits == 2 ? raw * 10 : raw;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    int parts[3] = {};
+    const std::size_t starts[3] = { 0, 5, 8 };
+    const std::size_t lengths[3] = { 4, 2, 2 };
+    for (int p = 0; p < 3; ++p) {
+        for (std::size_t i = 0; i < lengths[p]; ++i) {
+            char c = text[starts[p] + i];
+            if (!is_digit(c))
+                return std::nullopt;
+            parts[p] = parts[p] * 10 + (c - '0');
         }
     }
-    if (h > 23 || n > 59 || s > 59)
-        return false;
-    fraction = (h * 3600000.0 + n * 60000.0 + s * 1000.0 + ms) / 86400000.0;
-    return true;
+    return base::try_encode_date(parts[0], parts[1], parts[2]);
 }
 
 }  // namespace
@@ -325,93 +264,20 @@ ParseStatus parse_boolean_text(std::string_view text, bool& out)
 ParseStatus parse_date_text(std::string_view text, double& serial)
 {
     text = trim(text);
-    std::size_t i = 0;
-    int y = 0, m = 0, d = 0, digits = 0;
-    double time = 0.0;
-    bool have_date = false;
-    std::size_t probe = 0;
-    int first = 0;
-    read_number(text, probe, 8, first, digits);
-    if (digits == 8 && (probe == text.size() || is_blank(text[probe]) || text[probe] == 'T')) {
-        y = first / 10000;
-        m = first / 100 % 100;
-        d = first % 100;
-        i = probe;
-        have_date = true;
-    } else if (digits == 4 && probe < text.size() && is_date_separator(text[probe])) {
-        char separator = text[probe];
-        i = probe + 1;
-        y = first;
-        if (!read_number(text, i, 2, m, digits) || i >= text.size() || text[i] != separator)
-            return ParseStatus::Invalid;
-        ++i;
-        if (!read_number(text, i, 2, d, digits))
-            return ParseStatus::Invalid;
-        have_date = true;
-    }
-    if (have_date) {
-        if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > days_in_month(y, m))
-            return ParseStatus::Invalid;
-        if (i < text.size()) {
-            if (!(is_blank(text[i]) || text[i] == 'T'))
-                return ParseStatus::Invalid;
-            while (i < text.size() && (is_blank(text[i]) || text[i] == 'T'))
-                ++i;
-            if (!parse_time_part(text, i, time))
-                return ParseStatus::Invalid;
-        }
-    } else {
-        i = 0;
-        if (!parse_time_part(text, i, time))
-            return ParseStatus::Invalid;
-        y = 1899;
-        m = 12;
-        d = 30;
-    }
-    if (i != text.size())
+    std::optional<double> value = parse_iso_date(text);
+    if (!value)
+        value = base::try_parse_locale_date_time(text);
+    if (!value)
+        value = base::try_str_to_date_time(text);
+    if (!value)
         return ParseStatus::Invalid;
-    double day = static_cast<double>(days_from_civil(y, m, d) - k_serial_epoch_days);
-    serial = day >= 0 ? day + time : day - time;
+    serial = *value;
     return ParseStatus::Ok;
-}
-
-bool date_serial_in_range(double serial)
-{
-    return std::isfinite(serial) && serial > k_min_serial - 1.0 && serial < k_max_serial;
-}
-
-double encode_date_serial(int year, int month, int day, int hour, int minute, int second, int millisecond)
-{
-    double days = static_cast<double>(days_from_civil(year, month, day) - k_serial_epoch_days);
-    double time = (hour * 3600000.0 + minute * 60000.0 + second * 1000.0 + millisecond) / 86400000.0;
-    return days >= 0 ? days + time : days - time;
 }
 
 void append_float_text(double value, std::string& out)
 {
-    if (value == 0.0) {
-        out.push_back('0');
-        return;
-    }
-    char buffer[40];
-    int n = std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    std::string_view text(buffer, static_cast<std::size_t>(n));
-    std::size_t e = text.find('E');
-    std::string_view mantissa = text.substr(0, e);
-    for (char c : mantissa)
-        out.push_back(c == '.' ? k_decimal_separator : c);
-    if (e != std::string_view::npos) {
-        out.push_back('E');
-        std::string_view exponent = text.substr(e + 1);
-        if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-')) {
-            if (exponent.front() == '-')
-                out.push_back('-');
-            exponent.remove_prefix(1);
-        }
-        while (exponent.size() > 1 && exponent.front() == '0')
-            exponent.remove_prefix(1);
-        out.append(exponent);
-    }
+    out += base::float_to_str(value == 0.0 ? 0.0 : value);
 }
 
 void append_currency_text(std::int64_t scaled, std::string& out)
@@ -428,36 +294,18 @@ void append_currency_text(std::int64_t scaled, std::string& out)
         int len = 4;
         while (len > 0 && digits[len - 1] == '0')
             --len;
-        out.push_back(k_decimal_separator);
+        out.push_back(base::format_settings().decimal_separator);
         out.append(digits, static_cast<std::size_t>(len));
     }
 }
 
 void append_date_text(double serial, std::string& out)
 {
-    if (!date_serial_in_range(serial)) {
+    if (!base::is_valid_date_serial(serial)) {
         append_float_text(serial, out);
         return;
     }
-    double day = std::trunc(serial);
-    double fraction = std::fabs(serial - day);
-    auto ms = static_cast<std::int64_t>(std::llround(fraction * 86400000.0));
-    auto day_number = static_cast<std::int64_t>(day);
-    if (ms >= 86400000) {
-        ms = 0;
-        ++day_number;
-    }
-    int y = 0, m = 0, d = 0;
-    civil_from_days(day_number + k_serial_epoch_days, y, m, d);
-    char buffer[40];
-    int n = std::snprintf(buffer, sizeof buffer, "%04d%c%02d%c%02d", y, k_date_separator, m, k_date_separator, d);
-    out.append(buffer, static_cast<std::size_t>(n));
-    auto seconds = ms / 1000;
-    if (seconds != 0) {
-        n = std::snprintf(buffer, sizeof buffer, " %02d:%02d:%02d", int(seconds / 3600), int(seconds / 60 % 60),
-            int(seconds % 60));
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
+    out += base::date_time_to_str(serial);
 }
 
 void append_value_text(const ValueView& value, std::string& out)

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/base/format_settings.h"
+#include "platform/base/format_settings_scope.h"
 #include "platform/grid/grid_error.h"
 #include "platform/grid/value.h"
 #include "platform/grid/value_converter.h"
@@ -93,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ConversionTest,
         fails("DateSerialOutOfRange", Value::from_float(3e6), ValueType::DateTime,
             "'3000000' is out of range for DateTime"),
         fails("DateFromBoolean", Value::from_bool(true), ValueType::DateTime, "Cannot convert 'True' to DateTime"),
-        fails("DateTwoDigitYear", text("24-01-15"), ValueType::DateTime, "Cannot convert '24-01-15' to DateTime"),
+        fails("DateBareNumberIsNotADate", text("45306"), ValueType::DateTime, "Cannot convert '45306' to DateTime"),
+        ok("DateKoreanForm", text("2024년 1월 15일"), ValueType::DateTime, Value::from_date(k_jan15)),
         // Booleans.
         ok("BooleanTrueWord", text("TRUE"), ValueType::Boolean, Value::from_bool(true)),
         ok("BooleanFalseWord", text("False"), ValueType::Boolean, Value::from_bool(false)),
@@ -134,6 +137,23 @@ INSTANTIATE_TEST_SUITE_P(Table, ConversionTest,
         ok("VariantKeepsCurrency", Value::from_currency(5), ValueType::Object, Value::from_currency(5)),
         ok("NullStaysNull", Value(), ValueType::Integer, Value())),
     [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
+
+TEST(ProcessFormatSettings, SeparatorsAndShortDateFormatApply)
+{
+    base::FormatSettings settings = base::FormatSettings::korean();
+    settings.decimal_separator = ',';
+    settings.thousand_separator = '.';
+    settings.date_separator = '/';
+    settings.short_date_format = "dd/MM/yyyy";
+    base::FormatSettingsScope scope(settings);
+    std::string scratch;
+    EXPECT_EQ(Value(ValueConverter::convert(text("1.234,5").view(), ValueType::Currency, scratch)),
+        Value::from_currency(12345000));
+    EXPECT_EQ(Value(ValueConverter::convert(text("15/01/2024").view(), ValueType::DateTime, scratch)),
+        Value::from_date(k_jan15));
+    EXPECT_EQ(Value::from_currency(12345000).to_text(), "1234,5");
+    EXPECT_EQ(Value::from_date(k_jan15).to_text(), "15/01/2024");
+}
 
 TEST(ValueTypeName, RoundTripsIgnoringCase)
 {
