@@ -55,3 +55,6 @@ function(tavlo_bench)
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE benchmark::benchmark ${ARG_LIBS})
 endfunction()
+
+# Resource archives built from resources/ (tavlo_resource_archive).
+include(${CMAKE_CURRENT_LIST_DIR}/TavloResources.cmake)
