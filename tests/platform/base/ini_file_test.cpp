@@ -14,6 +14,8 @@
 namespace tavlo::base {
 namespace {
 
+using namespace std::string_literals;
+
 std::string file_bytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -141,12 +143,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, MemIniFileMalformed,
         MalformedCase { "DuplicateSectionsMerge", "[S]\na=1\n[T]\nb=2\n[s]\nc=3\n",
             "[S]\r\na=1\r\nc=3\r\n\r\n[T]\r\nb=2\r\n\r\n" },
         MalformedCase { "CarriageReturnsOnly", "[S]\rk=v\rj=w", "[S]\r\nk=v\r\nj=w\r\n\r\n" },
-        MalformedCase { "BinaryBytes", std::string("[S]\n\x01\x02\x03\n\xFF\xFE\xFD\nk=v\n\x80", 21),
+        MalformedCase { "BinaryBytes", "[S]\n\x01\x02\x03\n\xFF\xFE\xFD\nk=v\n\x80"s,
             "[S]\r\nk=v\r\n\r\n" },
-        MalformedCase { "NulBytesInsideValue", std::string("[S]\nk=a\0b\n", 10),
-            std::string("[S]\r\nk=a\0b\r\n\r\n", 14) },
+        MalformedCase { "NulBytesInsideValue", "[S]\nk=a\0b\n"s,
+            "[S]\r\nk=a\0b\r\n\r\n"s },
         MalformedCase { "Utf8ByteOrderMark", "\xEF\xBB\xBF[한]\nk=값\n", "[한]\r\nk=값\r\n\r\n" },
-        MalformedCase { "Utf16ByteOrderMark", std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0v\0", 16),
+        MalformedCase { "Utf16ByteOrderMark", "\xFF\xFE[\0S\0]\0\n\0k\0=\0v\0"s,
             "[S]\r\nk=v\r\n\r\n" },
         MalformedCase { "Empty", "", "" }),
     [](const auto& info) { return info.param.name; });
