@@ -24,15 +24,15 @@ bool equal_ignoring_case(std::string_view a, std::string_view b)
 // A parent chain longer than this is a registration loop.
 constexpr int max_depth = 64;
 
-}  // namespace
+} // namespace
 
-ClassInfo::ClassInfo(std::string name, std::string parent_name, std::vector<PropertyInfo> properties, Factory factory)
+ClassInfo::ClassInfo(
+    std::string name, std::string parent_name, std::vector<PropertyInfo> properties, Factory factory)
     : m_name(std::move(name))
     , m_parent_name(std::move(parent_name))
     , m_properties(std::move(properties))
     , m_factory(std::move(factory))
-{
-}
+{ }
 
 const ClassInfo* ClassInfo::parent() const
 {
@@ -59,14 +59,16 @@ bool ClassInfo::inherits_from(std::string_view class_name) const
 std::vector<const PropertyInfo*> ClassInfo::all_properties() const
 {
     std::vector<const ClassInfo*> chain;
-    for (const ClassInfo* current = this; current != nullptr && chain.size() < max_depth; current = current->parent())
+    for (const ClassInfo* current = this; current != nullptr && chain.size() < max_depth;
+         current = current->parent())
         chain.push_back(current);
     std::vector<const PropertyInfo*> all;
     for (auto level = chain.rbegin(); level != chain.rend(); ++level) {
         for (const PropertyInfo& property : (*level)->m_properties) {
             // A redeclared property replaces the inherited one in place.
-            const auto inherited = std::find_if(all.begin(), all.end(),
-                [&](const PropertyInfo* known) { return equal_ignoring_case(known->name(), property.name()); });
+            const auto inherited = std::find_if(all.begin(), all.end(), [&](const PropertyInfo* known) {
+                return equal_ignoring_case(known->name(), property.name());
+            });
             if (inherited != all.end())
                 *inherited = &property;
             else
@@ -95,4 +97,4 @@ std::unique_ptr<Persistent> ClassInfo::create() const
     return m_factory();
 }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

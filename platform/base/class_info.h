@@ -45,4 +45,4 @@ private:
     Factory m_factory;
 };
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -17,7 +17,7 @@ std::string fold(std::string_view name)
     return folded;
 }
 
-}  // namespace
+} // namespace
 
 ClassRegistry::ClassRegistry()
 {
@@ -71,4 +71,4 @@ std::vector<std::string> ClassRegistry::class_names() const
     return m_order;
 }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

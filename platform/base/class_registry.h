@@ -35,8 +35,8 @@ private:
     ClassRegistry();
 
     mutable std::mutex m_mutex;
-    std::unordered_map<std::string, std::unique_ptr<ClassInfo>> m_classes;  // folded name -> class
+    std::unordered_map<std::string, std::unique_ptr<ClassInfo>> m_classes; // folded name -> class
     std::vector<std::string> m_order;
 };
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

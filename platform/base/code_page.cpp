@@ -65,13 +65,19 @@ private:
 
 thread_local ConverterCache t_converters;
 
-bool is_high_surrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool is_low_surrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool is_high_surrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool is_low_surrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 // A stretch of text worth handing to iconv starts at a non-ASCII unit and
 // ends before a run of ASCII long enough to copy faster by hand. Short ASCII
 // gaps (spaces between Korean words) stay inside so one call covers them.
-template<typename Unit>
+template <typename Unit>
 std::size_t end_of_non_ascii_stretch(const Unit* text, std::size_t begin, std::size_t size)
 {
     constexpr std::size_t long_ascii_run = 8;
@@ -179,7 +185,7 @@ void append_utf8(std::string& out, char32_t code_point)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::string code_page_charset(int code_page)
 {
@@ -204,7 +210,10 @@ std::string code_page_charset(int code_page)
     return "CP" + std::to_string(code_page);
 }
 
-int ansi_code_page() { return g_ansi_code_page.load(std::memory_order_relaxed); }
+int ansi_code_page()
+{
+    return g_ansi_code_page.load(std::memory_order_relaxed);
+}
 
 void set_ansi_code_page(int code_page)
 {
@@ -393,4 +402,4 @@ std::size_t ansi_length(std::string_view utf8_text)
     return utf8_to_ansi(utf8_text).size();
 }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

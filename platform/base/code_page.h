@@ -34,4 +34,4 @@ std::size_t ansi_length(std::string_view utf8_text);
 // The C library's name of a code page's converter ("CP949" for 949).
 std::string code_page_charset(int code_page);
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

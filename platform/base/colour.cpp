@@ -74,37 +74,37 @@ constexpr std::array named_colours {
 
 // The standard Windows 7 scheme, by system colour role.
 constexpr std::array<Colour, 31> system_scheme {
-    rgb_colour(200, 200, 200),  // scroll bar
-    rgb_colour(0, 0, 0),  // background
-    rgb_colour(153, 180, 209),  // active caption
-    rgb_colour(191, 205, 219),  // inactive caption
-    rgb_colour(240, 240, 240),  // menu
-    rgb_colour(255, 255, 255),  // window
-    rgb_colour(100, 100, 100),  // window frame
-    rgb_colour(0, 0, 0),  // menu text
-    rgb_colour(0, 0, 0),  // window text
-    rgb_colour(0, 0, 0),  // caption text
-    rgb_colour(180, 180, 180),  // active border
-    rgb_colour(244, 247, 252),  // inactive border
-    rgb_colour(171, 171, 171),  // application work space
-    rgb_colour(51, 153, 255),  // highlight
-    rgb_colour(255, 255, 255),  // highlight text
-    rgb_colour(240, 240, 240),  // button face
-    rgb_colour(160, 160, 160),  // button shadow
-    rgb_colour(109, 109, 109),  // grey text
-    rgb_colour(0, 0, 0),  // button text
-    rgb_colour(67, 78, 84),  // inactive caption text
-    rgb_colour(255, 255, 255),  // button highlight
-    rgb_colour(105, 105, 105),  // 3D dark shadow
-    rgb_colour(227, 227, 227),  // 3D light
-    rgb_colour(0, 0, 0),  // info text
-    rgb_colour(255, 255, 225),  // info background
-    rgb_colour(0, 0, 0),  // unused role
-    rgb_colour(0, 102, 204),  // hot light
-    rgb_colour(185, 209, 234),  // gradient active caption
-    rgb_colour(215, 228, 242),  // gradient inactive caption
-    rgb_colour(51, 153, 255),  // menu highlight
-    rgb_colour(240, 240, 240),  // menu bar
+    rgb_colour(200, 200, 200), // scroll bar
+    rgb_colour(0, 0, 0), // background
+    rgb_colour(153, 180, 209), // active caption
+    rgb_colour(191, 205, 219), // inactive caption
+    rgb_colour(240, 240, 240), // menu
+    rgb_colour(255, 255, 255), // window
+    rgb_colour(100, 100, 100), // window frame
+    rgb_colour(0, 0, 0), // menu text
+    rgb_colour(0, 0, 0), // window text
+    rgb_colour(0, 0, 0), // caption text
+    rgb_colour(180, 180, 180), // active border
+    rgb_colour(244, 247, 252), // inactive border
+    rgb_colour(171, 171, 171), // application work space
+    rgb_colour(51, 153, 255), // highlight
+    rgb_colour(255, 255, 255), // highlight text
+    rgb_colour(240, 240, 240), // button face
+    rgb_colour(160, 160, 160), // button shadow
+    rgb_colour(109, 109, 109), // grey text
+    rgb_colour(0, 0, 0), // button text
+    rgb_colour(67, 78, 84), // inactive caption text
+    rgb_colour(255, 255, 255), // button highlight
+    rgb_colour(105, 105, 105), // 3D dark shadow
+    rgb_colour(227, 227, 227), // 3D light
+    rgb_colour(0, 0, 0), // info text
+    rgb_colour(255, 255, 225), // info background
+    rgb_colour(0, 0, 0), // unused role
+    rgb_colour(0, 102, 204), // hot light
+    rgb_colour(185, 209, 234), // gradient active caption
+    rgb_colour(215, 228, 242), // gradient inactive caption
+    rgb_colour(51, 153, 255), // menu highlight
+    rgb_colour(240, 240, 240), // menu bar
 };
 
 bool equal_ignoring_case(std::string_view a, std::string_view b)
@@ -119,9 +119,12 @@ bool equal_ignoring_case(std::string_view a, std::string_view b)
     return true;
 }
 
-}  // namespace
+} // namespace
 
-bool is_system_colour(Colour colour) { return (static_cast<std::uint32_t>(colour) & 0xFF000000u) == 0xFF000000u; }
+bool is_system_colour(Colour colour)
+{
+    return (static_cast<std::uint32_t>(colour) & 0xFF000000u) == 0xFF000000u;
+}
 
 std::optional<Colour> colour_from_name(std::string_view name)
 {
@@ -161,4 +164,4 @@ Colour colour_to_rgb(Colour colour)
     return role < system_scheme.size() ? system_scheme[role] : rgb_colour(0, 0, 0);
 }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -19,7 +19,10 @@ constexpr Colour rgb_colour(int red, int green, int blue)
     return static_cast<Colour>((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16);
 }
 
-constexpr Colour system_colour(int role) { return static_cast<Colour>(0xFF000000u | static_cast<unsigned>(role)); }
+constexpr Colour system_colour(int role)
+{
+    return static_cast<Colour>(0xFF000000u | static_cast<unsigned>(role));
+}
 
 // The classic colour constants under their own names.
 namespace colours {
@@ -77,7 +80,7 @@ inline constexpr Colour clMenuHighlight = system_colour(29);
 inline constexpr Colour clMenuBar = system_colour(30);
 inline constexpr Colour clNone = 0x1FFFFFFF;
 inline constexpr Colour clDefault = 0x20000000;
-}  // namespace colours
+} // namespace colours
 
 bool is_system_colour(Colour colour);
 
@@ -95,4 +98,4 @@ std::optional<Colour> string_to_colour(std::string_view text);
 // 51,153,255 ...); any other value is returned unchanged.
 Colour colour_to_rgb(Colour colour);
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

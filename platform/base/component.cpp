@@ -22,7 +22,8 @@ bool is_identifier(std::string_view name)
     auto is_letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
     if (name.empty() || !is_letter(name.front()))
         return false;
-    return std::all_of(name.begin(), name.end(), [&](char c) { return is_letter(c) || (c >= '0' && c <= '9'); });
+    return std::all_of(
+        name.begin(), name.end(), [&](char c) { return is_letter(c) || (c >= '0' && c <= '9'); });
 }
 
 void erase_pointer(std::vector<Component*>& list, Component* item)
@@ -30,7 +31,7 @@ void erase_pointer(std::vector<Component*>& list, Component* item)
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-}  // namespace
+} // namespace
 
 Component::~Component()
 {
@@ -46,7 +47,10 @@ Component::~Component()
     destroy_components();
 }
 
-std::string_view Component::class_name() const { return "TComponent"; }
+std::string_view Component::class_name() const
+{
+    return "TComponent";
+}
 
 void Component::set_name(std::string_view name)
 {
@@ -106,7 +110,10 @@ std::unique_ptr<Component> Component::remove_component(Component& component)
     return release_owned(component);
 }
 
-void Component::destroy_component(Component& component) { remove_component(component).reset(); }
+void Component::destroy_component(Component& component)
+{
+    remove_component(component).reset();
+}
 
 void Component::destroy_components()
 {
@@ -145,11 +152,15 @@ void Component::free_notification(Component& other)
         return;
     if (std::find(m_free_notifies.begin(), m_free_notifies.end(), &other) == m_free_notifies.end())
         m_free_notifies.push_back(&other);
-    if (std::find(other.m_free_notifies.begin(), other.m_free_notifies.end(), this) == other.m_free_notifies.end())
+    if (std::find(other.m_free_notifies.begin(), other.m_free_notifies.end(), this)
+        == other.m_free_notifies.end())
         other.m_free_notifies.push_back(this);
 }
 
-void Component::remove_free_notification(Component& other) { unlink(other); }
+void Component::remove_free_notification(Component& other)
+{
+    unlink(other);
+}
 
 void Component::unlink(Component& other)
 {
@@ -168,4 +179,4 @@ void Component::notification(Component& component, Operation operation)
     }
 }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -48,8 +48,7 @@ public:
 
     // Takes ownership of a component. On a name clash it throws and the
     // caller keeps the component.
-    template<typename T>
-    T& insert_component(std::unique_ptr<T>&& component)
+    template <typename T> T& insert_component(std::unique_ptr<T>&& component)
     {
         T& inserted = *component;
         adopt(component.get());
@@ -57,8 +56,7 @@ public:
         return inserted;
     }
     // Makes a component owned by this one.
-    template<typename T, typename... Args>
-    T& create_component(Args&&... args)
+    template <typename T, typename... Args> T& create_component(Args&&... args)
     {
         return insert_component(std::make_unique<T>(std::forward<Args>(args)...));
     }
@@ -98,9 +96,9 @@ private:
     std::string m_name;
     std::intptr_t m_tag = 0;
     std::vector<std::unique_ptr<Component>> m_components;
-    std::unordered_map<std::string, Component*> m_names;  // folded name -> owned component
+    std::unordered_map<std::string, Component*> m_names; // folded name -> owned component
     std::vector<Component*> m_free_notifies;
     bool m_destroying = false;
 };
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

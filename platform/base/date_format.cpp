@@ -12,7 +12,10 @@ namespace {
 // names itself must not recurse for ever.
 constexpr int max_nesting = 3;
 
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char upper(char c)
+{
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 bool starts_with_ignoring_case(std::string_view text, std::size_t at, std::string_view prefix)
 {
@@ -78,8 +81,7 @@ public:
         : m_parts(parts)
         , m_day_of_week(day_of_week)
         , m_settings(settings)
-    {
-    }
+    { }
 
     void format(std::string& out, std::string_view pattern, int depth)
     {
@@ -161,7 +163,8 @@ public:
                 at += count;
                 break;
             case 'T':
-                format(out, count == 1 ? m_settings.short_time_format : m_settings.long_time_format, depth + 1);
+                format(
+                    out, count == 1 ? m_settings.short_time_format : m_settings.long_time_format, depth + 1);
                 at += count;
                 break;
             case 'C':
@@ -231,7 +234,7 @@ private:
     const FormatSettings& m_settings;
 };
 
-}  // namespace
+} // namespace
 
 std::string format_date_time(std::string_view format, double serial)
 {
@@ -247,10 +250,19 @@ std::string format_date_time(std::string_view format, double serial, const Forma
     return out;
 }
 
-std::string date_to_str(double serial) { return format_date_time("ddddd", serial); }
+std::string date_to_str(double serial)
+{
+    return format_date_time("ddddd", serial);
+}
 
-std::string time_to_str(double serial) { return format_date_time("tt", serial); }
+std::string time_to_str(double serial)
+{
+    return format_date_time("tt", serial);
+}
 
-std::string date_time_to_str(double serial) { return format_date_time("c", serial); }
+std::string date_time_to_str(double serial)
+{
+    return format_date_time("c", serial);
+}
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -30,4 +30,4 @@ std::string date_to_str(double serial);
 std::string time_to_str(double serial);
 std::string date_time_to_str(double serial);
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

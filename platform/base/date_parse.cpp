@@ -52,16 +52,21 @@ int apply_year_window(int year, int digits, int window)
     return year;
 }
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 class Scanner {
 public:
     explicit Scanner(std::string_view text)
         : m_text(text)
-    {
-    }
+    { }
 
     std::size_t position() const { return m_at; }
     void set_position(std::size_t at) { m_at = at; }
@@ -195,8 +200,8 @@ std::optional<bool> scan_am_pm(Scanner& scanner, const FormatSettings& settings)
     return std::nullopt;
 }
 
-std::optional<double> scan_time(Scanner& scanner, char time_separator, char decimal_separator,
-    const FormatSettings& settings)
+std::optional<double> scan_time(
+    Scanner& scanner, char time_separator, char decimal_separator, const FormatSettings& settings)
 {
     std::optional<bool> pm = scan_am_pm(scanner, settings);
     scanner.skip_blanks();
@@ -282,7 +287,7 @@ std::optional<double> scan_locale_date(Scanner& scanner)
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<double> try_str_to_date(std::string_view text)
 {
@@ -382,4 +387,4 @@ std::optional<double> try_text_to_date_time(std::string_view text, const FormatS
     return std::nullopt;
 }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -48,4 +48,4 @@ std::optional<double> try_parse_locale_date_time(std::string_view text);
 std::optional<double> try_text_to_date_time(std::string_view text);
 std::optional<double> try_text_to_date_time(std::string_view text, const FormatSettings& settings);
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

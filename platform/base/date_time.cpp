@@ -36,9 +36,12 @@ void civil_from_days(long long days, int& year, int& month, int& day)
     year = static_cast<int>(static_cast<long long>(year_of_era) + era * 400 + (month <= 2));
 }
 
-}  // namespace
+} // namespace
 
-bool is_leap_year(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool is_leap_year(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int days_in_month(int year, int month)
 {
@@ -95,7 +98,10 @@ double encode_date_time(const DateTimeParts& parts)
     throw std::invalid_argument("Invalid argument to date encode");
 }
 
-double combine_date_time(double date, double time) { return date < 0 ? date - time : date + time; }
+double combine_date_time(double date, double time)
+{
+    return date < 0 ? date - time : date + time;
+}
 
 bool is_valid_date_serial(double serial)
 {
@@ -166,10 +172,19 @@ double local_serial(std::chrono::system_clock::time_point time)
     return combine_date_time(date, time_of_day);
 }
 
-double now() { return local_serial(std::chrono::system_clock::now()); }
+double now()
+{
+    return local_serial(std::chrono::system_clock::now());
+}
 
-double today() { return date_of(now()); }
+double today()
+{
+    return date_of(now());
+}
 
-int current_year() { return decode_date_time(now()).year; }
+int current_year()
+{
+    return decode_date_time(now()).year;
+}
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -21,8 +21,8 @@ struct DateTimeParts {
     friend bool operator==(const DateTimeParts&, const DateTimeParts&) = default;
 };
 
-inline constexpr double min_date_serial = -693593.0;  // 0001-01-01
-inline constexpr double max_date_serial = 2958466.0;  // the end of 9999-12-31
+inline constexpr double min_date_serial = -693593.0; // 0001-01-01
+inline constexpr double max_date_serial = 2958466.0; // the end of 9999-12-31
 inline constexpr double milliseconds_per_day = 86400000.0;
 
 bool is_leap_year(int year);
@@ -61,4 +61,4 @@ double local_serial(std::chrono::system_clock::time_point time);
 // The current local year (two-digit year windows).
 int current_year();
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

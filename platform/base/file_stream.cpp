@@ -36,7 +36,7 @@ FileStream::FileStream(std::filesystem::path path, FileMode mode, FileShare shar
     } while (m_descriptor < 0 && errno == EINTR);
     if (m_descriptor < 0)
         fail(action, errno);
-    struct stat status {};
+    struct stat status { };
     if (::fstat(m_descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
         ::close(m_descriptor);
         m_descriptor = -1;
@@ -58,7 +58,8 @@ FileStream::~FileStream()
 
 void FileStream::fail(const char* action, int error) const
 {
-    throw StreamError(std::string("Cannot ") + action + " file \"" + m_path.string() + "\". " + std::strerror(error),
+    throw StreamError(
+        std::string("Cannot ") + action + " file \"" + m_path.string() + "\". " + std::strerror(error),
         m_path);
 }
 
@@ -91,7 +92,9 @@ std::size_t FileStream::write(const void* buffer, std::size_t count)
 
 std::int64_t FileStream::seek(std::int64_t offset, SeekOrigin origin)
 {
-    const int whence = origin == SeekOrigin::begin ? SEEK_SET : origin == SeekOrigin::current ? SEEK_CUR : SEEK_END;
+    const int whence = origin == SeekOrigin::begin ? SEEK_SET
+        : origin == SeekOrigin::current            ? SEEK_CUR
+                                                   : SEEK_END;
     const off_t position = ::lseek(m_descriptor, static_cast<off_t>(offset), whence);
     if (position < 0) {
         if (errno == EINVAL)
@@ -103,7 +106,7 @@ std::int64_t FileStream::seek(std::int64_t offset, SeekOrigin origin)
 
 std::int64_t FileStream::size()
 {
-    struct stat status {};
+    struct stat status { };
     if (::fstat(m_descriptor, &status) != 0)
         fail("read", errno);
     return static_cast<std::int64_t>(status.st_size);
@@ -126,4 +129,4 @@ void FileStream::flush_to_disk()
         fail("write", errno);
 }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -7,10 +7,10 @@
 namespace tavlo::base {
 
 enum class FileMode {
-    create,           // create or empty the file; read and write
-    open_read,        // an existing file, read only
-    open_read_write,  // an existing file, read and write
-    append,           // open or create; every write goes to the end
+    create, // create or empty the file; read and write
+    open_read, // an existing file, read only
+    open_read_write, // an existing file, read and write
+    append, // open or create; every write goes to the end
 };
 
 // Whether other writers may use the file while it is open. Other processes
@@ -44,4 +44,4 @@ private:
     int m_descriptor = -1;
 };
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -4,7 +4,10 @@
 
 namespace tavlo::base {
 
-FormatSettings FormatSettings::korean() { return FormatSettings {}; }
+FormatSettings FormatSettings::korean()
+{
+    return FormatSettings {};
+}
 
 FormatSettings FormatSettings::english()
 {
@@ -25,7 +28,8 @@ FormatSettings FormatSettings::english()
     settings.long_month_names = { "January", "February", "March", "April", "May", "June", "July", "August",
         "September", "October", "November", "December" };
     settings.short_day_names = { "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" };
-    settings.long_day_names = { "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday" };
+    settings.long_day_names
+        = { "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday" };
     return settings;
 }
 
@@ -37,10 +41,16 @@ FormatSettings& process_settings()
     return settings;
 }
 
-}  // namespace
+} // namespace
 
-const FormatSettings& format_settings() { return process_settings(); }
+const FormatSettings& format_settings()
+{
+    return process_settings();
+}
 
-void set_format_settings(FormatSettings settings) { process_settings() = std::move(settings); }
+void set_format_settings(FormatSettings settings)
+{
+    process_settings() = std::move(settings);
+}
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -33,8 +33,8 @@ struct FormatSettings {
     int negative_currency_format = 1;
     int currency_decimals = 0;
 
-    std::array<std::string, 12> short_month_names { "1월", "2월", "3월", "4월", "5월", "6월", "7월", "8월", "9월",
-        "10월", "11월", "12월" };
+    std::array<std::string, 12> short_month_names { "1월", "2월", "3월", "4월", "5월", "6월", "7월", "8월",
+        "9월", "10월", "11월", "12월" };
     std::array<std::string, 12> long_month_names = short_month_names;
     // Sunday first: index 0 is day of week 1.
     std::array<std::string, 7> short_day_names { "일", "월", "화", "수", "목", "금", "토" };
@@ -56,4 +56,4 @@ struct FormatSettings {
 const FormatSettings& format_settings();
 void set_format_settings(FormatSettings settings);
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

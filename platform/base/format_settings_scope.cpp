@@ -6,8 +6,7 @@ namespace tavlo::base {
 
 FormatSettingsScope::FormatSettingsScope()
     : m_saved(format_settings())
-{
-}
+{ }
 
 FormatSettingsScope::FormatSettingsScope(FormatSettings settings)
     : m_saved(format_settings())
@@ -15,6 +14,9 @@ FormatSettingsScope::FormatSettingsScope(FormatSettings settings)
     set_format_settings(std::move(settings));
 }
 
-FormatSettingsScope::~FormatSettingsScope() { set_format_settings(std::move(m_saved)); }
+FormatSettingsScope::~FormatSettingsScope()
+{
+    set_format_settings(std::move(m_saved));
+}
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -9,7 +9,7 @@ namespace tavlo::base {
 class FormatSettingsScope {
 public:
     FormatSettingsScope();
-    explicit FormatSettingsScope(FormatSettings settings);  // also applies them
+    explicit FormatSettingsScope(FormatSettings settings); // also applies them
     ~FormatSettingsScope();
     FormatSettingsScope(const FormatSettingsScope&) = delete;
     FormatSettingsScope& operator=(const FormatSettingsScope&) = delete;
@@ -18,4 +18,4 @@ private:
     FormatSettings m_saved;
 };
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

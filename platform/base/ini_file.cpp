@@ -52,7 +52,7 @@ void write_file_atomically(const std::filesystem::path& path, std::string_view c
     }
 }
 
-}  // namespace
+} // namespace
 
 IniFile::IniFile(std::filesystem::path path)
     : m_path(std::move(path))
@@ -83,4 +83,4 @@ void IniFile::update_file()
     set_modified(false);
 }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -33,4 +33,4 @@ private:
     std::filesystem::path m_path;
 };
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -11,7 +11,10 @@ namespace tavlo::base {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trim(std::string_view text)
 {
@@ -32,7 +35,10 @@ std::string fold(std::string_view name)
     return folded;
 }
 
-bool has_line_break(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool has_line_break(std::string_view text)
+{
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 bool needs_quotes(std::string_view value)
 {
@@ -82,7 +88,7 @@ std::optional<bool> parse_bool_word(std::string_view text)
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 void MemIniFile::clear()
 {
@@ -179,11 +185,20 @@ std::string MemIniFile::text() const
     return out;
 }
 
-std::string MemIniFile::bytes() const { return utf8_to_ansi(text()); }
+std::string MemIniFile::bytes() const
+{
+    return utf8_to_ansi(text());
+}
 
-void MemIniFile::load_from_stream(Stream& stream) { set_bytes(stream.read_to_end()); }
+void MemIniFile::load_from_stream(Stream& stream)
+{
+    set_bytes(stream.read_to_end());
+}
 
-void MemIniFile::save_to_stream(Stream& stream) const { stream.write_string(bytes()); }
+void MemIniFile::save_to_stream(Stream& stream) const
+{
+    stream.write_string(bytes());
+}
 
 const MemIniFile::Section* MemIniFile::find_section(std::string_view name) const
 {
@@ -220,13 +235,15 @@ const std::string* MemIniFile::find_value(std::string_view section, std::string_
     return entry == found->index.end() ? nullptr : &found->entries[entry->second].value;
 }
 
-std::string MemIniFile::read_string(std::string_view section, std::string_view key, std::string_view fallback) const
+std::string MemIniFile::read_string(
+    std::string_view section, std::string_view key, std::string_view fallback) const
 {
     const std::string* value = find_value(section, key);
     return value ? *value : std::string(fallback);
 }
 
-std::int32_t MemIniFile::read_integer(std::string_view section, std::string_view key, std::int32_t fallback) const
+std::int32_t MemIniFile::read_integer(
+    std::string_view section, std::string_view key, std::int32_t fallback) const
 {
     const std::string* value = find_value(section, key);
     if (value == nullptr)
@@ -326,7 +343,10 @@ std::vector<std::pair<std::string, std::string>> MemIniFile::section_values(std:
     return values;
 }
 
-bool MemIniFile::section_exists(std::string_view section) const { return find_section(section) != nullptr; }
+bool MemIniFile::section_exists(std::string_view section) const
+{
+    return find_section(section) != nullptr;
+}
 
 bool MemIniFile::value_exists(std::string_view section, std::string_view key) const
 {
@@ -358,4 +378,4 @@ void MemIniFile::delete_key(std::string_view section, std::string_view key)
     m_modified = true;
 }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

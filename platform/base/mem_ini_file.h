@@ -52,7 +52,7 @@ public:
     // reads back unchanged. Breaking these rules throws std::invalid_argument.
     void write_string(std::string_view section, std::string_view key, std::string_view value);
     void write_integer(std::string_view section, std::string_view key, std::int32_t value);
-    void write_bool(std::string_view section, std::string_view key, bool value);  // "1" / "0"
+    void write_bool(std::string_view section, std::string_view key, bool value); // "1" / "0"
     void write_float(std::string_view section, std::string_view key, double value);
 
     std::vector<std::string> sections() const;
@@ -77,7 +77,7 @@ private:
     struct Section {
         std::string name;
         std::vector<Entry> entries;
-        std::unordered_map<std::string, std::size_t> index;  // folded key -> entry
+        std::unordered_map<std::string, std::size_t> index; // folded key -> entry
     };
 
     const Section* find_section(std::string_view name) const;
@@ -88,8 +88,8 @@ private:
     void rebuild_section_index();
 
     std::vector<Section> m_sections;
-    std::unordered_map<std::string, std::size_t> m_section_index;  // folded name -> section
+    std::unordered_map<std::string, std::size_t> m_section_index; // folded name -> section
     bool m_modified = false;
 };
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -13,8 +13,7 @@ namespace tavlo::base {
 
 MemoryStream::MemoryStream(std::string bytes)
     : m_bytes(std::move(bytes))
-{
-}
+{ }
 
 void MemoryStream::resize(std::uint64_t size)
 {
@@ -100,4 +99,4 @@ void MemoryStream::load_from_stream(Stream& source)
     m_position = 0;
 }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -38,4 +38,4 @@ private:
     std::int64_t m_position = 0;
 };
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -170,7 +170,8 @@ std::string exponent_form(Decimal decimal, int precision, int exponent_digits, c
 }
 
 // The unsigned fixed-point text of a value rounded to `decimals` places.
-std::string fixed_digits(Decimal& decimal, int decimals, char thousand_separator, const FormatSettings& settings)
+std::string fixed_digits(
+    Decimal& decimal, int decimals, char thousand_separator, const FormatSettings& settings)
 {
     decimal.round_to(decimal.exponent + decimals);
     std::string out;
@@ -244,7 +245,10 @@ struct SectionLayout {
     bool has_digits() const { return integer_places + fraction_places > 0 || scientific; }
 };
 
-bool is_quote(char c) { return c == '"' || c == '\''; }
+bool is_quote(char c)
+{
+    return c == '"' || c == '\'';
+}
 
 // Index just past a quoted literal that starts at `at`.
 std::size_t skip_quoted(std::string_view text, std::size_t at)
@@ -457,7 +461,8 @@ std::optional<std::int64_t> parse_integer(std::string_view text, bool wrap_32bit
     if (result.ec != std::errc() || result.ptr != text.data() + text.size())
         return std::nullopt;
     if (base == 16 && wrap_32bit_hex && magnitude <= 0xFFFFFFFFu) {
-        const auto value = static_cast<std::int64_t>(static_cast<std::int32_t>(static_cast<std::uint32_t>(magnitude)));
+        const auto value
+            = static_cast<std::int64_t>(static_cast<std::int32_t>(static_cast<std::uint32_t>(magnitude)));
         return negative ? -value : value;
     }
     if (negative) {
@@ -470,7 +475,7 @@ std::optional<std::int64_t> parse_integer(std::string_view text, bool wrap_32bit
     return static_cast<std::int64_t>(magnitude);
 }
 
-}  // namespace
+} // namespace
 
 std::string format_float(std::string_view format, double value)
 {
@@ -514,7 +519,10 @@ std::string format_float(std::string_view format, double value, const FormatSett
     return apply_section(section, layout, rounded, shown_exponent, decimal.negative && first, settings);
 }
 
-std::string float_to_str(double value) { return float_to_str(value, format_settings()); }
+std::string float_to_str(double value)
+{
+    return float_to_str(value, format_settings());
+}
 
 std::string float_to_str(double value, const FormatSettings& settings)
 {
@@ -615,7 +623,10 @@ std::optional<double> try_str_to_float(std::string_view text, const FormatSettin
     return negative ? -value : value;
 }
 
-double str_to_float(std::string_view text) { return str_to_float(text, format_settings()); }
+double str_to_float(std::string_view text)
+{
+    return str_to_float(text, format_settings());
+}
 
 double str_to_float(std::string_view text, const FormatSettings& settings)
 {
@@ -624,7 +635,10 @@ double str_to_float(std::string_view text, const FormatSettings& settings)
     throw std::invalid_argument("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-std::string int_to_str(std::int64_t value) { return std::to_string(value); }
+std::string int_to_str(std::int64_t value)
+{
+    return std::to_string(value);
+}
 
 std::string int_to_hex(std::int64_t value, int digits)
 {
@@ -649,7 +663,10 @@ std::optional<std::int32_t> try_str_to_int(std::string_view text)
     return static_cast<std::int32_t>(*value);
 }
 
-std::optional<std::int64_t> try_str_to_int64(std::string_view text) { return parse_integer(text, false); }
+std::optional<std::int64_t> try_str_to_int64(std::string_view text)
+{
+    return parse_integer(text, false);
+}
 
 std::int32_t str_to_int(std::string_view text)
 {
@@ -665,4 +682,4 @@ std::int64_t str_to_int64(std::string_view text)
     throw std::invalid_argument("'" + std::string(text) + "' is not a valid integer value");
 }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -71,4 +71,4 @@ std::optional<std::int64_t> try_str_to_int64(std::string_view text);
 std::int32_t str_to_int(std::string_view text);
 std::int64_t str_to_int64(std::string_view text);
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -4,8 +4,14 @@
 
 namespace tavlo::base {
 
-std::string_view Persistent::class_name() const { return "TPersistent"; }
+std::string_view Persistent::class_name() const
+{
+    return "TPersistent";
+}
 
-const ClassInfo* Persistent::class_info() const { return ClassRegistry::instance().find(class_name()); }
+const ClassInfo* Persistent::class_info() const
+{
+    return ClassRegistry::instance().find(class_name());
+}
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -25,4 +25,4 @@ protected:
     Persistent& operator=(const Persistent&) = default;
 };
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -21,7 +21,7 @@ bool equal_ignoring_case(std::string_view a, std::string_view b)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 PropertyInfo::PropertyInfo(std::string name, PropertyKind kind, Getter getter, Setter setter)
     : m_name(std::move(name))
@@ -33,7 +33,10 @@ PropertyInfo::PropertyInfo(std::string name, PropertyKind kind, Getter getter, S
         throw std::logic_error("property " + m_name + " has no getter");
 }
 
-PropertyValue PropertyInfo::value(const Persistent& object) const { return m_getter(object); }
+PropertyValue PropertyInfo::value(const Persistent& object) const
+{
+    return m_getter(object);
+}
 
 void PropertyInfo::set_value(Persistent& object, const PropertyValue& value) const
 {
@@ -75,8 +78,9 @@ bool PropertyInfo::assign(Persistent& object, const PropertyValue& value) const
                 return true;
             }
         }
-        set_value(object, static_cast<std::int64_t>(static_cast<Colour>(std::clamp<std::int64_t>(
-                              value.to_integer(), std::numeric_limits<Colour>::min(), std::numeric_limits<std::uint32_t>::max()))));
+        set_value(object,
+            static_cast<std::int64_t>(static_cast<Colour>(std::clamp<std::int64_t>(value.to_integer(),
+                std::numeric_limits<Colour>::min(), std::numeric_limits<std::uint32_t>::max()))));
         return true;
     case PropertyKind::enumeration:
     case PropertyKind::boolean: {
@@ -121,4 +125,4 @@ bool PropertyInfo::assign(Persistent& object, const PropertyValue& value) const
     return false;
 }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -22,14 +22,25 @@
 
 namespace tavlo::base {
 
-enum class PropertyKind { integer, integer64, enumeration, boolean, floating, text, set, object, variant, colour };
+enum class PropertyKind {
+    integer,
+    integer64,
+    enumeration,
+    boolean,
+    floating,
+    text,
+    set,
+    object,
+    variant,
+    colour
+};
 
 class PropertyInfo {
 public:
     using Getter = std::function<PropertyValue(const Persistent&)>;
     using Setter = std::function<void(Persistent&, const PropertyValue&)>;
 
-    template<typename G, typename S = std::nullptr_t>
+    template <typename G, typename S = std::nullptr_t>
     static PropertyInfo integer(std::string name, G getter, S setter = nullptr,
         std::int64_t min = std::numeric_limits<std::int32_t>::min(),
         std::int64_t max = std::numeric_limits<std::int32_t>::max())
@@ -39,7 +50,7 @@ public:
         info.m_max = max;
         return info;
     }
-    template<typename G, typename S = std::nullptr_t>
+    template <typename G, typename S = std::nullptr_t>
     static PropertyInfo integer64(std::string name, G getter, S setter = nullptr)
     {
         PropertyInfo info(std::move(name), PropertyKind::integer64, make_getter(getter), make_setter(setter));
@@ -47,23 +58,25 @@ public:
         info.m_max = std::numeric_limits<std::int64_t>::max();
         return info;
     }
-    template<typename G, typename S = std::nullptr_t>
+    template <typename G, typename S = std::nullptr_t>
     static PropertyInfo colour(std::string name, G getter, S setter = nullptr)
     {
         return PropertyInfo(std::move(name), PropertyKind::colour, make_getter(getter), make_setter(setter));
     }
-    template<typename G, typename S = std::nullptr_t>
-    static PropertyInfo enumeration(std::string name, std::vector<std::string> names, G getter, S setter = nullptr)
+    template <typename G, typename S = std::nullptr_t>
+    static PropertyInfo enumeration(
+        std::string name, std::vector<std::string> names, G getter, S setter = nullptr)
     {
         if (names.empty())
             throw std::logic_error("enumeration property " + name + " has no member names");
-        PropertyInfo info(std::move(name), PropertyKind::enumeration, make_getter(getter), make_setter(setter));
+        PropertyInfo info(
+            std::move(name), PropertyKind::enumeration, make_getter(getter), make_setter(setter));
         info.m_min = 0;
         info.m_max = static_cast<std::int64_t>(names.size()) - 1;
         info.m_names = std::move(names);
         return info;
     }
-    template<typename G, typename S = std::nullptr_t>
+    template <typename G, typename S = std::nullptr_t>
     static PropertyInfo boolean(std::string name, G getter, S setter = nullptr)
     {
         PropertyInfo info(std::move(name), PropertyKind::boolean, make_getter(getter), make_setter(setter));
@@ -72,18 +85,20 @@ public:
         info.m_names = { "False", "True" };
         return info;
     }
-    template<typename G, typename S = std::nullptr_t>
+    template <typename G, typename S = std::nullptr_t>
     static PropertyInfo floating(std::string name, G getter, S setter = nullptr)
     {
-        return PropertyInfo(std::move(name), PropertyKind::floating, make_getter(getter), make_setter(setter));
+        return PropertyInfo(
+            std::move(name), PropertyKind::floating, make_getter(getter), make_setter(setter));
     }
-    template<typename G, typename S = std::nullptr_t>
+    template <typename G, typename S = std::nullptr_t>
     static PropertyInfo text(std::string name, G getter, S setter = nullptr)
     {
         return PropertyInfo(std::move(name), PropertyKind::text, make_getter(getter), make_setter(setter));
     }
-    template<typename G, typename S = std::nullptr_t>
-    static PropertyInfo set(std::string name, std::vector<std::string> element_names, G getter, S setter = nullptr)
+    template <typename G, typename S = std::nullptr_t>
+    static PropertyInfo set(
+        std::string name, std::vector<std::string> element_names, G getter, S setter = nullptr)
     {
         PropertyInfo info(std::move(name), PropertyKind::set, make_getter(getter), make_setter(setter));
         info.m_names = std::move(element_names);
@@ -91,14 +106,14 @@ public:
     }
     // `class_name` names the class the referenced objects belong to (for
     // callers that describe the property); it is not enforced here.
-    template<typename G, typename S = std::nullptr_t>
+    template <typename G, typename S = std::nullptr_t>
     static PropertyInfo object(std::string name, std::string class_name, G getter, S setter = nullptr)
     {
         PropertyInfo info(std::move(name), PropertyKind::object, make_getter(getter), make_setter(setter));
         info.m_object_class = std::move(class_name);
         return info;
     }
-    template<typename G, typename S = std::nullptr_t>
+    template <typename G, typename S = std::nullptr_t>
     static PropertyInfo variant(std::string name, G getter, S setter = nullptr)
     {
         return PropertyInfo(std::move(name), PropertyKind::variant, make_getter(getter), make_setter(setter));
@@ -140,19 +155,18 @@ public:
     bool assign(Persistent& object, const PropertyValue& value) const;
 
     // Member-function adapters, public for callers that build their own.
-    template<typename C, typename R>
-    static Getter make_getter(R (C::*getter)() const)
+    template <typename C, typename R> static Getter make_getter(R (C::*getter)() const)
     {
-        return [getter](const Persistent& object) { return to_property_value((cast<const C>(object).*getter)()); };
+        return [getter](
+                   const Persistent& object) { return to_property_value((cast<const C>(object).*getter)()); };
     }
-    template<typename C, typename R>
-    static Getter make_getter(R (C::*getter)() const noexcept)
+    template <typename C, typename R> static Getter make_getter(R (C::*getter)() const noexcept)
     {
-        return [getter](const Persistent& object) { return to_property_value((cast<const C>(object).*getter)()); };
+        return [getter](
+                   const Persistent& object) { return to_property_value((cast<const C>(object).*getter)()); };
     }
     static Getter make_getter(Getter getter) { return getter; }
-    template<typename C, typename A>
-    static Setter make_setter(void (C::*setter)(A))
+    template <typename C, typename A> static Setter make_setter(void (C::*setter)(A))
     {
         return [setter](Persistent& object, const PropertyValue& value) {
             if constexpr (std::is_same_v<std::remove_cvref_t<A>, std::string_view>) {
@@ -170,18 +184,17 @@ public:
 private:
     PropertyInfo(std::string name, PropertyKind kind, Getter getter, Setter setter);
 
-    template<typename C>
+    template <typename C>
     static C& cast(std::conditional_t<std::is_const_v<C>, const Persistent&, Persistent&> object)
     {
         auto* typed = dynamic_cast<C*>(&object);
         if (typed == nullptr)
-            throw std::logic_error("a property was used on an object of class " + std::string(object.class_name())
-                + ", which does not publish it");
+            throw std::logic_error("a property was used on an object of class "
+                + std::string(object.class_name()) + ", which does not publish it");
         return *typed;
     }
 
-    template<typename T>
-    static PropertyValue to_property_value(const T& value)
+    template <typename T> static PropertyValue to_property_value(const T& value)
     {
         if constexpr (std::is_same_v<T, PropertyValue>)
             return value;
@@ -192,13 +205,13 @@ private:
         else if constexpr (std::is_floating_point_v<T>)
             return PropertyValue(static_cast<double>(value));
         else if constexpr (std::is_pointer_v<T>)
-            return PropertyValue(static_cast<Persistent*>(const_cast<std::remove_const_t<std::remove_pointer_t<T>>*>(value)));
+            return PropertyValue(
+                static_cast<Persistent*>(const_cast<std::remove_const_t<std::remove_pointer_t<T>>*>(value)));
         else
             return PropertyValue(std::string(std::string_view(value)));
     }
 
-    template<typename T>
-    static T from_property_value(const PropertyValue& value)
+    template <typename T> static T from_property_value(const PropertyValue& value)
     {
         if constexpr (std::is_same_v<T, PropertyValue>)
             return value;
@@ -231,4 +244,4 @@ private:
     Setter m_setter;
 };
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -147,4 +147,4 @@ Persistent* PropertyValue::to_object() const
     fail("Object");
 }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -20,14 +20,30 @@ public:
     enum class Type { empty, null, boolean, integer, floating, text, object };
 
     PropertyValue() = default;
-    PropertyValue(bool value) : m_value(value) { }
-    PropertyValue(int value) : m_value(static_cast<std::int64_t>(value)) { }
-    PropertyValue(std::int64_t value) : m_value(value) { }
-    PropertyValue(double value) : m_value(value) { }
-    PropertyValue(std::string value) : m_value(std::move(value)) { }
-    PropertyValue(std::string_view value) : m_value(std::string(value)) { }
-    PropertyValue(const char* value) : m_value(std::string(value)) { }
-    PropertyValue(Persistent* value) : m_value(value) { }
+    PropertyValue(bool value)
+        : m_value(value)
+    { }
+    PropertyValue(int value)
+        : m_value(static_cast<std::int64_t>(value))
+    { }
+    PropertyValue(std::int64_t value)
+        : m_value(value)
+    { }
+    PropertyValue(double value)
+        : m_value(value)
+    { }
+    PropertyValue(std::string value)
+        : m_value(std::move(value))
+    { }
+    PropertyValue(std::string_view value)
+        : m_value(std::string(value))
+    { }
+    PropertyValue(const char* value)
+        : m_value(std::string(value))
+    { }
+    PropertyValue(Persistent* value)
+        : m_value(value)
+    { }
     static PropertyValue null();
 
     Type type() const { return static_cast<Type>(m_value.index()); }
@@ -39,10 +55,10 @@ public:
     const std::string& text() const { return std::get<std::string>(m_value); }
 
     bool to_bool() const;
-    std::int64_t to_integer() const;  // doubles are truncated and clamped to the 64-bit range
+    std::int64_t to_integer() const; // doubles are truncated and clamped to the 64-bit range
     double to_double() const;
-    std::string to_text() const;  // Booleans read "True" / "False"
-    Persistent* to_object() const;  // empty and null give nullptr
+    std::string to_text() const; // Booleans read "True" / "False"
+    Persistent* to_object() const; // empty and null give nullptr
 
     friend bool operator==(const PropertyValue& a, const PropertyValue& b) { return a.m_value == b.m_value; }
 
@@ -60,4 +76,4 @@ private:
     std::variant<Empty, Null, bool, std::int64_t, double, std::string, Persistent*> m_value;
 };
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

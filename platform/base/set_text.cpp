@@ -27,7 +27,7 @@ bool equal_ignoring_case(std::string_view a, std::string_view b)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::string set_to_text(std::uint64_t bits, const std::vector<std::string>& element_names, bool brackets)
 {
@@ -78,4 +78,4 @@ std::uint64_t text_to_set(std::string_view text, const std::vector<std::string>&
     return bits;
 }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

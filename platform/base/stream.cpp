@@ -12,8 +12,7 @@ namespace tavlo::base {
 
 namespace {
 
-template<typename Unsigned>
-Unsigned from_little_endian(const std::uint8_t* bytes)
+template <typename Unsigned> Unsigned from_little_endian(const std::uint8_t* bytes)
 {
     Unsigned value = 0;
     for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
@@ -21,30 +20,27 @@ Unsigned from_little_endian(const std::uint8_t* bytes)
     return value;
 }
 
-template<typename Unsigned>
-void to_little_endian(Unsigned value, std::uint8_t* bytes)
+template <typename Unsigned> void to_little_endian(Unsigned value, std::uint8_t* bytes)
 {
     for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
         bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-template<typename Unsigned>
-Unsigned read_unsigned(Stream& stream)
+template <typename Unsigned> Unsigned read_unsigned(Stream& stream)
 {
     std::array<std::uint8_t, sizeof(Unsigned)> bytes;
     stream.read_buffer(bytes.data(), bytes.size());
     return from_little_endian<Unsigned>(bytes.data());
 }
 
-template<typename Unsigned>
-void write_unsigned(Stream& stream, Unsigned value)
+template <typename Unsigned> void write_unsigned(Stream& stream, Unsigned value)
 {
     std::array<std::uint8_t, sizeof(Unsigned)> bytes;
     to_little_endian(value, bytes.data());
     stream.write_buffer(bytes.data(), bytes.size());
 }
 
-}  // namespace
+} // namespace
 
 void Stream::read_buffer(void* buffer, std::size_t count)
 {
@@ -83,17 +79,47 @@ std::int64_t Stream::copy_from(Stream& source, std::int64_t count)
     return count;
 }
 
-std::uint8_t Stream::read_uint8() { return read_unsigned<std::uint8_t>(*this); }
-std::int16_t Stream::read_int16() { return static_cast<std::int16_t>(read_unsigned<std::uint16_t>(*this)); }
-std::int32_t Stream::read_int32() { return static_cast<std::int32_t>(read_unsigned<std::uint32_t>(*this)); }
-std::int64_t Stream::read_int64() { return static_cast<std::int64_t>(read_unsigned<std::uint64_t>(*this)); }
-double Stream::read_double() { return std::bit_cast<double>(read_unsigned<std::uint64_t>(*this)); }
+std::uint8_t Stream::read_uint8()
+{
+    return read_unsigned<std::uint8_t>(*this);
+}
+std::int16_t Stream::read_int16()
+{
+    return static_cast<std::int16_t>(read_unsigned<std::uint16_t>(*this));
+}
+std::int32_t Stream::read_int32()
+{
+    return static_cast<std::int32_t>(read_unsigned<std::uint32_t>(*this));
+}
+std::int64_t Stream::read_int64()
+{
+    return static_cast<std::int64_t>(read_unsigned<std::uint64_t>(*this));
+}
+double Stream::read_double()
+{
+    return std::bit_cast<double>(read_unsigned<std::uint64_t>(*this));
+}
 
-void Stream::write_uint8(std::uint8_t value) { write_unsigned(*this, value); }
-void Stream::write_int16(std::int16_t value) { write_unsigned(*this, static_cast<std::uint16_t>(value)); }
-void Stream::write_int32(std::int32_t value) { write_unsigned(*this, static_cast<std::uint32_t>(value)); }
-void Stream::write_int64(std::int64_t value) { write_unsigned(*this, static_cast<std::uint64_t>(value)); }
-void Stream::write_double(double value) { write_unsigned(*this, std::bit_cast<std::uint64_t>(value)); }
+void Stream::write_uint8(std::uint8_t value)
+{
+    write_unsigned(*this, value);
+}
+void Stream::write_int16(std::int16_t value)
+{
+    write_unsigned(*this, static_cast<std::uint16_t>(value));
+}
+void Stream::write_int32(std::int32_t value)
+{
+    write_unsigned(*this, static_cast<std::uint32_t>(value));
+}
+void Stream::write_int64(std::int64_t value)
+{
+    write_unsigned(*this, static_cast<std::uint64_t>(value));
+}
+void Stream::write_double(double value)
+{
+    write_unsigned(*this, std::bit_cast<std::uint64_t>(value));
+}
 
 std::string Stream::read_string(std::size_t length)
 {
@@ -105,7 +131,10 @@ std::string Stream::read_string(std::size_t length)
     return bytes;
 }
 
-void Stream::write_string(std::string_view bytes) { write_buffer(bytes.data(), bytes.size()); }
+void Stream::write_string(std::string_view bytes)
+{
+    write_buffer(bytes.data(), bytes.size());
+}
 
 std::string Stream::read_length_prefixed_string()
 {
@@ -127,4 +156,4 @@ std::string Stream::read_to_end()
     return read_string(static_cast<std::size_t>(left));
 }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

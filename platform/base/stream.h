@@ -67,4 +67,4 @@ public:
     std::string read_to_end();
 };
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

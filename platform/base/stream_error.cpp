@@ -7,7 +7,6 @@ namespace tavlo::base {
 StreamError::StreamError(const std::string& message, std::filesystem::path path)
     : std::runtime_error(message)
     , m_path(std::move(path))
-{
-}
+{ }
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

@@ -20,4 +20,4 @@ private:
     std::filesystem::path m_path;
 };
 
-}  // namespace tavlo::base
+} // namespace tavlo::base

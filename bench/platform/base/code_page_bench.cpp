@@ -42,7 +42,7 @@ constexpr std::u16string_view korean = u"대한민국 서울특별시 강남구 
 constexpr std::u16string_view latin = u"The quick brown fox jumps over the lazy dog 0123456789 ";
 constexpr std::u16string_view mixed = u"거래처 ACME Corp. 합계 1,234,567원 (VAT incl.) 2024-01-31 ";
 
-}  // namespace
+} // namespace
 
 BENCHMARK_CAPTURE(convert_utf16_to_ansi, korean, korean);
 BENCHMARK_CAPTURE(convert_utf16_to_ansi, latin, latin);

@@ -39,9 +39,10 @@ std::string random_bytes(std::mt19937& random, std::size_t max_length)
     return bytes;
 }
 
-constexpr std::string_view sample_layout = "[Accounts]\r\nVersion=1\r\n\r\n"
-                                           "[Accounts/Bands/Band0: TcxGridBand]\r\nCaption=\"  거래처 \"\r\nWidth=120\r\n\r\n"
-                                           "[Accounts/3: TcxGridBandedColumn]\r\nVisible=1\r\nSortOrder=soNone\r\n";
+constexpr std::string_view sample_layout
+    = "[Accounts]\r\nVersion=1\r\n\r\n"
+      "[Accounts/Bands/Band0: TcxGridBand]\r\nCaption=\"  거래처 \"\r\nWidth=120\r\n\r\n"
+      "[Accounts/3: TcxGridBandedColumn]\r\nVisible=1\r\nSortOrder=soNone\r\n";
 
 TEST(BaseFuzz, LayoutFilesReadAndWriteBackStably)
 {
@@ -141,5 +142,5 @@ TEST(BaseFuzz, ShortestNumbersReadBackToFifteenDigits)
     }
 }
 
-}  // namespace
-}  // namespace tavlo::base
+} // namespace
+} // namespace tavlo::base

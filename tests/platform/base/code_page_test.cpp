@@ -18,7 +18,7 @@ protected:
 struct RoundTripCase {
     const char* name;
     const char* utf8;
-    std::string ansi;  // expected bytes under code page 949
+    std::string ansi; // expected bytes under code page 949
 };
 
 class CodePageRoundTrip : public testing::TestWithParam<RoundTripCase> { };
@@ -40,11 +40,12 @@ INSTANTIATE_TEST_SUITE_P(Cp949, CodePageRoundTrip,
         RoundTripCase { "Korean", "한글", "\xC7\xD1\xB1\xDB" },
         // 똠 lies outside the 2350 syllables of the base set; its code in the
         // extended set has an ASCII-looking trail byte.
-        RoundTripCase { "ExtendedHangulWithAsciiTrailByte", "똠A", "\x8C\x63"
-                                                                     "A" },
+        RoundTripCase { "ExtendedHangulWithAsciiTrailByte", "똠A",
+            "\x8C\x63"
+            "A" },
         RoundTripCase { "Mixed", "합계: 1,234원 (total)", "\xC7\xD5\xB0\xE8: 1,234\xBF\xF8 (total)" },
-        RoundTripCase { "LongAsciiBetweenKorean", "가 abcdefghijklmnop 나",
-            "\xB0\xA1 abcdefghijklmnop \xB3\xAA" },
+        RoundTripCase {
+            "LongAsciiBetweenKorean", "가 abcdefghijklmnop 나", "\xB0\xA1 abcdefghijklmnop \xB3\xAA" },
         RoundTripCase { "ControlCharacters", "a\x02\x01\tb", "a\x02\x01\tb" }),
     [](const auto& info) { return info.param.name; });
 
@@ -162,5 +163,5 @@ TEST_F(CodePageTest, ArbitraryBytesNeverCrashAndKeepAscii)
     EXPECT_FALSE(utf16_to_utf8(units).empty());
 }
 
-}  // namespace
-}  // namespace tavlo::base
+} // namespace
+} // namespace tavlo::base

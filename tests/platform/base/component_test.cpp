@@ -14,8 +14,7 @@ public:
     explicit Probe(std::vector<std::string>& log, std::string label = {})
         : m_log(log)
         , m_label(std::move(label))
-    {
-    }
+    { }
     ~Probe() override { m_log.push_back("~" + m_label); }
 
     std::string_view class_name() const override { return "TProbe"; }
@@ -93,7 +92,7 @@ TEST(Component, NamesAreUniqueAmongSiblingsIgnoringCase)
     auto& second = owner.create_component<Component>();
     EXPECT_THROW(second.set_name("COLUMN1"), std::invalid_argument);
     EXPECT_TRUE(second.name().empty());
-    first.set_name("column1");  // a change of case is no clash with itself
+    first.set_name("column1"); // a change of case is no clash with itself
     EXPECT_EQ(owner.find_component("COLUMN1"), &first);
     first.set_name("Renamed");
     EXPECT_EQ(owner.find_component("column1"), nullptr);
@@ -176,7 +175,7 @@ TEST(Component, ListenerThatDiesFirstIsForgotten)
         listener.free_notification(*watched);
     }
     log.clear();
-    watched.reset();  // must not reach the dead listener
+    watched.reset(); // must not reach the dead listener
     EXPECT_EQ(log, (std::vector<std::string> { "~watched" }));
 }
 
@@ -189,7 +188,8 @@ protected:
     void notification(Component& component, Operation operation) override
     {
         Component::notification(component, operation);
-        if (operation == Operation::remove && component.name() == "Trigger" && victim != nullptr && owner() != nullptr) {
+        if (operation == Operation::remove && component.name() == "Trigger" && victim != nullptr
+            && owner() != nullptr) {
             Component* target = victim;
             victim = nullptr;
             owner()->destroy_component(*target);
@@ -219,5 +219,5 @@ TEST(Component, ReportsItsClassName)
     EXPECT_EQ(Component().class_name(), "TComponent");
 }
 
-}  // namespace
-}  // namespace tavlo::base
+} // namespace
+} // namespace tavlo::base

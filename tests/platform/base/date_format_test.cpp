@@ -15,7 +15,10 @@ struct DateFormatCase {
 };
 
 // 2024-01-05 (a Friday) 13:04:09.007
-double sample() { return encode_date_time({ 2024, 1, 5, 13, 4, 9, 7 }); }
+double sample()
+{
+    return encode_date_time({ 2024, 1, 5, 13, 4, 9, 7 });
+}
 
 class FormatDateTimeTest : public testing::TestWithParam<DateFormatCase> { };
 
@@ -32,16 +35,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatDateTimeTest,
         DateFormatCase { "MinutesAfterHoursAcrossLiteral", "h'h' m", "13h 4" },
         DateFormatCase { "NoPadding", "h:n:s", "13:4:9" },
         DateFormatCase { "SeparatorsFromSettings", "yy/m/d", "24-1-5" },
-        DateFormatCase { "Milliseconds", "ss.zzz", "09.007" }, DateFormatCase { "ShortMilliseconds", "z", "7" },
+        DateFormatCase { "Milliseconds", "ss.zzz", "09.007" },
+        DateFormatCase { "ShortMilliseconds", "z", "7" },
         DateFormatCase { "LowerAmPm", "h:nn am/pm", "1:04 pm" },
-        DateFormatCase { "UpperAmPm", "h:nn AM/PM", "1:04 PM" }, DateFormatCase { "SingleLetter", "hh a/p", "01 p" },
+        DateFormatCase { "UpperAmPm", "h:nn AM/PM", "1:04 PM" },
+        DateFormatCase { "SingleLetter", "hh a/p", "01 p" },
         DateFormatCase { "LocaleAmPm", "ampm h:nn", "오후 1:04" },
         DateFormatCase { "AmPmAfterNextHourDoesNotCount", "h h am/pm", "13 1 pm" },
-        DateFormatCase { "DayNames", "ddd dddd", "금 금요일" }, DateFormatCase { "MonthNames", "mmm mmmm", "1월 1월" },
+        DateFormatCase { "DayNames", "ddd dddd", "금 금요일" },
+        DateFormatCase { "MonthNames", "mmm mmmm", "1월 1월" },
         DateFormatCase { "ShortDateSpecifier", "ddddd", "2024-01-05" },
         DateFormatCase { "LongDateSpecifier", "dddddd", "2024년 1월 5일 금요일" },
         DateFormatCase { "ShortAndLongTime", "t|tt", "13:04|13:04:09" },
-        DateFormatCase { "C", "c", "2024-01-05 13:04:09" }, DateFormatCase { "EmptyIsC", "", "2024-01-05 13:04:09" },
+        DateFormatCase { "C", "c", "2024-01-05 13:04:09" },
+        DateFormatCase { "EmptyIsC", "", "2024-01-05 13:04:09" },
         DateFormatCase { "QuotedText", "'Date:' yyyy \"at\" hh", "Date: 2024 at 13" },
         DateFormatCase { "UnclosedQuote", "yyyy 'rest", "2024 rest" },
         DateFormatCase { "OtherCharactersCopied", "[yyyy]#", "[2024]#" }),
@@ -79,5 +86,5 @@ TEST(FormatDateTime, InvalidSerialIsAnError)
     EXPECT_THROW(format_date_time("yyyy", 1e12), std::invalid_argument);
 }
 
-}  // namespace
-}  // namespace tavlo::base
+} // namespace
+} // namespace tavlo::base

@@ -20,7 +20,10 @@ DateTimeParts at(int year, int month, int day, int hour = 0, int minute = 0, int
     return { year, month, day, hour, minute, second, ms };
 }
 
-FormatSettings english() { return FormatSettings::english(); }
+FormatSettings english()
+{
+    return FormatSettings::english();
+}
 
 FormatSettings day_first()
 {
@@ -102,8 +105,8 @@ TEST_P(StrToTimeTest, ReadsTimes)
 INSTANTIATE_TEST_SUITE_P(Cases, StrToTimeTest,
     testing::Values(TimeCase { "Full", "13:45:30", encode_time(13, 45, 30) },
         TimeCase { "BareHourWithPm", "1 PM", encode_time(13, 0, 0) },
-        TimeCase { "NoonPm", "12:00 pm", encode_time(12, 0, 0) },
-        TimeCase { "MidnightAm", "12:00 AM", 0.0 }, TimeCase { "BareHour", "13", std::nullopt },
+        TimeCase { "NoonPm", "12:00 pm", encode_time(12, 0, 0) }, TimeCase { "MidnightAm", "12:00 AM", 0.0 },
+        TimeCase { "BareHour", "13", std::nullopt },
         TimeCase { "PmWithTwentyFourHour", "13:00 PM", std::nullopt },
         TimeCase { "MinutesOutOfRange", "10:60", std::nullopt }),
     [](const auto& info) { return info.param.name; });
@@ -151,5 +154,5 @@ TEST(TextToDateTime, TriesLocaleThenSettingsThenSerial)
     EXPECT_EQ(try_text_to_date_time("abc", settings), std::nullopt);
 }
 
-}  // namespace
-}  // namespace tavlo::base
+} // namespace
+} // namespace tavlo::base

@@ -32,8 +32,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, EncodeDateTest,
         EncodeCase { "FirstValid", 1, 1, 1, -693593.0 }, EncodeCase { "LastValid", 9999, 12, 31, 2958465.0 },
         EncodeCase { "NoLeapDay1900", 1900, 2, 29, std::nullopt },
         EncodeCase { "NoLeapDay2023", 2023, 2, 29, std::nullopt },
-        EncodeCase { "Month13", 2024, 13, 1, std::nullopt }, EncodeCase { "DayZero", 2024, 1, 0, std::nullopt },
-        EncodeCase { "YearZero", 0, 1, 1, std::nullopt }, EncodeCase { "Year10000", 10000, 1, 1, std::nullopt }),
+        EncodeCase { "Month13", 2024, 13, 1, std::nullopt },
+        EncodeCase { "DayZero", 2024, 1, 0, std::nullopt }, EncodeCase { "YearZero", 0, 1, 1, std::nullopt },
+        EncodeCase { "Year10000", 10000, 1, 1, std::nullopt }),
     [](const auto& info) { return info.param.name; });
 
 struct DecodeCase {
@@ -110,5 +111,5 @@ TEST(DateTime, NowIsLocalWallClockTime)
     EXPECT_DOUBLE_EQ(today(), std::floor(now()));
 }
 
-}  // namespace
-}  // namespace tavlo::base
+} // namespace
+} // namespace tavlo::base

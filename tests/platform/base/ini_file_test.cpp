@@ -119,7 +119,7 @@ TEST(MemIniFile, TypedReadsFallBackOnBadText)
 struct MalformedCase {
     const char* name;
     std::string text;
-    std::string expected;  // the contents as written back
+    std::string expected; // the contents as written back
 };
 
 class MemIniFileMalformed : public testing::TestWithParam<MalformedCase> { };
@@ -143,13 +143,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, MemIniFileMalformed,
         MalformedCase { "DuplicateSectionsMerge", "[S]\na=1\n[T]\nb=2\n[s]\nc=3\n",
             "[S]\r\na=1\r\nc=3\r\n\r\n[T]\r\nb=2\r\n\r\n" },
         MalformedCase { "CarriageReturnsOnly", "[S]\rk=v\rj=w", "[S]\r\nk=v\r\nj=w\r\n\r\n" },
-        MalformedCase { "BinaryBytes", "[S]\n\x01\x02\x03\n\xFF\xFE\xFD\nk=v\n\x80"s,
-            "[S]\r\nk=v\r\n\r\n" },
-        MalformedCase { "NulBytesInsideValue", "[S]\nk=a\0b\n"s,
-            "[S]\r\nk=a\0b\r\n\r\n"s },
+        MalformedCase { "BinaryBytes", "[S]\n\x01\x02\x03\n\xFF\xFE\xFD\nk=v\n\x80"s, "[S]\r\nk=v\r\n\r\n" },
+        MalformedCase { "NulBytesInsideValue", "[S]\nk=a\0b\n"s, "[S]\r\nk=a\0b\r\n\r\n"s },
         MalformedCase { "Utf8ByteOrderMark", "\xEF\xBB\xBF[한]\nk=값\n", "[한]\r\nk=값\r\n\r\n" },
-        MalformedCase { "Utf16ByteOrderMark", "\xFF\xFE[\0S\0]\0\n\0k\0=\0v\0"s,
-            "[S]\r\nk=v\r\n\r\n" },
+        MalformedCase { "Utf16ByteOrderMark", "\xFF\xFE[\0S\0]\0\n\0k\0=\0v\0"s, "[S]\r\nk=v\r\n\r\n" },
         MalformedCase { "Empty", "", "" }),
     [](const auto& info) { return info.param.name; });
 
@@ -233,7 +230,8 @@ TEST(IniFile, FailedUpdateNamesTheFileAndLeavesTheOldOneWhole)
         ini.update_file();
         FAIL() << "no error";
     } catch (const StreamError& error) {
-        EXPECT_NE(std::string(error.what()).find("Cannot create file \"" + path.string() + "\""), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("Cannot create file \"" + path.string() + "\""),
+            std::string::npos);
     }
     EXPECT_TRUE(ini.modified());
     std::size_t entries = 0;
@@ -258,5 +256,5 @@ TEST(IniFile, UnreadableFileIsAClearError)
     EXPECT_THROW(IniFile(dir.path() / "folder.ini"), StreamError);
 }
 
-}  // namespace
-}  // namespace tavlo::base
+} // namespace
+} // namespace tavlo::base

@@ -95,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloatToStrTest,
         FloatToStrCase { "TwoThirdsRounded", 2.0 / 3, "0.666666666666667" },
         FloatToStrCase { "SumWithBinaryError", 0.1 + 0.2, "0.3" },
         FloatToStrCase { "FifteenIntegerDigits", 999999999999999.0, "999999999999999" },
-        FloatToStrCase { "SixteenIntegerDigits", 1e15, "1E15" },
-        FloatToStrCase { "Large", 1e20, "1E20" },
+        FloatToStrCase { "SixteenIntegerDigits", 1e15, "1E15" }, FloatToStrCase { "Large", 1e20, "1E20" },
         FloatToStrCase { "LargeWithFraction", 123456789012345678.0, "1.23456789012346E17" },
         FloatToStrCase { "SmallestFixed", 0.00001, "0.00001" },
         FloatToStrCase { "SmallScientific", 1.5e-6, "1.5E-6" },
@@ -156,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrToFloatTest,
         StrToFloatCase { "PlusSign", "+3", '.', 3.0 },
         StrToFloatCase { "ThousandsSeparatorRejected", "1,234", '.', std::nullopt },
         StrToFloatCase { "WrongSeparator", "1.5", ',', std::nullopt },
-        StrToFloatCase { "Empty", "", '.', std::nullopt }, StrToFloatCase { "Word", "abc", '.', std::nullopt },
+        StrToFloatCase { "Empty", "", '.', std::nullopt },
+        StrToFloatCase { "Word", "abc", '.', std::nullopt },
         StrToFloatCase { "DanglingExponent", "1e", '.', std::nullopt },
         StrToFloatCase { "DoubleSign", "--3", '.', std::nullopt },
         StrToFloatCase { "Overflow", "1e400", '.', std::nullopt },
@@ -207,5 +207,5 @@ TEST(IntegerText, HexAndSixtyFourBit)
     EXPECT_THROW(str_to_int("abc"), std::invalid_argument);
 }
 
-}  // namespace
-}  // namespace tavlo::base
+} // namespace
+} // namespace tavlo::base

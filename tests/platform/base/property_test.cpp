@@ -53,11 +53,12 @@ private:
 
 const ClassInfo& test_column_class()
 {
-    static const ClassInfo& info = ClassRegistry::instance().register_class(ClassInfo("TTestColumn", "TComponent",
+    static const ClassInfo& info = ClassRegistry::instance().register_class(ClassInfo("TTestColumn",
+        "TComponent",
         { PropertyInfo::integer("Width", &TestColumn::width, &TestColumn::set_width, 0, 10000),
             PropertyInfo::colour("Color", &TestColumn::colour, &TestColumn::set_colour),
-            PropertyInfo::enumeration("Align", { "taLeftJustify", "taRightJustify", "taCenter" }, &TestColumn::align,
-                &TestColumn::set_align),
+            PropertyInfo::enumeration("Align", { "taLeftJustify", "taRightJustify", "taCenter" },
+                &TestColumn::align, &TestColumn::set_align),
             PropertyInfo::boolean("Visible", &TestColumn::visible, &TestColumn::set_visible),
             PropertyInfo::floating("Ratio", &TestColumn::ratio, &TestColumn::set_ratio),
             PropertyInfo::text("Caption", &TestColumn::caption, &TestColumn::set_caption),
@@ -67,7 +68,9 @@ const ClassInfo& test_column_class()
             PropertyInfo::integer64("Total", &TestColumn::total),
             PropertyInfo::variant(
                 "Any", [](const Persistent& object) { return static_cast<const TestColumn&>(object).m_any; },
-                [](Persistent& object, const PropertyValue& value) { static_cast<TestColumn&>(object).m_any = value; }) },
+                [](Persistent& object, const PropertyValue& value) {
+                    static_cast<TestColumn&>(object).m_any = value;
+                }) },
         [] { return std::make_unique<TestColumn>(); }));
     return info;
 }
@@ -113,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PropertyAssign,
         AssignCase { "ColourName", "Color", "clRed", std::int64_t(colours::clRed) },
         AssignCase { "ColourNameIgnoresCase", "Color", "CLBTNFACE", std::int64_t(colours::clBtnFace) },
         AssignCase { "ColourNumber", "Color", std::int64_t(0x00FF00), std::int64_t(0x00FF00) },
-        AssignCase { "ColourSystemValueAsUnsigned", "Color", std::int64_t(0xFF00000F), std::int64_t(colours::clBtnFace) },
+        AssignCase { "ColourSystemValueAsUnsigned", "Color", std::int64_t(0xFF00000F),
+            std::int64_t(colours::clBtnFace) },
         AssignCase { "EnumerationByName", "Align", "taCenter", std::int64_t(2) },
         AssignCase { "EnumerationByNameIgnoringCase", "Align", "TARIGHTJUSTIFY", std::int64_t(1) },
         AssignCase { "EnumerationUnknownNameIgnored", "Align", "taNowhere", std::int64_t(0) },
@@ -190,7 +194,8 @@ TEST_F(PropertyTest, RegistryFindsClassesAndInheritedPropertiesIgnoringCase)
     EXPECT_THROW(info->find_property("Name")->assign(column, "bad name"), std::invalid_argument);
 
     // Registering the same name again keeps the first class.
-    const ClassInfo& again = ClassRegistry::instance().register_class(ClassInfo("TTESTCOLUMN", "TComponent", {}));
+    const ClassInfo& again
+        = ClassRegistry::instance().register_class(ClassInfo("TTESTCOLUMN", "TComponent", {}));
     EXPECT_EQ(&again, info);
     std::unique_ptr<Persistent> made = info->create();
     EXPECT_EQ(made->class_name(), "TTestColumn");
@@ -282,8 +287,7 @@ TEST_P(PropertyValueConversion, FollowsVariantRules)
 INSTANTIATE_TEST_SUITE_P(Cases, PropertyValueConversion,
     testing::Values(ValueConversionCase { "Empty", PropertyValue(), 0, "" },
         ValueConversionCase { "Null", PropertyValue::null(), std::nullopt, std::nullopt },
-        ValueConversionCase { "True", true, -1, "True" },
-        ValueConversionCase { "Real", 2.75, 2, "2.75" },
+        ValueConversionCase { "True", true, -1, "True" }, ValueConversionCase { "Real", 2.75, 2, "2.75" },
         ValueConversionCase { "NegativeReal", -2.75, -2, "-2.75" },
         ValueConversionCase { "HugeRealClamps", 1e300, std::numeric_limits<std::int64_t>::max(), "1E300" },
         ValueConversionCase { "BigIntegerText", "9007199254740993", 9007199254740993LL, "9007199254740993" },
@@ -291,5 +295,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, PropertyValueConversion,
         ValueConversionCase { "Word", "abc", std::nullopt, "abc" }),
     [](const auto& info) { return info.param.name; });
 
-}  // namespace
-}  // namespace tavlo::base
+} // namespace
+} // namespace tavlo::base

@@ -150,13 +150,12 @@ TEST_P(FileStreamOpenFailure, NamesTheFileAndTheReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileStreamOpenFailure,
-    testing::Values(
-        OpenFailureCase { "MissingFile", [](const auto& dir) { return dir / "missing.txt"; }, FileMode::open_read,
-            "Cannot open file", "No such file" },
+    testing::Values(OpenFailureCase { "MissingFile", [](const auto& dir) { return dir / "missing.txt"; },
+                        FileMode::open_read, "Cannot open file", "No such file" },
         OpenFailureCase { "MissingForWriting", [](const auto& dir) { return dir / "missing.txt"; },
             FileMode::open_read_write, "Cannot open file", "No such file" },
-        OpenFailureCase { "Folder", [](const auto& dir) { return dir; }, FileMode::open_read, "Cannot open file",
-            "directory" },
+        OpenFailureCase { "Folder", [](const auto& dir) { return dir; }, FileMode::open_read,
+            "Cannot open file", "directory" },
         OpenFailureCase { "CreateInMissingFolder", [](const auto& dir) { return dir / "no" / "x.txt"; },
             FileMode::create, "Cannot create file", "No such file" },
         OpenFailureCase { "CreateUnderAFile",
@@ -186,5 +185,5 @@ TEST(FileStream, DenyWriteKeepsASecondWriterOut)
     EXPECT_NO_THROW(FileStream(path, FileMode::open_read));
 }
 
-}  // namespace
-}  // namespace tavlo::base
+} // namespace
+} // namespace tavlo::base
