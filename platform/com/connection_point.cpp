@@ -127,12 +127,12 @@ bool ConnectionPoint::is_connected(DWORD cookie) const
         m_connections.begin(), m_connections.end(), [&](const Connection& c) { return c.cookie == cookie; });
 }
 
-HRESULT ConnectionPoint::fire(DISPID id, const VARIANT* args, UINT count)
+HRESULT ConnectionPoint::fire_variants(DISPID id, const VARIANT* args, UINT count)
 {
     return fire_where(0, id, args, count);
 }
 
-HRESULT ConnectionPoint::fire_to(DWORD cookie, DISPID id, const VARIANT* args, UINT count)
+HRESULT ConnectionPoint::fire_variants_to(DWORD cookie, DISPID id, const VARIANT* args, UINT count)
 {
     return cookie ? fire_where(cookie, id, args, count) : S_OK;
 }

@@ -48,21 +48,22 @@ public:
     void on_connect(std::function<void(DWORD cookie)> hook) { m_on_connect = std::move(hook); }
 
     // Calls event id on every sink; args in the order the event declares them.
-    HRESULT fire(DISPID id, const VARIANT* args, UINT count);
+    HRESULT fire_variants(DISPID id, const VARIANT* args, UINT count);
     // The same, on one connection only.
-    HRESULT fire_to(DWORD cookie, DISPID id, const VARIANT* args, UINT count);
+    HRESULT fire_variants_to(DWORD cookie, DISPID id, const VARIANT* args, UINT count);
 
+    // The same with C++ values (see event_argument.h for how each travels).
     template <class... Args>
     HRESULT fire(DISPID id, Args&&... args)
     {
         const VARIANT values[sizeof...(Args) + 1] = {event_argument(args)..., VARIANT{}};
-        return fire(id, values, sizeof...(Args));
+        return fire_where(0, id, values, static_cast<UINT>(sizeof...(Args)));
     }
     template <class... Args>
     HRESULT fire_to(DWORD cookie, DISPID id, Args&&... args)
     {
         const VARIANT values[sizeof...(Args) + 1] = {event_argument(args)..., VARIANT{}};
-        return fire_to(cookie, id, values, sizeof...(Args));
+        return cookie ? fire_where(cookie, id, values, static_cast<UINT>(sizeof...(Args))) : S_OK;
     }
 
     // Releases every sink (the object is going away).
