@@ -104,4 +104,4 @@ bool BitVector::any() const
     return false;
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -33,4 +33,4 @@ private:
     std::size_t m_size = 0;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

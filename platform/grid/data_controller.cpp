@@ -15,7 +15,7 @@ namespace {
 
 constexpr int k_max_records = std::numeric_limits<std::int32_t>::max() - 1;
 
-}  // namespace
+} // namespace
 
 DataController::DataController() = default;
 
@@ -168,7 +168,8 @@ bool DataController::is_null(int record_index, int item_index) const
 {
     check_record(record_index);
     check_item(item_index);
-    return m_items[static_cast<std::size_t>(item_index)].storage->is_null(static_cast<std::size_t>(record_index));
+    return m_items[static_cast<std::size_t>(item_index)].storage->is_null(
+        static_cast<std::size_t>(record_index));
 }
 
 std::string DataController::text(int record_index, int item_index) const
@@ -313,4 +314,4 @@ void DataController::notify()
     }
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

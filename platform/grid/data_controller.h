@@ -120,4 +120,4 @@ private:
     std::string m_scratch;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -14,4 +14,4 @@ protected:
     ~DataControllerListener() = default;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

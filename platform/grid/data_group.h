@@ -20,4 +20,4 @@ struct DataGroup {
     int first_record = -1;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -16,4 +16,4 @@ struct DataRow {
     bool is_group = false;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

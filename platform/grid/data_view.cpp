@@ -39,7 +39,7 @@ void append_key_bytes(const ValueView& v, std::string& out)
     }
 }
 
-}  // namespace
+} // namespace
 
 DataView::DataView(DataController& controller)
     : m_controller(controller)
@@ -197,7 +197,8 @@ void DataView::set_sort_order(int item_index, SortOrder order)
 {
     check_item(item_index);
     ItemId id = m_controller.item_id(item_index);
-    auto it = std::find_if(m_sort_items.begin(), m_sort_items.end(), [&](const SortItem& s) { return s.item == id; });
+    auto it = std::find_if(
+        m_sort_items.begin(), m_sort_items.end(), [&](const SortItem& s) { return s.item == id; });
     if (order == SortOrder::None) {
         if (it == m_sort_items.end())
             return;
@@ -437,8 +438,8 @@ Value DataView::footer_summary_value(int summary_index) const
     int item = m_controller.item_index_of(summary.item);
     if (item < 0)
         return {};
-    return SummaryCalculator::to_value(m_footer_results[static_cast<std::size_t>(summary_index)],
-        m_controller.storage(item));
+    return SummaryCalculator::to_value(
+        m_footer_results[static_cast<std::size_t>(summary_index)], m_controller.storage(item));
 }
 
 int DataView::add_group_summary(int item_index, SummaryKind kind, const std::string& format)
@@ -598,7 +599,8 @@ void DataView::recompute() const
         keys.push_back({ index, order_of(m_controller.item_id(index)) == SortOrder::Descending });
     for (const SortItem& s : m_sort_items) {
         int index = m_controller.item_index_of(s.item);
-        if (index < 0 || std::find(m_group_item_indexes.begin(), m_group_item_indexes.end(), index)
+        if (index < 0
+            || std::find(m_group_item_indexes.begin(), m_group_item_indexes.end(), index)
                 != m_group_item_indexes.end())
             continue;
         keys.push_back({ index, s.order == SortOrder::Descending });
@@ -708,9 +710,10 @@ void DataView::compute_summaries() const
         const ItemStorage& storage = m_controller.storage(item);
         for (std::size_t g = 0; g < m_groups.size(); ++g) {
             const DataGroup& group = m_groups[g];
-            std::span<const std::uint32_t> records(m_order.data() + group.begin,
-                static_cast<std::size_t>(group.end - group.begin));
-            m_group_results[g * per_group + s] = SummaryCalculator::compute(storage, m_group_summaries[s].kind, records);
+            std::span<const std::uint32_t> records(
+                m_order.data() + group.begin, static_cast<std::size_t>(group.end - group.begin));
+            m_group_results[g * per_group + s]
+                = SummaryCalculator::compute(storage, m_group_summaries[s].kind, records);
         }
     }
 }
@@ -750,4 +753,4 @@ void DataView::build_rows() const
     m_rows_dirty = false;
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

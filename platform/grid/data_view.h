@@ -194,4 +194,4 @@ private:
     mutable std::vector<SummaryResult> m_group_results;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -15,4 +15,4 @@ protected:
     ~DataViewListener() = default;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -19,4 +19,4 @@ struct FilterCondition {
     std::string display_text;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -27,4 +27,4 @@ private:
     bool m_active = false;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

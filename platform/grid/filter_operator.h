@@ -11,4 +11,4 @@ enum class FilterOperator : std::uint8_t {
     Between,
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

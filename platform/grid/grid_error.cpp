@@ -4,7 +4,6 @@ namespace tavlo::grid {
 
 GridError::GridError(const std::string& message)
     : std::runtime_error(message)
-{
-}
+{ }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

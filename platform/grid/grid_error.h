@@ -13,4 +13,4 @@ public:
     explicit GridError(const std::string& message);
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -38,12 +38,11 @@ StorageKind storage_of(ValueType type)
     return StorageKind::Variant;
 }
 
-template<typename T>
+template <typename T>
 constexpr bool is_array = !std::is_same_v<T, TextArena> && !std::is_same_v<T, VariantCells>;
 
 // The raw array element of a value (zero for null).
-template<typename Element>
-Element element_of(const ValueView& value)
+template <typename Element> Element element_of(const ValueView& value)
 {
     if constexpr (std::is_same_v<Element, double>)
         return value.is_null() ? 0.0 : value.real;
@@ -52,8 +51,7 @@ Element element_of(const ValueView& value)
 }
 
 // What a text arena or variant cells take for a value.
-template<typename Container>
-auto cell_of(const ValueView& value)
+template <typename Container> auto cell_of(const ValueView& value)
 {
     if constexpr (std::is_same_v<Container, TextArena>)
         return value.is_null() ? std::string_view() : value.text;
@@ -61,7 +59,7 @@ auto cell_of(const ValueView& value)
         return value;
 }
 
-}  // namespace
+} // namespace
 
 ItemStorage::ItemStorage(ValueType type)
     : m_type(type)
@@ -158,8 +156,8 @@ void ItemStorage::insert(std::size_t i, const ValueView& value)
         [&](auto& data) {
             using T = std::decay_t<decltype(data)>;
             if constexpr (is_array<T>)
-                data.insert(data.begin() + static_cast<std::ptrdiff_t>(i),
-                    element_of<typename T::value_type>(value));
+                data.insert(
+                    data.begin() + static_cast<std::ptrdiff_t>(i), element_of<typename T::value_type>(value));
             else
                 data.insert(i, cell_of<T>(value));
         },
@@ -246,4 +244,4 @@ std::size_t ItemStorage::memory_bytes() const
     return bytes;
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

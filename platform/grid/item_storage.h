@@ -16,14 +16,14 @@ namespace tavlo::grid {
 
 // How an item's cells are laid out in memory.
 enum class StorageKind : std::uint8_t {
-    Boolean,  // one byte per cell, 0 or 1
-    Int16,    // Smallint
-    UInt16,   // Word
-    Int32,    // Integer
-    Int64,    // LargeInt, and Currency scaled by 10,000
-    Double,   // Float, FMTBcd; DateTime and SQLTimeStamp as serials
-    Text,     // String, WideString: one arena
-    Variant,  // Variant, Object: tagged small values
+    Boolean, // one byte per cell, 0 or 1
+    Int16, // Smallint
+    UInt16, // Word
+    Int32, // Integer
+    Int64, // LargeInt, and Currency scaled by 10,000
+    Double, // Float, FMTBcd; DateTime and SQLTimeStamp as serials
+    Text, // String, WideString: one arena
+    Variant, // Variant, Object: tagged small values
 };
 
 // The cells of one item: one typed array (or text arena) plus a null bitmap.
@@ -54,19 +54,16 @@ public:
 
     // The typed array behind Boolean (uint8_t), Int16, UInt16, Int32, Int64
     // and Double storage.
-    template<typename T>
-    std::span<const T> values() const
-    {
-        return std::get<std::vector<T>>(m_data);
-    }
+    template <typename T> std::span<const T> values() const { return std::get<std::vector<T>>(m_data); }
     const TextArena& texts() const { return std::get<TextArena>(m_data); }
     const VariantCells& variants() const { return std::get<VariantCells>(m_data); }
 
     std::size_t memory_bytes() const;
 
 private:
-    using Data = std::variant<std::vector<std::uint8_t>, std::vector<std::int16_t>, std::vector<std::uint16_t>,
-        std::vector<std::int32_t>, std::vector<std::int64_t>, std::vector<double>, TextArena, VariantCells>;
+    using Data = std::variant<std::vector<std::uint8_t>, std::vector<std::int16_t>,
+        std::vector<std::uint16_t>, std::vector<std::int32_t>, std::vector<std::int64_t>, std::vector<double>,
+        TextArena, VariantCells>;
 
     ValueType m_type;
     StorageKind m_storage;
@@ -75,4 +72,4 @@ private:
     Data m_data;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

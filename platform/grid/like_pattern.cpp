@@ -11,7 +11,8 @@ constexpr std::array<unsigned char, 256> make_fold_table()
 {
     std::array<unsigned char, 256> table {};
     for (int c = 0; c < 256; ++c)
-        table[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        table[static_cast<std::size_t>(c)]
+            = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return table;
 }
 
@@ -52,7 +53,8 @@ std::size_t find_folded(std::string_view text, std::size_t from, std::size_t to,
             hit = std::memchr(data + i, first, last - i + 1);
         } else {
             const void* lower = std::memchr(data + i, first, last - i + 1);
-            std::size_t limit = lower ? static_cast<std::size_t>(static_cast<const char*>(lower) - data) : last + 1;
+            std::size_t limit
+                = lower ? static_cast<std::size_t>(static_cast<const char*>(lower) - data) : last + 1;
             const void* upper = limit > i ? std::memchr(data + i, first - 'a' + 'A', limit - i) : nullptr;
             hit = upper ? upper : lower;
         }
@@ -66,7 +68,7 @@ std::size_t find_folded(std::string_view text, std::size_t from, std::size_t to,
     return std::string_view::npos;
 }
 
-}  // namespace
+} // namespace
 
 LikePattern::LikePattern(std::string_view pattern)
 {
@@ -105,4 +107,4 @@ bool LikePattern::matches(std::string_view text) const
     return true;
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

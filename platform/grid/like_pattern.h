@@ -20,4 +20,4 @@ private:
     std::vector<std::string> m_parts;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -21,7 +21,7 @@ std::uint64_t signed_key(std::int64_t v)
 std::uint64_t double_key(double d)
 {
     if (d == 0.0)
-        d = 0.0;  // -0 and +0 are one value
+        d = 0.0; // -0 and +0 are one value
     auto bits = std::bit_cast<std::uint64_t>(d);
     return (bits & k_sign) ? ~bits : bits | k_sign;
 }
@@ -47,9 +47,10 @@ std::uint64_t text_prefix(const char* data, std::size_t length, std::size_t avai
     return key;
 }
 
-}  // namespace
+} // namespace
 
-OrderKey::OrderKey(const ItemStorage& storage, std::span<const std::uint32_t> records, std::size_t record_count)
+OrderKey::OrderKey(
+    const ItemStorage& storage, std::span<const std::uint32_t> records, std::size_t record_count)
     : m_keys(record_count, 0)
 {
     switch (storage.storage_kind()) {
@@ -146,8 +147,9 @@ void OrderKey::build_text_ranks(const ItemStorage& storage, std::span<const std:
             continue;
         KeyedRecord* first = pairs.data() + run.begin;
         if (size <= 16) {
-            std::sort(first, first + size,
-                [&](const KeyedRecord& a, const KeyedRecord& b) { return text_of(a.record) < text_of(b.record); });
+            std::sort(first, first + size, [&](const KeyedRecord& a, const KeyedRecord& b) {
+                return text_of(a.record) < text_of(b.record);
+            });
             for (std::size_t i = run.begin + 1; i < run.end; ++i)
                 boundary[i] = text_of(pairs[i].record) != text_of(pairs[i - 1].record);
             continue;
@@ -241,11 +243,12 @@ void OrderKey::sort(std::vector<std::uint32_t>& order, bool descending, std::vec
     if (null_records.empty())
         return;
     if (descending) {
-        std::copy(null_records.begin(), null_records.end(), order.begin() + static_cast<std::ptrdiff_t>(kept));
+        std::copy(
+            null_records.begin(), null_records.end(), order.begin() + static_cast<std::ptrdiff_t>(kept));
     } else {
         std::copy_backward(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(kept), order.end());
         std::copy(null_records.begin(), null_records.end(), order.begin());
     }
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

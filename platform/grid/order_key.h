@@ -44,4 +44,4 @@ private:
     const BitVector* m_nulls = nullptr;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

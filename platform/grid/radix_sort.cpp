@@ -11,7 +11,7 @@ namespace {
 // Below this a comparison sort beats the histogram passes.
 constexpr std::size_t k_small = 256;
 
-}  // namespace
+} // namespace
 
 void radix_sort(std::span<KeyedRecord> items, std::vector<KeyedRecord>& scratch)
 {
@@ -65,4 +65,4 @@ void radix_sort(std::span<KeyedRecord> items, std::vector<KeyedRecord>& scratch)
         std::copy(source, source + n, items.data());
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

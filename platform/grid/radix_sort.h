@@ -19,4 +19,4 @@ struct KeyedRecord {
 // is reused between calls to avoid reallocating.
 void radix_sort(std::span<KeyedRecord> items, std::vector<KeyedRecord>& scratch);
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -14,8 +14,7 @@ namespace tavlo::grid {
 
 namespace {
 
-template<typename Predicate>
-void keep_if(std::vector<std::uint32_t>& records, Predicate keep)
+template <typename Predicate> void keep_if(std::vector<std::uint32_t>& records, Predicate keep)
 {
     std::size_t kept = 0;
     for (std::uint32_t r : records) {
@@ -25,7 +24,8 @@ void keep_if(std::vector<std::uint32_t>& records, Predicate keep)
     records.resize(kept);
 }
 
-void apply_like(const ItemStorage& storage, const FilterCondition& condition, std::vector<std::uint32_t>& records)
+void apply_like(
+    const ItemStorage& storage, const FilterCondition& condition, std::vector<std::uint32_t>& records)
 {
     std::string pattern_text;
     append_value_text(condition.value.view(), pattern_text);
@@ -51,7 +51,7 @@ void apply_like(const ItemStorage& storage, const FilterCondition& condition, st
     });
 }
 
-template<typename T, typename Get>
+template <typename T, typename Get>
 void keep_between(std::vector<std::uint32_t>& records, const BitVector& nulls, std::optional<T> low,
     std::optional<T> high, Get get)
 {
@@ -95,7 +95,8 @@ private:
     std::optional<ValueView> m_date;
 };
 
-void apply_between(const ItemStorage& storage, const FilterCondition& condition, std::vector<std::uint32_t>& records)
+void apply_between(
+    const ItemStorage& storage, const FilterCondition& condition, std::vector<std::uint32_t>& records)
 {
     std::string scratch_low, scratch_high;
     ValueView low, high;
@@ -110,7 +111,8 @@ void apply_between(const ItemStorage& storage, const FilterCondition& condition,
     auto integer_bound = [](const ValueView& v) {
         return v.is_null() ? std::nullopt : std::optional<std::int64_t>(v.integer);
     };
-    auto real_bound = [](const ValueView& v) { return v.is_null() ? std::nullopt : std::optional<double>(v.real); };
+    auto real_bound
+        = [](const ValueView& v) { return v.is_null() ? std::nullopt : std::optional<double>(v.real); };
     switch (storage.storage_kind()) {
     case StorageKind::Boolean: {
         auto values = storage.values<std::uint8_t>();
@@ -144,8 +146,8 @@ void apply_between(const ItemStorage& storage, const FilterCondition& condition,
     }
     case StorageKind::Double: {
         auto values = storage.values<double>();
-        keep_between<double>(records, nulls, real_bound(low), real_bound(high),
-            [&](std::uint32_t r) { return values[r]; });
+        keep_between<double>(
+            records, nulls, real_bound(low), real_bound(high), [&](std::uint32_t r) { return values[r]; });
         break;
     }
     case StorageKind::Text: {
@@ -153,8 +155,8 @@ void apply_between(const ItemStorage& storage, const FilterCondition& condition,
         auto text_bound = [](const ValueView& v) {
             return v.is_null() ? std::nullopt : std::optional<std::string_view>(v.text);
         };
-        keep_between<std::string_view>(records, nulls, text_bound(low), text_bound(high),
-            [&](std::uint32_t r) { return texts.at(r); });
+        keep_between<std::string_view>(
+            records, nulls, text_bound(low), text_bound(high), [&](std::uint32_t r) { return texts.at(r); });
         break;
     }
     case StorageKind::Variant: {
@@ -172,9 +174,10 @@ void apply_between(const ItemStorage& storage, const FilterCondition& condition,
     }
 }
 
-}  // namespace
+} // namespace
 
-std::vector<std::uint32_t> RecordFilter::apply(const DataController& controller, const FilterCriteria& criteria)
+std::vector<std::uint32_t> RecordFilter::apply(
+    const DataController& controller, const FilterCriteria& criteria)
 {
     std::vector<std::uint32_t> records(static_cast<std::size_t>(controller.record_count()));
     std::iota(records.begin(), records.end(), 0u);
@@ -195,4 +198,4 @@ std::vector<std::uint32_t> RecordFilter::apply(const DataController& controller,
     return records;
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

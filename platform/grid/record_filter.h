@@ -23,4 +23,4 @@ public:
     static std::vector<std::uint32_t> apply(const DataController& controller, const FilterCriteria& criteria);
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

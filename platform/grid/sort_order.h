@@ -10,4 +10,4 @@ enum class SortOrder : std::uint8_t {
     Descending,
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -34,7 +34,7 @@ struct Totals {
     std::int64_t values = 0;
 };
 
-template<typename T>
+template <typename T>
 Totals total(std::span<const T> values, const BitVector& nulls, std::span<const std::uint32_t> records)
 {
     Totals t;
@@ -50,7 +50,8 @@ Totals total(std::span<const T> values, const BitVector& nulls, std::span<const 
     return t;
 }
 
-Totals total_variant(const VariantCells& cells, const BitVector& nulls, std::span<const std::uint32_t> records)
+Totals total_variant(
+    const VariantCells& cells, const BitVector& nulls, std::span<const std::uint32_t> records)
 {
     Totals t;
     for (std::uint32_t r : records) {
@@ -133,25 +134,28 @@ SummaryResult sum_or_average(const ItemStorage& storage, bool average, std::span
     const bool date = type == ValueType::DateTime || type == ValueType::SQLTimeStamp;
     if (whole) {
         if (!average)
-            return whole_result(t.whole, currency ? ValueKind::Currency : ValueKind::Integer, currency ? 10000.0L : 1.0L);
+            return whole_result(
+                t.whole, currency ? ValueKind::Currency : ValueKind::Integer, currency ? 10000.0L : 1.0L);
         if (currency)
             return whole_result(divide_rounded(t.whole, t.values), ValueKind::Currency, 10000.0L);
         return float_result(static_cast<long double>(t.whole) / static_cast<long double>(t.values));
     }
     if (date)
-        return average ? float_result(t.real / static_cast<long double>(t.values), ValueKind::Date) : SummaryResult {};
+        return average ? float_result(t.real / static_cast<long double>(t.values), ValueKind::Date)
+                       : SummaryResult {};
     return float_result(average ? t.real / static_cast<long double>(t.values) : t.real);
 }
 
-template<typename T>
-SummaryResult extreme_of(std::span<const T> values, const BitVector& nulls, std::span<const std::uint32_t> records,
-    bool maximum)
+template <typename T>
+SummaryResult extreme_of(
+    std::span<const T> values, const BitVector& nulls, std::span<const std::uint32_t> records, bool maximum)
 {
     SummaryResult result;
     for (std::uint32_t r : records) {
         if (nulls[r])
             continue;
-        if (result.record < 0 || (maximum ? values[result.record] < values[r] : values[r] < values[result.record]))
+        if (result.record < 0
+            || (maximum ? values[result.record] < values[r] : values[r] < values[result.record]))
             result.record = static_cast<std::int32_t>(r);
     }
     return result;
@@ -216,7 +220,7 @@ SummaryResult extreme(const ItemStorage& storage, bool maximum, std::span<const 
     return result;
 }
 
-}  // namespace
+} // namespace
 
 SummaryResult SummaryCalculator::compute(
     const ItemStorage& storage, SummaryKind kind, std::span<const std::uint32_t> records)
@@ -260,4 +264,4 @@ Value SummaryCalculator::to_value(const SummaryResult& result, const ItemStorage
     }
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

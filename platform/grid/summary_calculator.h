@@ -30,8 +30,9 @@ struct SummaryResult {
 // the result is null.
 class SummaryCalculator {
 public:
-    static SummaryResult compute(const ItemStorage& storage, SummaryKind kind, std::span<const std::uint32_t> records);
+    static SummaryResult compute(
+        const ItemStorage& storage, SummaryKind kind, std::span<const std::uint32_t> records);
     static Value to_value(const SummaryResult& result, const ItemStorage& storage);
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

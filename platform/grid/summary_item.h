@@ -15,4 +15,4 @@ struct SummaryItem {
     std::string format;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -14,4 +14,4 @@ enum class SummaryKind : std::uint8_t {
     Average,
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t k_max_bytes = std::numeric_limits<std::uint32_t>::max();
 constexpr std::size_t k_min_compaction_bytes = 64 * 1024;
 
-}  // namespace
+} // namespace
 
 void TextArena::reserve(std::size_t cells, std::size_t bytes)
 {
@@ -72,7 +72,8 @@ void TextArena::insert(std::size_t i, std::string_view text)
     std::uint32_t offset = store(text);
     m_offsets.insert(m_offsets.begin() + static_cast<std::ptrdiff_t>(i), offset);
     try {
-        m_lengths.insert(m_lengths.begin() + static_cast<std::ptrdiff_t>(i), static_cast<std::uint32_t>(text.size()));
+        m_lengths.insert(
+            m_lengths.begin() + static_cast<std::ptrdiff_t>(i), static_cast<std::uint32_t>(text.size()));
     } catch (...) {
         m_offsets.erase(m_offsets.begin() + static_cast<std::ptrdiff_t>(i));
         throw;
@@ -141,9 +142,8 @@ void TextArena::compact_if_wasteful()
         // the cells stay valid where they are.
         try {
             compact();
-        } catch (const std::bad_alloc&) {
-        }
+        } catch (const std::bad_alloc&) { }
     }
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -16,10 +16,7 @@ class TextArena {
 public:
     std::size_t size() const { return m_offsets.size(); }
 
-    std::string_view at(std::size_t i) const
-    {
-        return { m_bytes.data() + m_offsets[i], m_lengths[i] };
-    }
+    std::string_view at(std::size_t i) const { return { m_bytes.data() + m_offsets[i], m_lengths[i] }; }
 
     // Fast scanning for the data view.
     const char* bytes() const { return m_bytes.data(); }
@@ -48,4 +45,4 @@ private:
     std::size_t m_garbage = 0;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -12,8 +12,7 @@ Value::Value(ValueView view)
     , m_integer(view.integer)
     , m_real(view.real)
     , m_text(view.text)
-{
-}
+{ }
 
 Value Value::from_bool(bool b)
 {
@@ -116,4 +115,4 @@ bool Value::operator==(const Value& other) const
     return false;
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

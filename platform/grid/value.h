@@ -53,4 +53,4 @@ private:
     std::string m_text;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -32,13 +32,12 @@ long double number_of(const ValueView& v)
     }
 }
 
-template<typename T>
-int three_way(T a, T b)
+template <typename T> int three_way(T a, T b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-}  // namespace
+} // namespace
 
 int compare_values(const ValueView& a, const ValueView& b)
 {
@@ -59,4 +58,4 @@ int compare_values(const ValueView& a, const ValueView& b)
     return three_way(number_of(a), number_of(b));
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

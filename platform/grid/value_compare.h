@@ -10,4 +10,4 @@ namespace tavlo::grid {
 // which is code point order. Negative, zero or positive like memcmp.
 int compare_values(const ValueView& a, const ValueView& b);
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

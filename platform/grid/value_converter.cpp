@@ -26,6 +26,11 @@ std::string quoted(const ValueView& value)
         text.resize(cut);
         text += "...";
     }
+    // Control characters (a NUL would end the message early) show as '?'.
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    }
     return "'" + text + "'";
 }
 
@@ -250,7 +255,7 @@ ValueView to_boolean(const ValueView& v, ValueType type)
     return v;
 }
 
-}  // namespace
+} // namespace
 
 ValueKind ValueConverter::stored_kind(ValueType type)
 {
@@ -325,4 +330,4 @@ ValueView ValueConverter::from_text(std::string_view text, ValueType type)
     return convert(ValueView::string(text), type, unused);
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -32,4 +32,4 @@ public:
     static ValueKind stored_kind(ValueType type);
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -16,4 +16,4 @@ enum class ValueKind : std::uint8_t {
     Text,
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

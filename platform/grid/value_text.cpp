@@ -95,8 +95,8 @@ bool scan_decimal(std::string_view text, Decimal& out, std::string* plain)
         char c = text[i];
         if (is_digit(c)) {
             take_digit(c);
-        } else if (c == thousands_separator && c != decimal_separator && !in_fraction && any_digit && i + 1 < text.size()
-            && is_digit(text[i + 1])) {
+        } else if (c == thousands_separator && c != decimal_separator && !in_fraction && any_digit
+            && i + 1 < text.size() && is_digit(text[i + 1])) {
             continue;
         } else if (c == decimal_separator && !in_fraction) {
             in_fraction = true;
@@ -191,7 +191,7 @@ std::optional<double> parse_iso_date(std::string_view text)
     return base::try_encode_date(parts[0], parts[1], parts[2]);
 }
 
-}  // namespace
+} // namespace
 
 ParseStatus parse_integer_text(std::string_view text, std::int64_t& out)
 {
@@ -282,8 +282,8 @@ void append_float_text(double value, std::string& out)
 
 void append_currency_text(std::int64_t scaled, std::string& out)
 {
-    std::uint64_t magnitude
-        = scaled < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+    std::uint64_t magnitude = scaled < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(scaled)
+                                         : static_cast<std::uint64_t>(scaled);
     if (scaled < 0)
         out.push_back('-');
     out.append(std::to_string(magnitude / 10000));
@@ -334,4 +334,4 @@ void append_value_text(const ValueView& value, std::string& out)
     }
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -50,4 +50,4 @@ void append_date_text(double serial, std::string& out);
 // Any value's text form; null gives nothing, Booleans "True"/"False".
 void append_value_text(const ValueView& value, std::string& out);
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -36,7 +36,7 @@ bool equal_ignoring_ascii_case(std::string_view a, std::string_view b)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::string_view value_type_name(ValueType type)
 {
@@ -56,4 +56,4 @@ std::optional<ValueType> value_type_from_name(std::string_view name)
     return std::nullopt;
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

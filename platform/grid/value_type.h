@@ -32,4 +32,4 @@ std::string_view value_type_name(ValueType type);
 // unknown name.
 std::optional<ValueType> value_type_from_name(std::string_view name);
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -29,4 +29,4 @@ struct ValueView {
     bool is_null() const { return kind == ValueKind::Null; }
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

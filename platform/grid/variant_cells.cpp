@@ -12,7 +12,7 @@ std::string_view text_of(const ValueView& value)
     return value.kind == ValueKind::Text ? value.text : std::string_view();
 }
 
-}  // namespace
+} // namespace
 
 std::uint64_t VariantCells::payload_of(const ValueView& value)
 {
@@ -117,4 +117,4 @@ std::size_t VariantCells::memory_bytes() const
     return m_kinds.capacity() + m_payloads.capacity() * sizeof(std::uint64_t) + m_texts.memory_bytes();
 }
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

@@ -36,4 +36,4 @@ private:
     TextArena m_texts;
 };
 
-}  // namespace tavlo::grid
+} // namespace tavlo::grid

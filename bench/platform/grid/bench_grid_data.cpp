@@ -37,7 +37,8 @@ public:
         static const char* const k_family[] = { "김", "이", "박", "최", "정", "강", "조", "윤", "장", "임" };
         static const char* const k_syllables[] = { "민", "서", "준", "지", "현", "우", "연", "수", "윤", "하",
             "은", "도", "예", "진", "영", "호", "성", "경", "희", "태" };
-        static const char* const k_latin_family[] = { "Kim", "Lee", "Park", "Choi", "Jung", "Kang", "Cho", "Yoon" };
+        static const char* const k_latin_family[]
+            = { "Kim", "Lee", "Park", "Choi", "Jung", "Kang", "Cho", "Yoon" };
         static const char* const k_latin_given[] = { "Minjun", "Seoyeon", "Jiho", "Hayoon", "Doyun", "Eunji",
             "Taeyang", "Sumin", "Yejin", "Hyunwoo" };
         static const char* const k_districts[] = { "서울특별시 강남구 테헤란로", "부산광역시 해운대구 센텀로",
@@ -51,7 +52,8 @@ public:
             if (random() % 2) {
                 add(std::string(pick(k_family)) + pick(k_syllables) + pick(k_syllables));
             } else {
-                add(std::string(pick(k_latin_family)) + " " + pick(k_latin_given) + " " + std::to_string(random() % 100));
+                add(std::string(pick(k_latin_family)) + " " + pick(k_latin_given) + " "
+                    + std::to_string(random() % 100));
             }
             long long cents = static_cast<long long>(random() % 10000000000ULL);
             if (random() % 10 == 0)
@@ -250,8 +252,9 @@ void report_load_memory(int records)
         auto data = load(texts);
         long after = resident_kb();
         char line[160];
-        int n = std::snprintf(line, sizeof line, "load %7d records: resident growth %7.1f MB, stored data %7.1f MB\n",
-            records, (after - before) / 1024.0, static_cast<double>(data->memory_bytes()) / 1048576.0);
+        int n = std::snprintf(line, sizeof line,
+            "load %7d records: resident growth %7.1f MB, stored data %7.1f MB\n", records,
+            (after - before) / 1024.0, static_cast<double>(data->memory_bytes()) / 1048576.0);
         if (write(pipe_ends[1], line, static_cast<std::size_t>(n)) < 0)
             _exit(1);
         _exit(0);
@@ -264,8 +267,8 @@ void report_load_memory(int records)
     waitpid(child, nullptr, 0);
 }
 
-}  // namespace
-}  // namespace tavlo::grid
+} // namespace
+} // namespace tavlo::grid
 
 int main(int argc, char** argv)
 {

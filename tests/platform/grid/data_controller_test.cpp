@@ -84,7 +84,8 @@ TEST_F(DataControllerTest, FailedConversionLeavesTheRecordUnchanged)
 {
     int r = append({ "x", "12.5", "2024-01-15", "True" });
     std::uint64_t revision = data.revision();
-    EXPECT_EQ(error_of([&] { data.set_value(r, 1, Value::from_text("lots")); }), "Cannot convert 'lots' to Currency");
+    EXPECT_EQ(error_of([&] { data.set_value(r, 1, Value::from_text("lots")); }),
+        "Cannot convert 'lots' to Currency");
     EXPECT_EQ(error_of([&] { data.set_value(r, 2, Value::from_text("2024-13-01")); }),
         "Cannot convert '2024-13-01' to DateTime");
     EXPECT_EQ(data.value(r, 1), Value::from_currency(125000));
@@ -126,19 +127,26 @@ TEST_P(IndexErrorTest, RaisesAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IndexErrorTest,
-    testing::Values(
-        IndexErrorCase { "GetRecordPastEnd", [](DataController& d) { d.value(2, 0); }, "RecordIndex out of range" },
-        IndexErrorCase { "GetRecordNegative", [](DataController& d) { d.value(-1, 0); }, "RecordIndex out of range" },
-        IndexErrorCase { "GetItemPastEnd", [](DataController& d) { d.value(0, 2); }, "ItemIndex out of range" },
+    testing::Values(IndexErrorCase { "GetRecordPastEnd", [](DataController& d) { d.value(2, 0); },
+                        "RecordIndex out of range" },
+        IndexErrorCase {
+            "GetRecordNegative", [](DataController& d) { d.value(-1, 0); }, "RecordIndex out of range" },
+        IndexErrorCase {
+            "GetItemPastEnd", [](DataController& d) { d.value(0, 2); }, "ItemIndex out of range" },
         IndexErrorCase { "SetRecordPastEnd", [](DataController& d) { d.set_value(2, 0, Value()); },
             "RecordIndex out of range" },
         IndexErrorCase { "SetItemNegative", [](DataController& d) { d.set_value(0, -1, Value()); },
             "ItemIndex out of range" },
-        IndexErrorCase { "InsertPastEnd", [](DataController& d) { d.insert_record(3); }, "RecordIndex out of range" },
-        IndexErrorCase { "DeleteAtCount", [](DataController& d) { d.delete_record(2); }, "RecordIndex out of range" },
-        IndexErrorCase { "InsertItemPastEnd", [](DataController& d) { d.insert_item(3); }, "ItemIndex out of range" },
-        IndexErrorCase { "DeleteItemPastEnd", [](DataController& d) { d.delete_item(2); }, "ItemIndex out of range" },
-        IndexErrorCase { "TypeOfMissingItem", [](DataController& d) { d.value_type(5); }, "ItemIndex out of range" },
+        IndexErrorCase {
+            "InsertPastEnd", [](DataController& d) { d.insert_record(3); }, "RecordIndex out of range" },
+        IndexErrorCase {
+            "DeleteAtCount", [](DataController& d) { d.delete_record(2); }, "RecordIndex out of range" },
+        IndexErrorCase {
+            "InsertItemPastEnd", [](DataController& d) { d.insert_item(3); }, "ItemIndex out of range" },
+        IndexErrorCase {
+            "DeleteItemPastEnd", [](DataController& d) { d.delete_item(2); }, "ItemIndex out of range" },
+        IndexErrorCase {
+            "TypeOfMissingItem", [](DataController& d) { d.value_type(5); }, "ItemIndex out of range" },
         IndexErrorCase { "RetypeUnconvertible",
             [](DataController& d) { d.set_value_type(0, ValueType::Integer); },
             "Cannot convert 'abc' to Integer in record 0" }),
@@ -148,7 +156,9 @@ TEST_F(DataControllerTest, AppendTextsIsAllOrNothing)
 {
     append({ "first", "1" });
     int before = data.record_count();
-    EXPECT_EQ(error_of([&] { append({ "bad", "1,000", "2024-01-15", "maybe" }); }),
+    EXPECT_EQ(error_of([&] {
+        append({ "bad", "1,000", "2024-01-15", "maybe" });
+    }),
         "Cannot convert 'maybe' to Boolean in item 3");
     EXPECT_EQ(data.record_count(), before);
     // Every item still has exactly one cell per record.
@@ -191,7 +201,7 @@ TEST_F(DataControllerTest, NoticesOncePerChangeOrOncePerBracket)
     data.end_update();
     EXPECT_EQ(listener.notices, 3) << "a bracket without changes is silent";
 
-    data.end_update();  // unbalanced: ignored
+    data.end_update(); // unbalanced: ignored
     EXPECT_EQ(data.update_count(), 0);
     data.set_value(0, 0, Value::from_text("b"));
     EXPECT_EQ(listener.notices, 4);
@@ -289,8 +299,8 @@ TEST(DataControllerModel, RandomEditsMatchAPlainModel)
             return Value::from_bool(random() % 2);
         default:
             return pick == 1 ? Value::from_text("v" + std::to_string(random() % 100))
-                             : pick == 2 ? Value::from_float(random() % 1000 / 8.0)
-                                         : Value::from_currency(static_cast<std::int64_t>(random() % 100000));
+                : pick == 2  ? Value::from_float(random() % 1000 / 8.0)
+                             : Value::from_currency(static_cast<std::int64_t>(random() % 100000));
         }
     };
     for (int step = 0; step < 20000; ++step) {
@@ -321,5 +331,5 @@ TEST(DataControllerModel, RandomEditsMatchAPlainModel)
     }
 }
 
-}  // namespace
-}  // namespace tavlo::grid
+} // namespace
+} // namespace tavlo::grid

@@ -22,8 +22,7 @@ public:
     explicit ViewModelCheck(DataView& view)
         : m_view(view)
         , m_data(view.controller())
-    {
-    }
+    { }
 
     void check() const
     {
@@ -32,7 +31,8 @@ public:
             if (m_data.is_null(r, Name))
                 continue;
             std::string name = m_data.text(r, Name);
-            std::transform(name.begin(), name.end(), name.begin(), [](char c) { return char(std::tolower(c)); });
+            std::transform(
+                name.begin(), name.end(), name.begin(), [](char c) { return char(std::tolower(c)); });
             if (name.find('a') != std::string::npos)
                 expected.push_back(static_cast<std::uint32_t>(r));
         }
@@ -82,7 +82,8 @@ public:
 private:
     int compare(std::uint32_t a, std::uint32_t b, Item item) const
     {
-        return compare_values(m_data.value_view(static_cast<int>(a), item), m_data.value_view(static_cast<int>(b), item));
+        return compare_values(
+            m_data.value_view(static_cast<int>(a), item), m_data.value_view(static_cast<int>(b), item));
     }
 
     std::string key_of(int record) const
@@ -142,12 +143,13 @@ TEST(DataViewModel, StaysConsistentThroughRandomInsertsDeletesAndEdits)
             data.delete_record(static_cast<int>(random() % static_cast<unsigned>(count)));
         } else {
             int item = static_cast<int>(random() % 4);
-            data.set_value(static_cast<int>(random() % static_cast<unsigned>(count)), item, random_value(item));
+            data.set_value(
+                static_cast<int>(random() % static_cast<unsigned>(count)), item, random_value(item));
         }
         ASSERT_NO_FATAL_FAILURE(checker.check()) << "after step " << step;
     }
     EXPECT_GT(data.record_count(), 50);
 }
 
-}  // namespace
-}  // namespace tavlo::grid
+} // namespace
+} // namespace tavlo::grid

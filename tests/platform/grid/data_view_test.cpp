@@ -107,8 +107,7 @@ auto between(Item item, std::string low, std::string high)
 }
 
 INSTANTIATE_TEST_SUITE_P(Filter, ViewRowsTest,
-    testing::Values(
-        ViewCase { "LikeContainsIgnoresCase", like(Name, "%APPLE%"), { "R0", "R3", "R6" } },
+    testing::Values(ViewCase { "LikeContainsIgnoresCase", like(Name, "%APPLE%"), { "R0", "R3", "R6" } },
         ViewCase { "LikePrefix", like(Name, "a%"), { "R0", "R3" } },
         ViewCase { "LikeSuffix", like(Name, "%A"), { "R1" } },
         ViewCase { "LikeHangul", like(Name, "%서울%"), { "R2" } },
@@ -117,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Filter, ViewRowsTest,
         ViewCase { "LikePartsInOrder", like(Name, "%p%E%"), { "R0", "R3", "R6" } },
         ViewCase { "LikeOnBooleanText", like(Flag, "%tru%"), { "R0", "R2", "R5", "R6" } },
         ViewCase { "LikeOnCurrencyText", like(Amount, "%.5"), { "R4" } },
-        ViewCase { "BetweenCurrencyBothEndsIncluded", between(Amount, "1,000", "1,500"), { "R0", "R3", "R5" } },
+        ViewCase {
+            "BetweenCurrencyBothEndsIncluded", between(Amount, "1,000", "1,500"), { "R0", "R3", "R5" } },
         ViewCase { "BetweenDatesOfJanuary", between(Day, "2024-01-01", "2024-01-31"), { "R0", "R1", "R4" } },
         ViewCase { "BetweenTextOrdinal", between(Code, "A", "B"), { "R0", "R1", "R2", "R3", "R5" } },
         ViewCase { "BetweenEmptyUpperIsOpen", between(Qty, "3", ""), { "R0", "R2", "R3", "R6" } },
@@ -128,10 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Filter, ViewRowsTest,
                 between(Amount, "1000", "2000")(v);
             },
             { "R0", "R3" } },
-        ViewCase { "InactiveFilterKeepsAll",
-            [](DataView& v) {
-                v.add_like_condition(Name, "%zzz%");
-            },
+        ViewCase { "InactiveFilterKeepsAll", [](DataView& v) { v.add_like_condition(Name, "%zzz%"); },
             { "R0", "R1", "R2", "R3", "R4", "R5", "R6" } },
         ViewCase { "ClearedFilterKeepsAll",
             [](DataView& v) {
@@ -153,15 +150,16 @@ constexpr SortOrder Asc = SortOrder::Ascending;
 constexpr SortOrder Desc = SortOrder::Descending;
 
 INSTANTIATE_TEST_SUITE_P(Sort, ViewRowsTest,
-    testing::Values(
-        ViewCase { "CurrencyAscendingNullFirstTiesInStorageOrder", sorted({ { Amount, Asc } }),
-            { "R1", "R4", "R6", "R3", "R0", "R5", "R2" } },
+    testing::Values(ViewCase { "CurrencyAscendingNullFirstTiesInStorageOrder", sorted({ { Amount, Asc } }),
+                        { "R1", "R4", "R6", "R3", "R0", "R5", "R2" } },
         ViewCase { "CurrencyDescendingNullLastTiesInStorageOrder", sorted({ { Amount, Desc } }),
             { "R2", "R0", "R5", "R3", "R6", "R4", "R1" } },
         ViewCase { "TextByteOrderCapitalsFirstHangulLast", sorted({ { Name, Asc } }),
             { "R5", "R0", "R4", "R3", "R1", "R6", "R2" } },
-        ViewCase { "DatesBySerialTimeCounts", sorted({ { Day, Asc } }), { "R5", "R3", "R0", "R4", "R1", "R6", "R2" } },
-        ViewCase { "BooleanFalseBeforeTrue", sorted({ { Flag, Asc } }), { "R3", "R1", "R4", "R0", "R2", "R5", "R6" } },
+        ViewCase { "DatesBySerialTimeCounts", sorted({ { Day, Asc } }),
+            { "R5", "R3", "R0", "R4", "R1", "R6", "R2" } },
+        ViewCase { "BooleanFalseBeforeTrue", sorted({ { Flag, Asc } }),
+            { "R3", "R1", "R4", "R0", "R2", "R5", "R6" } },
         ViewCase { "IntegerDescendingWithNegatives", sorted({ { Qty, Desc } }),
             { "R3", "R6", "R0", "R2", "R5", "R1", "R4" } },
         ViewCase { "TwoKeysFirstDecides", sorted({ { Code, Asc }, { Amount, Desc } }),
@@ -185,9 +183,8 @@ auto grouped(std::vector<Item> items, bool expand = true)
 }
 
 INSTANTIATE_TEST_SUITE_P(Group, ViewRowsTest,
-    testing::Values(
-        ViewCase { "OneLevelExpanded", grouped({ Code }),
-            { "G0 ", "R4", "G0 A", "R1", "R3", "G0 B", "R0", "R2", "R5", "G0 C", "R6" } },
+    testing::Values(ViewCase { "OneLevelExpanded", grouped({ Code }),
+                        { "G0 ", "R4", "G0 A", "R1", "R3", "G0 B", "R0", "R2", "R5", "G0 C", "R6" } },
         ViewCase { "CollapsedByDefault", grouped({ Code }, false), { "G0 ", "G0 A", "G0 B", "G0 C" } },
         ViewCase { "SortedWithinGroups",
             [](DataView& v) {
@@ -202,8 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Group, ViewRowsTest,
             },
             { "G0 C", "G0 B", "G0 A", "G0 " } },
         ViewCase { "TwoLevelsNullGroupFirst", grouped({ Code, Flag }),
-            { "G0 ", "G1 False", "R4", "G0 A", "G1 ", "R3", "G1 False", "R1", "G0 B", "G1 True", "R0", "R2", "R5",
-                "G0 C", "G1 True", "R6" } },
+            { "G0 ", "G1 False", "R4", "G0 A", "G1 ", "R3", "G1 False", "R1", "G0 B", "G1 True", "R0", "R2",
+                "R5", "G0 C", "G1 True", "R6" } },
         ViewCase { "NewOutermostLevelPushesOthersIn",
             [](DataView& v) {
                 v.set_group_index(Code, 0);
@@ -282,7 +279,7 @@ TEST_F(DataViewTest, FooterSummariesMatchHandTotals)
 
 TEST_F(DataViewTest, GroupSummariesMatchHandTotals)
 {
-    data.set_value(3, Amount, Value());  // group A now holds only nulls
+    data.set_value(3, Amount, Value()); // group A now holds only nulls
     view.set_group_index(Code, 0);
     view.set_group_index(Flag, 1);
     int sum = view.add_group_summary(Amount, SummaryKind::Sum);
@@ -361,10 +358,11 @@ TEST_F(DataViewTest, ExpandedStateFollowsTheGroupsValuesThroughChanges)
     data.insert_record(0);
     data.set_value(0, Code, Value::from_text("B"));
     // The new record lands in B, which stays open; A stays closed.
-    EXPECT_EQ(rows_of(view), (std::vector<std::string> { "G0 ", "G0 A", "G0 B", "R0", "R1", "R3", "R6", "G0 C" }));
+    EXPECT_EQ(
+        rows_of(view), (std::vector<std::string> { "G0 ", "G0 A", "G0 B", "R0", "R1", "R3", "R6", "G0 C" }));
 
     view.expand_all();
-    view.set_expanded(view.record_to_row(2) - 1, false);  // group A's row
+    view.set_expanded(view.record_to_row(2) - 1, false); // group A's row
     EXPECT_EQ(rows_of(view),
         (std::vector<std::string> { "G0 ", "R5", "G0 A", "G0 B", "R0", "R1", "R3", "R6", "G0 C", "R7" }));
 
@@ -416,6 +414,26 @@ TEST_F(DataViewTest, ListenersHearOncePerChangeOrBracket)
     view.remove_listener(counter);
 }
 
+TEST(DataViewVariant, MixedKindsSortNumbersThenTextsAndFilterByKind)
+{
+    DataController data;
+    data.add_item(ValueType::Variant);
+    const std::vector<Value> values = { Value::from_text("abc"), Value::from_integer(5), Value(),
+        Value::from_float(2.5), Value::from_currency(30000), Value::from_date(45306.0), Value::from_bool(true),
+        Value::from_text("10") };
+    for (const Value& v : values)
+        data.set_value(data.append_record(), 0, v);
+    DataView view(data);
+    view.set_sort_order(0, SortOrder::Ascending);
+    // Null, then numbers by amount (true is 1, the date is its serial), then texts.
+    EXPECT_EQ(rows_of(view), (std::vector<std::string> { "R2", "R6", "R3", "R4", "R1", "R5", "R7", "R0" }));
+
+    // Text bounds compare as numbers with number cells and as dates with date cells.
+    view.add_between_condition(0, Value::from_text("3"), Value::from_text("2024-01-31"));
+    view.set_filter_active(true);
+    EXPECT_EQ(rows_of(view), (std::vector<std::string> { "R4", "R1", "R5" }));
+}
+
 TEST_F(DataViewTest, TopRowStaysWithinTheRows)
 {
     view.set_top_row(5);
@@ -429,5 +447,5 @@ TEST_F(DataViewTest, TopRowStaysWithinTheRows)
     EXPECT_EQ(view.rows_in_view(), 3);
 }
 
-}  // namespace
-}  // namespace tavlo::grid
+} // namespace
+} // namespace tavlo::grid

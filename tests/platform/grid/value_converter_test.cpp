@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "platform/base/format_settings.h"
@@ -63,7 +64,7 @@ TEST_P(ConversionTest, ConvertsOrNamesValueAndType)
     }
 }
 
-const double k_jan15 = 45306.0;  // 2024-01-15
+const double k_jan15 = 45306.0; // 2024-01-15
 
 INSTANTIATE_TEST_SUITE_P(Table, ConversionTest,
     testing::Values(
@@ -79,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ConversionTest,
         fails("CurrencyFromFloatOverflow", Value::from_float(1e300), ValueType::Currency,
             "'1E300' is out of range for Currency"),
         fails("CurrencyBadText", text("12a"), ValueType::Currency, "Cannot convert '12a' to Currency"),
-        fails("CurrencyMisplacedSeparator", text(",5"), ValueType::Currency, "Cannot convert ',5' to Currency"),
+        fails(
+            "CurrencyMisplacedSeparator", text(",5"), ValueType::Currency, "Cannot convert ',5' to Currency"),
         ok("CurrencyFromBoolean", Value::from_bool(true), ValueType::Currency, Value::from_currency(-10000)),
         ok("EmptyTextIsNullForNumbers", text(""), ValueType::Currency, Value()),
         fails("BlankTextIsNotANumber", text(" "), ValueType::Integer, "Cannot convert ' ' to Integer"),
@@ -89,13 +91,16 @@ INSTANTIATE_TEST_SUITE_P(Table, ConversionTest,
         ok("DateCompact", text("20240115"), ValueType::DateTime, Value::from_date(k_jan15)),
         ok("DateWithTime", text("2024-01-15 13:30"), ValueType::DateTime, Value::from_date(k_jan15 + 0.5625)),
         ok("DateBeforeEpoch", text("1899-12-29 06:00:00"), ValueType::DateTime, Value::from_date(-1.25)),
-        fails("DateNoSuchDay", text("2023-02-29"), ValueType::DateTime, "Cannot convert '2023-02-29' to DateTime"),
+        fails("DateNoSuchDay", text("2023-02-29"), ValueType::DateTime,
+            "Cannot convert '2023-02-29' to DateTime"),
         ok("DateLeapDay", text("2024-02-29"), ValueType::SQLTimeStamp, Value::from_date(45351.0)),
         ok("DateFromSerial", Value::from_integer(45306), ValueType::DateTime, Value::from_date(k_jan15)),
         fails("DateSerialOutOfRange", Value::from_float(3e6), ValueType::DateTime,
             "'3000000' is out of range for DateTime"),
-        fails("DateFromBoolean", Value::from_bool(true), ValueType::DateTime, "Cannot convert 'True' to DateTime"),
-        fails("DateBareNumberIsNotADate", text("45306"), ValueType::DateTime, "Cannot convert '45306' to DateTime"),
+        fails("DateFromBoolean", Value::from_bool(true), ValueType::DateTime,
+            "Cannot convert 'True' to DateTime"),
+        fails("DateBareNumberIsNotADate", text("45306"), ValueType::DateTime,
+            "Cannot convert '45306' to DateTime"),
         ok("DateKoreanForm", text("2024년 1월 15일"), ValueType::DateTime, Value::from_date(k_jan15)),
         // Booleans.
         ok("BooleanTrueWord", text("TRUE"), ValueType::Boolean, Value::from_bool(true)),
@@ -109,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ConversionTest,
         ok("IntegerHalfEvenDown", text("2.5"), ValueType::Integer, Value::from_integer(2)),
         ok("IntegerHalfEvenUp", text("3.5"), ValueType::Integer, Value::from_integer(4)),
         ok("IntegerExponent", text("1.5e3"), ValueType::Integer, Value::from_integer(1500)),
-        fails("IntegerOverflow", text("2147483648"), ValueType::Integer, "'2147483648' is out of range for Integer"),
+        fails("IntegerOverflow", text("2147483648"), ValueType::Integer,
+            "'2147483648' is out of range for Integer"),
         fails("SmallintOverflow", text("70000"), ValueType::Smallint, "'70000' is out of range for Smallint"),
         fails("WordNegative", Value::from_integer(-1), ValueType::Word, "'-1' is out of range for Word"),
         ok("WordTop", text("65,535"), ValueType::Word, Value::from_integer(65535)),
@@ -121,13 +127,15 @@ INSTANTIATE_TEST_SUITE_P(Table, ConversionTest,
         ok("IntegerFromCurrency", Value::from_currency(25000), ValueType::Smallint, Value::from_integer(2)),
         // Floats.
         ok("FloatText", text("-1,234.5e-1"), ValueType::Float, Value::from_float(-123.45)),
-        fails("FloatNaN", Value::from_float(std::nan("")), ValueType::FMTBcd, "Cannot convert 'NAN' to FMTBcd"),
+        fails(
+            "FloatNaN", Value::from_float(std::nan("")), ValueType::FMTBcd, "Cannot convert 'NAN' to FMTBcd"),
         fails("FloatOverflowText", text("1e400"), ValueType::Float, "'1e400' is out of range for Float"),
         // Texts: the text form of other kinds; empty text stays text.
         ok("TextEmptyStaysText", text(""), ValueType::String, text("")),
         ok("TextFromCurrency", Value::from_currency(125000), ValueType::String, text("12.5")),
         ok("TextFromDate", Value::from_date(k_jan15), ValueType::WideString, text("2024-01-15")),
-        ok("TextFromDateTime", Value::from_date(k_jan15 + 0.5625), ValueType::String, text("2024-01-15 13:30:00")),
+        ok("TextFromDateTime", Value::from_date(k_jan15 + 0.5625), ValueType::String,
+            text("2024-01-15 13:30:00")),
         ok("TextFromFloat", Value::from_float(0.1 + 0.2), ValueType::String, text("0.3")),
         ok("TextFromBigFloat", Value::from_float(1e20), ValueType::String, text("1E20")),
         ok("TextFromSmallFloat", Value::from_float(-1.5e-7), ValueType::String, text("-1.5E-7")),
@@ -157,8 +165,8 @@ TEST(ProcessFormatSettings, SeparatorsAndShortDateFormatApply)
 
 TEST(ValueTypeName, RoundTripsIgnoringCase)
 {
-    for (const char* name : { "String", "Boolean", "Currency", "DateTime", "Float", "Integer", "Smallint", "Word",
-             "LargeInt", "WideString", "FMTBcd", "SQLTimeStamp", "Object", "Variant" }) {
+    for (const char* name : { "String", "Boolean", "Currency", "DateTime", "Float", "Integer", "Smallint",
+             "Word", "LargeInt", "WideString", "FMTBcd", "SQLTimeStamp", "Object", "Variant" }) {
         std::string upper = name;
         for (char& c : upper)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -174,7 +182,7 @@ TEST(ValueText, LongValuesAreCutInErrorsAtACharacterBoundary)
 {
     std::string long_text;
     for (int i = 0; i < 40; ++i)
-        long_text += "가";  // three bytes each
+        long_text += "가"; // three bytes each
     std::string scratch;
     try {
         ValueConverter::convert(Value::from_text(long_text).view(), ValueType::Integer, scratch);
@@ -198,5 +206,50 @@ TEST(ValueText, DateTextRoundTripsThroughParser)
     }
 }
 
-}  // namespace
-}  // namespace tavlo::grid
+} // namespace
+} // namespace tavlo::grid
+
+namespace tavlo::grid {
+namespace {
+
+// Arbitrary loaded fields: every type either stores a value or names the
+// failure; what it stores reads back as the same value.
+TEST(ValueTextRobustness, RandomFieldsConvertOrFailCleanly)
+{
+    const std::string alphabet = "0123456789,.-+eE :/T \t가나1x";
+    std::mt19937 random(77);
+    const ValueType types[] = { ValueType::Boolean, ValueType::Currency, ValueType::DateTime, ValueType::Float,
+        ValueType::Integer, ValueType::Smallint, ValueType::Word, ValueType::LargeInt };
+    int converted = 0;
+    for (int i = 0; i < 30000; ++i) {
+        std::string field;
+        std::size_t length = random() % 24;
+        for (std::size_t k = 0; k < length; ++k)
+            field.push_back(random() % 16 == 0 ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()]);
+        for (ValueType type : types) {
+            ValueView stored;
+            try {
+                stored = ValueConverter::from_text(field, type);
+            } catch (const GridError& e) {
+                ASSERT_NE(std::string(e.what()).find(std::string(value_type_name(type))), std::string::npos)
+                    << e.what();
+                continue;
+            }
+            ++converted;
+            if (stored.is_null())
+                continue;
+            // The text form converts back to the same stored value.
+            Value value(stored);
+            std::string scratch;
+            Value again(ValueConverter::convert(Value::from_text(value.to_text()).view(), type, scratch));
+            if (type == ValueType::Float || type == ValueType::DateTime)
+                ASSERT_NEAR(again.view().real, value.view().real, std::abs(value.view().real) * 1e-14 + 1e-8) << field;
+            else
+                ASSERT_EQ(again, value) << "field '" << field << "' as " << value_type_name(type);
+        }
+    }
+    EXPECT_GT(converted, 1000);
+}
+
+} // namespace
+} // namespace tavlo::grid
