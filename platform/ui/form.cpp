@@ -675,8 +675,7 @@ void Form::paint_frame(Canvas& canvas)
     const bool active = Application::instance().active_form() == this || m_modal;
     canvas.gradient(bar, active ? clActiveCaption : clInactiveCaption,
                     active ? clGradientActiveCaption : clGradientInactiveCaption, false);
-    Font caption_font("Tahoma", ch >= 21 ? 8 : 7, fsBold, clCaptionText);
-    caption_font.set_name("굴림");
+    Font caption_font("굴림", ch >= 21 ? 9 : 8, fsBold, clCaptionText);
     caption_font.set_charset(HANGEUL_CHARSET_ID);
     canvas.set_font(caption_font);
     canvas.brush().style = BrushStyle::clear;

@@ -110,7 +110,9 @@ SdlBackend::~SdlBackend()
 {
     for (auto& [cursor, sdl] : m_cursors)
         SDL_FreeCursor(sdl);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The backend lives until the process ends. SDL's video is left running:
+    // quitting it unloads the X libraries, whose caches leak checkers then
+    // cannot attribute, and the process is about to release all of it.
 }
 
 Form* SdlBackend::form_for(unsigned window_id) const

@@ -9,6 +9,9 @@
 #include "platform/ui/font_map.h"
 #include "platform/ui/picture.h"
 #include "tests/platform/ui/ui_test_fixture.h"
+#include "tests/support/temp_root.h"
+
+#include <filesystem>
 
 namespace tavlo::ui {
 namespace {
@@ -53,6 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
                     FontCase{"Monospace", "monospace", "Abc", "DejaVu Sans Mono"},
                     FontCase{"UnknownFace", "No Such Face", "Abc", "DejaVu Sans"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FontMapSetUp, ReadsTheConfigurationBesideTheLibrary)
+{
+    // The build copies it there; without it the built-in copy serves.
+    const std::string source = FontMap::instance().config_source();
+    const auto beside = tavlo::test::bin_dir() / "fonts" / "fonts.conf";
+    if (std::filesystem::exists(beside))
+        EXPECT_EQ(std::filesystem::canonical(source), std::filesystem::canonical(beside));
+    else
+        EXPECT_EQ(source, "built-in");
+}
 
 TEST(Font, PointsAndPixelsFollowTheClassicConvention)
 {
@@ -166,7 +180,8 @@ std::vector<std::uint8_t> bmp_file(int width, int height, int bpp, const std::ve
     out[26] = 1;
     out[28] = static_cast<std::uint8_t>(bpp);
     put32(46, static_cast<std::uint32_t>(palette.size() / 4));
-    std::memcpy(out.data() + 54, palette.data(), palette.size());
+    if (!palette.empty())
+        std::memcpy(out.data() + 54, palette.data(), palette.size());
     out.insert(out.end(), pixels.begin(), pixels.end());
     put32(2, static_cast<std::uint32_t>(out.size()));
     return out;

@@ -5,6 +5,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
@@ -277,6 +278,34 @@ TEST_F(UiTest, PopupMenuAcceleratorsChooseItemsAfterTheMenuCloses)
     IS::click(grid, MouseButton::right);
     EXPECT_EQ(Application::instance().modal_log().size(), logged);
     EXPECT_TRUE(tavlo::test::matches_golden_png(screenshot, golden("popup_menu.png")));
+}
+
+TEST_F(UiTest, OwnerDrawnMenuItemsUseTheScreensMenuFont)
+{
+    PopupMenu menu;
+    menu.set_owner_draw(true);
+    MenuItem& item = menu.add("보기저장 (&Y)", "NSaveShowConfig");
+    std::string measured_with;
+    int drawn = 0;
+    item.on_measure_item = [&](MenuItem&, Canvas& canvas, int& width, int& height) {
+        measured_with = canvas.font().name();
+        width = 150;
+        height = 30;
+    };
+    item.on_draw_item = [&](MenuItem&, Canvas& canvas, const Rect& rect, bool) {
+        EXPECT_EQ(rect.height(), 30);
+        EXPECT_EQ(canvas.font().size(), Application::instance().menu_font().size());
+        ++drawn;
+    };
+    Application::instance().set_modal_driver([&](Form& f) {
+        auto& window = dynamic_cast<MenuWindow&>(f);
+        EXPECT_EQ(window.item_rect(item).width(), 150);
+        window.capture();
+        window.dispatch_key_press(U'y');
+    });
+    EXPECT_EQ(menu.popup(0, 0), &item);
+    EXPECT_EQ(measured_with, Application::instance().menu_font().name());
+    EXPECT_EQ(drawn, 1);
 }
 
 TEST_F(UiTest, ErrorsInEventHandlersGoToTheErrorHandler)

@@ -16,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
+#include "platform/ui/picture.h"
 
 // The X and SDL libraries keep process-wide state until exit.
 extern "C" const char* __lsan_default_suppressions()
@@ -140,7 +141,19 @@ TEST(UiWindowed, ClickReachesAButtonInARealWindow)
     EXPECT_TRUE(pump_until([&] { return clicks == 1; }, 5000)) << "the click did not arrive";
 
     // The window shows the form's own rendering.
-    EXPECT_NE(form.surface(), nullptr);
+    if (on_path("import")) {
+        const auto shot = std::filesystem::temp_directory_path() / ("tavlo-windowed-" + std::to_string(getpid()) + ".png");
+        const std::string grab = "import -display :" + std::to_string(display) + " -window root " + shot.string() +
+                                 " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(grab.c_str()), 0);
+        Picture screen;
+        screen.load_from_file(shot);
+        std::filesystem::remove(shot);
+        const Point face = form.client_to_screen(Point{10, 10});
+        EXPECT_EQ(screen.pixel(face.x, face.y), resolve_color(clBtnFace));
+        const Point border = button.to_screen(Point{0, 15});
+        EXPECT_NE(screen.pixel(border.x, border.y), resolve_color(clBtnFace));
+    }
     form.hide();
     pump_until([] { return false; }, 100);
 }
