@@ -1,0 +1,44 @@
+// tavlo-script <script.js> [arguments...]: runs a host script the way
+// Windows Script Host runs JScript.
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hosts/script/script_host.h"
+#include "platform/com/com.h"
+
+int main(int argc, char** argv)
+{
+    // Host options of the Windows script host ("//nologo", ...) come before
+    // the script and mean nothing here.
+    int first = 1;
+    while (first < argc && std::string_view(argv[first]).starts_with("//"))
+        ++first;
+    if (first >= argc) {
+        std::fprintf(stderr, "usage: tavlo-script <script.js> [arguments...]\n");
+        return 2;
+    }
+    const std::vector<std::string> arguments(argv + first + 1, argv + argc);
+
+    const HRESULT hr = CoInitialize(nullptr);
+    if (FAILED(hr)) {
+        std::fprintf(stderr, "tavlo-script: the automation runtime cannot start (0x%08X)\n",
+            static_cast<unsigned>(hr));
+        return 1;
+    }
+    int code = 1;
+    try {
+        // The host releases every object it holds before the runtime stops.
+        tavlo::script::ScriptHost host;
+        code = host.run(argv[first], arguments);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tavlo-script: %s\n", error.what());
+        code = 1;
+    }
+    CoUninitialize();
+    std::fflush(stdout);
+    return code;
+}

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Runs one host script with tavlo-script in a fresh system root and checks
+# the result against the script's own directives (comment lines):
+#   // server: registered | missing | none
+#        registered (default): the test server library is registered;
+#        missing: it is registered from a copy that is then deleted, so the
+#        registry points at a library that is not there.
+#   // args: a b c            arguments passed to the script
+#   // expect-exit: N         expected exit code (default 0)
+#   // expect-stderr: text    stderr must contain this text (repeatable);
+#                             without it stderr must be empty
+# and, when <script>.out exists beside it, stdout must equal that file.
+set -u
+bin="$1"
+script="$2"
+
+directive() { sed -n "s|^// $1: ||p" "$script"; }
+
+root="$(mktemp -d "${TMPDIR:-/tmp}/tavlo-host-XXXXXX")"
+trap 'rm -rf "$root"' EXIT
+export TAVLO_SYSTEM_ROOT="$root/system-root"
+export TAVLO_UI_BACKEND=headless
+mkdir -p "$TAVLO_SYSTEM_ROOT"
+
+fail() {
+  echo "FAILED: $*"
+  echo "--- stdout"; cat "$root/stdout" 2>/dev/null
+  echo "--- stderr"; cat "$root/stderr" 2>/dev/null
+  exit 1
+}
+
+server="$bin/libtavlo_test_server.so"
+case "$(directive server | head -n1)" in
+  none) ;;
+  missing)
+    mkdir -p "$root/gone"
+    cp "$server" "$root/gone/libtavlo_test_server.so"
+    "$bin/regsvr" "$root/gone/libtavlo_test_server.so" >"$root/regsvr.log" 2>&1 \
+      || { cat "$root/regsvr.log"; fail "regsvr could not register the copied test server"; }
+    rm -rf "$root/gone"
+    ;;
+  *)
+    "$bin/regsvr" "$server" >"$root/regsvr.log" 2>&1 \
+      || { cat "$root/regsvr.log"; fail "regsvr could not register the test server"; }
+    ;;
+esac
+
+read -r -a args <<<"$(directive args | head -n1)"
+expected_exit="$(directive expect-exit | head -n1)"
+expected_exit="${expected_exit:-0}"
+
+"$bin/tavlo-script" "$script" "${args[@]}" >"$root/stdout" 2>"$root/stderr"
+code=$?
+
+[ "$code" = "$expected_exit" ] || fail "exit code $code, expected $expected_exit"
+
+if [ -n "$(directive expect-stderr)" ]; then
+  while IFS= read -r text; do
+    grep -qF -- "$text" "$root/stderr" || fail "stderr lacks: $text"
+  done < <(directive expect-stderr)
+elif [ -s "$root/stderr" ]; then
+  fail "unexpected output on stderr"
+fi
+
+golden="${script%.js}.out"
+if [ -f "$golden" ]; then
+  diff -u "$golden" "$root/stdout" || fail "stdout differs from $(basename "$golden")"
+fi
+exit 0
