@@ -345,3 +345,13 @@ static_assert(offsetof(VARIANT, llVal) == 8);
 static_assert(sizeof(SAFEARRAY) == 32);
 static_assert(sizeof(DISPPARAMS) == 24);
 static_assert(sizeof(EXCEPINFO) == 64);
+// Field positions other code reads by offset: DECIMAL overlays the whole
+// VARIANT with its reserved word on vt; the record pair ends the union.
+static_assert(offsetof(DECIMAL, scale) == 2 && offsetof(DECIMAL, sign) == 3);
+static_assert(offsetof(DECIMAL, Hi32) == 4 && offsetof(DECIMAL, Lo64) == 8);
+static_assert(offsetof(VARIANT, decVal) == 0 && offsetof(VARIANT, pRecInfo) == 16);
+static_assert(offsetof(SAFEARRAY, cLocks) == 8 && offsetof(SAFEARRAY, pvData) == 16);
+static_assert(offsetof(SAFEARRAY, rgsabound) == 24 && sizeof(SAFEARRAYBOUND) == 8);
+static_assert(offsetof(DISPPARAMS, cArgs) == 16 && offsetof(DISPPARAMS, cNamedArgs) == 20);
+static_assert(offsetof(EXCEPINFO, bstrSource) == 8 && offsetof(EXCEPINFO, dwHelpContext) == 32);
+static_assert(offsetof(EXCEPINFO, pfnDeferredFillIn) == 48 && offsetof(EXCEPINFO, scode) == 56);
