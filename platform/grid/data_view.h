@@ -26,7 +26,10 @@ class DataViewListener;
 // Stages: the filter keeps the records that meet every condition; the sort
 // orders them (grouped items first, each ascending unless sorted otherwise,
 // then the sorted items in the order their sorting was set; stable, so equal
-// records keep storage order); grouping cuts the order into nested groups;
+// records keep storage order; nulls first when ascending; numbers and
+// currency numerically, dates by serial, Booleans false first, texts by the
+// bytes of their UTF-8, which is code point order and case-sensitive);
+// grouping cuts the order into nested groups of equal values;
 // summaries total the filtered records (footer) and each group's records
 // (group footers); the rows are the group rows and the data rows of expanded
 // groups.

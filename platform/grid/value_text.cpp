@@ -58,9 +58,16 @@ constexpr u128 pow10_u128(int n)
 
 constexpr u128 k_mantissa_limit = pow10_u128(37);
 
+// Collects the plain ASCII form of a number in a buffer the caller sized.
+struct PlainWriter {
+    char* data;
+    std::size_t size = 0;
+    void push_back(char c) { data[size++] = c; }
+};
+
 // The number syntax shared by every numeric parser; also writes the plain
 // ASCII form ("-1234.5e3") that from_chars reads.
-bool scan_decimal(std::string_view text, Decimal& out, std::string* plain)
+bool scan_decimal(std::string_view text, Decimal& out, PlainWriter* plain)
 {
     const base::FormatSettings& settings = base::format_settings();
     const char decimal_separator = settings.decimal_separator;
@@ -127,7 +134,10 @@ bool scan_decimal(std::string_view text, Decimal& out, std::string* plain)
             plain->push_back('e');
             if (exp_negative)
                 plain->push_back('-');
-            plain->append(std::to_string(e));
+            char digits[8];
+            auto written = std::to_chars(digits, digits + sizeof digits, e);
+            for (const char* c = digits; c < written.ptr; ++c)
+                plain->push_back(*c);
         }
     }
     return i == text.size();
@@ -212,11 +222,20 @@ ParseStatus parse_currency_text(std::string_view text, std::int64_t& scaled)
 ParseStatus parse_float_text(std::string_view text, double& out)
 {
     Decimal d;
-    std::string plain;
+    // At most the text's characters plus an exponent of six digits and its
+    // marks; on the stack for all but very long texts.
+    char small[128];
+    std::string large;
+    char* buffer = small;
+    if (text.size() + 16 > sizeof small) {
+        large.resize(text.size() + 16);
+        buffer = large.data();
+    }
+    PlainWriter plain { buffer };
     if (!scan_decimal(text, d, &plain))
         return ParseStatus::Invalid;
     double value = 0.0;
-    auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    auto [end, ec] = std::from_chars(plain.data, plain.data + plain.size, value);
     if (ec == std::errc::result_out_of_range) {
         // Underflow reads as zero; overflow is out of range.
         if (d.mantissa == 0 || d.exponent < 0) {
@@ -225,7 +244,7 @@ ParseStatus parse_float_text(std::string_view text, double& out)
         }
         return ParseStatus::OutOfRange;
     }
-    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+    if (ec != std::errc() || end != plain.data + plain.size || !std::isfinite(value))
         return ParseStatus::Invalid;
     out = value;
     return ParseStatus::Ok;

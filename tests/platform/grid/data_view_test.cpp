@@ -419,8 +419,8 @@ TEST(DataViewVariant, MixedKindsSortNumbersThenTextsAndFilterByKind)
     DataController data;
     data.add_item(ValueType::Variant);
     const std::vector<Value> values = { Value::from_text("abc"), Value::from_integer(5), Value(),
-        Value::from_float(2.5), Value::from_currency(30000), Value::from_date(45306.0), Value::from_bool(true),
-        Value::from_text("10") };
+        Value::from_float(2.5), Value::from_currency(30000), Value::from_date(45306.0),
+        Value::from_bool(true), Value::from_text("10") };
     for (const Value& v : values)
         data.set_value(data.append_record(), 0, v);
     DataView view(data);

@@ -218,14 +218,15 @@ TEST(ValueTextRobustness, RandomFieldsConvertOrFailCleanly)
 {
     const std::string alphabet = "0123456789,.-+eE :/T \t가나1x";
     std::mt19937 random(77);
-    const ValueType types[] = { ValueType::Boolean, ValueType::Currency, ValueType::DateTime, ValueType::Float,
-        ValueType::Integer, ValueType::Smallint, ValueType::Word, ValueType::LargeInt };
+    const ValueType types[] = { ValueType::Boolean, ValueType::Currency, ValueType::DateTime,
+        ValueType::Float, ValueType::Integer, ValueType::Smallint, ValueType::Word, ValueType::LargeInt };
     int converted = 0;
     for (int i = 0; i < 30000; ++i) {
         std::string field;
         std::size_t length = random() % 24;
         for (std::size_t k = 0; k < length; ++k)
-            field.push_back(random() % 16 == 0 ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()]);
+            field.push_back(random() % 16 == 0 ? static_cast<char>(random() % 256)
+                                               : alphabet[random() % alphabet.size()]);
         for (ValueType type : types) {
             ValueView stored;
             try {
@@ -243,7 +244,8 @@ TEST(ValueTextRobustness, RandomFieldsConvertOrFailCleanly)
             std::string scratch;
             Value again(ValueConverter::convert(Value::from_text(value.to_text()).view(), type, scratch));
             if (type == ValueType::Float || type == ValueType::DateTime)
-                ASSERT_NEAR(again.view().real, value.view().real, std::abs(value.view().real) * 1e-14 + 1e-8) << field;
+                ASSERT_NEAR(again.view().real, value.view().real, std::abs(value.view().real) * 1e-14 + 1e-8)
+                    << field;
             else
                 ASSERT_EQ(again, value) << "field '" << field << "' as " << value_type_name(type);
         }
