@@ -161,6 +161,8 @@ void Application::close_popup_unless(const Form* form)
     popup->hide();
 }
 
+std::vector<std::uint8_t> Application::screenshot(Form& form) { return form.capture().save_png(); }
+
 void Application::process_messages() { backend().process_events(false); }
 
 void Application::run(Form& main_form)

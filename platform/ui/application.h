@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -79,6 +80,10 @@ public:
     void set_open_popup(Form* popup) { m_open_popup = popup; }
     Form* open_popup() const { return m_open_popup; }
     void close_popup_unless(const Form* form);
+
+    // A PNG image of a window as it looks now, frame and caption included
+    // (rendered offscreen, so any form can be taken in either backend).
+    std::vector<std::uint8_t> screenshot(Form& form);
 
     // Handles pending input (windowed); nothing to do headless.
     void process_messages();

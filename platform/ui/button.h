@@ -21,6 +21,7 @@ public:
     void set_modal_result(ModalResult result) { m_modal_result = result; }
 
     bool can_focus() const override { return true; }
+    bool double_click_is_click() const override { return true; }
     void paint(Canvas& canvas) override;
     void click() override;
     void mouse_down(MouseButton button, ShiftState shift, Point p) override;

@@ -184,6 +184,8 @@ public:
     virtual bool wants_chars() const { return false; }
     // Whether releasing the left button over the control clicks it.
     virtual bool clicks_on_mouse_up() const { return true; }
+    // Buttons take a quick second click as another click, not a double click.
+    virtual bool double_click_is_click() const { return false; }
 
     // Paints this control and its children that meet `clip` (local).
     void paint_tree(Canvas& canvas, const Rect& clip, int& painted);

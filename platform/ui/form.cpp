@@ -408,6 +408,8 @@ void Form::dispatch_mouse_down(Point p, MouseButton button, ShiftState shift)
         return;
     if (target->can_focus())
         target->set_focus();
+    if (target->double_click_is_click())
+        shift &= ~static_cast<ShiftState>(ssDouble);
     m_capture = target;
     m_click_armed = button == MouseButton::left && !(shift & ssDouble);
     const Point local = local_point(*target, p);

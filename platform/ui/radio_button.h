@@ -14,6 +14,7 @@ public:
     void set_checked(bool value);
 
     bool can_focus() const override { return true; }
+    bool double_click_is_click() const override { return true; }
     void paint(Canvas& canvas) override;
     void click() override;
     void key_down(std::uint16_t& key, ShiftState shift) override;

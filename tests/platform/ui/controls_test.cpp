@@ -419,6 +419,25 @@ TEST_F(UiTest, CheckRadioComboAndAccelerators)
     EXPECT_EQ(zoom.text(), "20%");
 }
 
+TEST_F(UiTest, AQuickSecondClickOnAButtonIsAnotherClick)
+{
+    Form form;
+    Button& button = form.add<Button>();
+    Edit& edit = form.add<Edit>();
+    edit.set_top(40);
+    form.show();
+    int clicks = 0;
+    int doubles = 0;
+    button.on_click = [&](Control&) { ++clicks; };
+    button.on_dbl_click = [&](Control&) { ++doubles; };
+    edit.on_dbl_click = [&](Control&) { ++doubles; };
+    IS::double_click(button);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(doubles, 0);
+    IS::double_click(edit);
+    EXPECT_EQ(doubles, 1);
+}
+
 TEST_F(UiTest, RepaintingCostsWhatChanged)
 {
     Form form;

@@ -190,7 +190,7 @@ TEST_F(UiTest, DialogWithEveryControlDrivenHeadless)
         IS::click(*d.confirm);
         IS::click(*d.name);
         IS::press_key(d, vk::end);
-        screenshot = d.capture().save_png();
+        screenshot = Application::instance().screenshot(d);
         IS::press_key(d, vk::enter);  // the default button
     });
 

@@ -16,6 +16,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/message_box_form.h"
 #include "platform/ui/picture.h"
 
 // The X and SDL libraries keep process-wide state until exit.
@@ -154,6 +156,28 @@ TEST(UiWindowed, ClickReachesAButtonInARealWindow)
         const Point border = button.to_screen(Point{0, 15});
         EXPECT_NE(screen.pixel(border.x, border.y), resolve_color(clBtnFace));
     }
+    // A modal box runs a nested loop that a real click on its OK ends. The
+    // driver only schedules that click and leaves the box open.
+    ModalResult answer = mrNone;
+    button.on_click = [&](Control&) { answer = message_box("계속하시겠습니까?", "확인", MessageButtons::ok_cancel, &form); };
+    app.set_modal_driver([](Form& f) {
+        auto* box = dynamic_cast<MessageBoxForm*>(&f);
+        if (!box)
+            return;
+        const Point ok = box->button(mrOk)->to_screen(Point{30, 11});
+        const std::string later = "(sleep 0.3; xdotool mousemove --sync " + std::to_string(ok.x) + " " +
+                                  std::to_string(ok.y) + " click 1) >/dev/null 2>&1 &";
+        std::system(later.c_str());
+    });
+    // The pointer is already there: --sync would wait for a move that never comes.
+    const std::string again = "xdotool click 1 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(again.c_str()), 0);
+    EXPECT_TRUE(pump_until([&] { return answer != mrNone; }, 5000));
+    EXPECT_EQ(answer, mrOk);
+    app.clear_modal_driver();
+    ASSERT_FALSE(app.modal_log().empty());
+    EXPECT_TRUE(app.modal_log().back().driven);
+
     form.hide();
     pump_until([] { return false; }, 100);
 }
