@@ -242,13 +242,11 @@ HRESULT EventSink::Invoke(
     try {
         hr = fire(event->second, params, result, arg_err);
     } catch (const ScriptThrow&) {
-        host.report_uncaught(-1);
-        host.request_quit(1);
+        host.end_with_error(-1);
         hr = DISP_E_EXCEPTION;
     } catch (const AutomationError& error) {
         ScriptHost::push_error(ctx, error);
-        host.report_uncaught(-1);
-        host.request_quit(1);
+        host.end_with_error(-1);
         hr = DISP_E_EXCEPTION;
         failure = error.what();
     } catch (const std::exception& error) {

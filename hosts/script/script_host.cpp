@@ -19,10 +19,13 @@ namespace tavlo::script {
 
 namespace {
 
+// Hidden keys ("\xFF" first): scripts cannot name them.
 constexpr const char* host_key = "\xFF"
                                  "tavloHost";
 constexpr const char* quit_key = "\xFF"
                                  "tavloQuit";
+constexpr const char* pending_key = "\xFF"
+                                    "tavloPendingError";
 
 // What report_uncaught prints, read from an error value inside a protected
 // call: a script may have replaced `message` with a throwing getter.
@@ -169,6 +172,10 @@ int ScriptHost::run(const std::filesystem::path& script, const std::vector<std::
     if (failed && !m_quitting)
         report_uncaught(-1);
     duk_pop(m_ctx);
+    duk_push_heap_stash(m_ctx);
+    if (duk_get_prop_string(m_ctx, -1, pending_key))
+        report_uncaught(-1);
+    duk_pop_2(m_ctx);
     std::fflush(stdout);
     return m_quitting ? m_quit_code : (failed ? 1 : 0);
 }
@@ -205,10 +212,8 @@ bool ScriptHost::call_from_outside(duk_idx_t nargs)
     }
     if (duk_safe_call(m_ctx, call_method_raw, &nargs, nargs + 2, 1) == DUK_EXEC_SUCCESS)
         return true;
-    if (!m_quitting) {
-        report_uncaught(-1);
-        request_quit(1);
-    }
+    if (!m_quitting)
+        end_with_error(-1);
     duk_pop(m_ctx);
     duk_push_undefined(m_ctx);
     return false;
@@ -220,6 +225,18 @@ void ScriptHost::request_quit(int code)
         return;
     m_quitting = true;
     m_quit_code = code;
+}
+
+void ScriptHost::end_with_error(duk_idx_t index)
+{
+    if (m_quitting)
+        return;
+    index = duk_normalize_index(m_ctx, index);
+    duk_push_heap_stash(m_ctx);
+    duk_dup(m_ctx, index);
+    duk_put_prop_string(m_ctx, -2, pending_key);
+    duk_pop(m_ctx);
+    request_quit(1);
 }
 
 void ScriptHost::push_quit_signal()

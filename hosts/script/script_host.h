@@ -71,14 +71,19 @@ public:
 
     // Calls a script function from outside the script's own flow (an event,
     // a modal driver): stack [function, this, args...] -> [result]. An
-    // uncaught error is reported like one at top level and ends the script
-    // with exit code 1; the return value then is false and the result slot
-    // holds undefined. Nothing is called once the script is ending.
+    // uncaught error ends the script as end_with_error() does; the return
+    // value then is false and the result slot holds undefined. Nothing is
+    // called once the script is ending.
     bool call_from_outside(duk_idx_t nargs);
 
     // Ends the script with `code` at the next point where the engine can unwind.
     void request_quit(int code);
     bool quitting() const { return m_quitting; }
+
+    // Ends the script with exit code 1 because of the error value at
+    // `index`, which is reported once the engine has unwound to the top
+    // (deep inside nested calls there may be no room left to describe it).
+    void end_with_error(duk_idx_t index);
 
     // Prints the error value at `index` as an uncaught script error.
     void report_uncaught(duk_idx_t index);
