@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -20,13 +21,18 @@ std::unique_ptr<Backend> choose_backend()
     const std::string choice = forced ? forced : "";
     if (choice == "headless")
         return std::make_unique<HeadlessBackend>();
+    if (!choice.empty() && choice != "windowed")
+        std::fprintf(stderr, "tavlo: TAVLO_UI_BACKEND=%s is neither headless nor windowed; choosing by display\n",
+                     choice.c_str());
     const bool display = (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) ||
                          (std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY"));
-    if (choice == "windowed" || (choice.empty() && display)) {
+    if (choice == "windowed" || display) {
         if (auto sdl = SdlBackend::create())
             return sdl;
-        // FIXME: a forced windowed backend without a display falls back to
-        // headless rather than failing the host; the log says why.
+        // Nothing may wait for a window nobody can see: run headless, and say
+        // so when windows were asked for.
+        if (choice == "windowed")
+            std::fprintf(stderr, "tavlo: no display for windows (%s); running headless\n", SdlBackend::last_error().c_str());
     }
     return std::make_unique<HeadlessBackend>();
 }

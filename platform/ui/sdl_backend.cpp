@@ -106,6 +106,12 @@ std::unique_ptr<SdlBackend> SdlBackend::create()
     return std::unique_ptr<SdlBackend>(new SdlBackend());
 }
 
+std::string SdlBackend::last_error()
+{
+    const char* e = SDL_GetError();
+    return e && *e ? e : "unknown reason";
+}
+
 SdlBackend::~SdlBackend()
 {
     for (auto& [cursor, sdl] : m_cursors)

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "platform/ui/backend.h"
 
@@ -18,6 +19,8 @@ class SdlBackend : public Backend {
 public:
     // Null when SDL's video cannot start (no display).
     static std::unique_ptr<SdlBackend> create();
+    // SDL's reason for the last failure.
+    static std::string last_error();
     ~SdlBackend() override;
 
     const char* name() const override { return "windowed"; }

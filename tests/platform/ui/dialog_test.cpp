@@ -220,6 +220,89 @@ TEST_F(UiTest, DialogWithEveryControlDrivenHeadless)
     EXPECT_TRUE(tavlo::test::matches_golden_png(screenshot, golden("customer_dialog.png")));
 }
 
+TEST_F(UiTest, ControlStatesLookRight)
+{
+    Form form;
+    form.set_caption("Controls");
+    form.set_border_style(BorderStyle::tool_window);
+    form.set_client_size(420, 250);
+    form.set_color(clWhite);
+    Font f("Verdana", 8);
+    form.set_font(f);
+    auto& normal = form.add<Button>();
+    normal.set_caption("&Normal");
+    normal.set_bounds(10, 10, 80, 25);
+    auto& disabled = form.add<Button>();
+    disabled.set_caption("Disabled");
+    disabled.set_bounds(100, 10, 80, 25);
+    disabled.set_enabled(false);
+    auto& def = form.add<Button>();
+    def.set_caption("Default");
+    def.set_default(true);
+    def.set_bounds(190, 10, 80, 25);
+    auto& edit = form.add<Edit>();
+    edit.set_bounds(10, 45, 170, 21);
+    edit.set_text("selected text");
+    auto& off = form.add<Edit>();
+    off.set_bounds(190, 45, 170, 21);
+    off.set_text("disabled edit");
+    off.set_enabled(false);
+    auto& c1 = form.add<CheckBox>();
+    c1.set_caption("Checked");
+    c1.set_checked(true);
+    c1.set_bounds(10, 76, 100, 17);
+    auto& c2 = form.add<CheckBox>();
+    c2.set_caption("Disabled");
+    c2.set_enabled(false);
+    c2.set_bounds(120, 76, 100, 17);
+    auto& r1 = form.add<RadioButton>();
+    r1.set_caption("One");
+    r1.set_checked(true);
+    r1.set_bounds(230, 76, 60, 17);
+    auto& r2 = form.add<RadioButton>();
+    r2.set_caption("Two");
+    r2.set_bounds(300, 76, 60, 17);
+    auto& list = form.add<ListBox>();
+    list.set_bounds(10, 102, 120, 70);
+    for (const char* item : {"Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"})
+        list.add_item(item);
+    list.set_item_index(1);
+    auto& combo = form.add<ComboBox>();
+    combo.set_style(ComboStyle::drop_down_list);
+    combo.set_bounds(140, 102, 120, 21);
+    combo.add_item("First choice");
+    combo.set_item_index(0);
+    auto& wrap = form.add<Label>();
+    wrap.set_auto_size(false);
+    wrap.set_word_wrap(true);
+    wrap.set_alignment(HAlign::center);
+    wrap.set_bounds(140, 130, 120, 44);
+    wrap.set_caption("A centred label that wraps onto lines");
+    auto& panel = form.add<Panel>();
+    panel.set_bevel_outer(Bevel::lowered);
+    panel.set_caption("Lowered panel");
+    panel.set_bounds(270, 102, 140, 30);
+    auto& circle = form.add<Shape>();
+    circle.set_shape(ShapeType::circle);
+    circle.set_brush(Brush{rgb(255, 200, 60), BrushStyle::solid});
+    circle.set_bounds(280, 140, 40, 40);
+    auto& round = form.add<Shape>();
+    round.set_shape(ShapeType::round_rect);
+    round.set_pen(Pen{rgb(0, 120, 140), 2, PenStyle::solid});
+    round.set_bounds(330, 140, 80, 40);
+    auto& status = form.add<StatusBar>();
+    status.add_panel(120, "Page 1 of 1");
+    status.add_panel(50, "100%", HAlign::center);
+    form.show();
+    list.set_focus();
+    const auto list_png = Application::instance().screenshot(form);
+    edit.set_focus();
+    edit.set_sel_start(0);
+    edit.set_sel_length(8);
+    EXPECT_TRUE(tavlo::test::matches_golden_png(Application::instance().screenshot(form), golden("control_states.png")));
+    EXPECT_NE(list_png, Application::instance().screenshot(form));
+}
+
 TEST_F(UiTest, MessageBoxLooksRight)
 {
     MessageBoxForm box("지정한 파일이 존재 합니다. 덮어 쓰시겠습니까?", "엑셀파일저장", MessageButtons::ok_cancel);
