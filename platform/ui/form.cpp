@@ -129,12 +129,26 @@ void Form::native_resized(int client_width, int client_height)
         guard([&] { on_resize(*this); });
 }
 
+void Form::set_window_state(WindowState state)
+{
+    m_window_state = state;
+    if (state == WindowState::maximized && m_visible) {
+        const Size screen = Application::instance().screen_size();
+        set_bounds(0, 0, screen.width, screen.height);
+    }
+}
+
 void Form::place_on_screen()
 {
+    const Size screen = Application::instance().screen_size();
+    if (m_window_state == WindowState::maximized) {
+        set_bounds(0, 0, screen.width, screen.height);
+        m_placed = true;
+        return;
+    }
     if (m_placed)
         return;
     m_placed = true;
-    const Size screen = Application::instance().screen_size();
     Rect area{0, 0, screen.width, screen.height};
     if (m_position == FormPosition::owner_form_center && m_owner)
         area = m_owner->bounds();

@@ -18,6 +18,7 @@ namespace tavlo::ui {
 enum class BorderStyle { none, single, sizeable, dialog, tool_window, size_tool_win };
 enum class FormPosition { designed, screen_center, desktop_center, owner_form_center };
 enum class CloseAction { none, hide, free, minimize };
+enum class WindowState { normal, maximized };
 
 // A top-level window. Its bounds are the outer window on the screen (frame
 // and caption included); children are placed in its client area. Painting is
@@ -32,6 +33,9 @@ public:
     void set_border_style(BorderStyle style);
     FormPosition position() const { return m_position; }
     void set_position(FormPosition position) { m_position = position; }
+    // A maximized form covers the screen when shown.
+    WindowState window_state() const { return m_window_state; }
+    void set_window_state(WindowState state);
 
     int client_width() const { return client_rect().width(); }
     int client_height() const { return client_rect().height(); }
@@ -159,6 +163,7 @@ private:
 
     BorderStyle m_border_style = BorderStyle::sizeable;
     FormPosition m_position = FormPosition::designed;
+    WindowState m_window_state = WindowState::normal;
     Form* m_owner = nullptr;
     bool m_popup = false;
     Control* m_popup_anchor = nullptr;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/key.h"
@@ -100,8 +103,23 @@ std::unique_ptr<SdlBackend> SdlBackend::create()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Only a real display will do: SDL's offscreen and dummy drivers would
+    // leave modal loops waiting for input that never comes.
+    const bool x11 = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
+    const bool wayland = std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) {
+        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return nullptr;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "x11" && driver != "wayland") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("no windowing video driver (SDL chose \"%s\")", driver.c_str());
+        return nullptr;
+    }
     SDL_StartTextInput();
     return std::unique_ptr<SdlBackend>(new SdlBackend());
 }
@@ -145,6 +163,8 @@ void SdlBackend::show_window(Form& form)
             flags |= SDL_WINDOW_RESIZABLE;
         if (form.border_style() == BorderStyle::tool_window || form.border_style() == BorderStyle::size_tool_win)
             flags |= SDL_WINDOW_UTILITY;
+        if (form.window_state() == WindowState::maximized)
+            flags |= SDL_WINDOW_MAXIMIZED | SDL_WINDOW_RESIZABLE;
         window = SDL_CreateWindow(form.caption().c_str(), origin.x, origin.y, w, h, flags);
         if (!window)
             return;

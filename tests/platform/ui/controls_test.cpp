@@ -474,6 +474,17 @@ TEST_F(UiTest, AlignAndAnchorsFollowTheParent)
     EXPECT_EQ(bar.top(), 400 - bar.height());
     EXPECT_EQ(body.width(), 500);
     EXPECT_EQ(corner.bounds(), Rect::from_size(400, 350, 80, 25));
+    form.set_window_state(WindowState::maximized);
+    form.show();
+    EXPECT_EQ(form.bounds(), Rect::from_size(0, 0, 1920, 1080));
+    EXPECT_EQ(body.width(), form.client_width());
+
+    Form centred;
+    centred.set_position(FormPosition::screen_center);
+    centred.set_border_style(BorderStyle::dialog);
+    centred.set_client_size(738, 460);
+    centred.show();
+    EXPECT_EQ(centred.bounds(), Rect::from_size((1920 - 744) / 2, (1080 - 487) / 2, 744, 487));
     EXPECT_EQ(bar.panel_count(), 0);
     EXPECT_THROW(bar.set_panel_text(0, "x"), std::out_of_range);
 }
