@@ -1,0 +1,95 @@
+#pragma once
+// A report: its design pages, the report variable list (saved with the
+// template), the script variables (set by the owner at run time; a template
+// may give them initial values), the datasets bands run over, and the two
+// hooks through which the owner takes part in printing.
+//
+// Datasets are shared with their owner: the report keeps each one alive while
+// it is in the list.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/report/name_registry.h"
+#include "platform/report/report_component.h"
+#include "platform/report/value.h"
+#include "platform/report/value_request.h"
+#include "platform/report/variable_store.h"
+
+namespace tavlo::report {
+
+class Dataset;
+class ReportObject;
+class ReportPage;
+
+class Report : public ReportComponent {
+public:
+    // Asked for every name the engine cannot resolve; `value` arrives null
+    // and prints as nothing if the hook leaves it so.
+    using GetValueHook = std::function<void(const ValueRequest& request, Value& value)>;
+    // Called before each object prints, with the copy that will print: the
+    // hook may change its text, visibility or size (or fill a cross tab)
+    // without touching the design. `band` is null for objects on a page.
+    using BeforePrintHook = std::function<void(ReportObject& object, const Band* band)>;
+
+    Report();
+    ~Report() override;
+
+    ComponentKind kind() const override { return ComponentKind::report; }
+    std::string_view class_name() const override { return "Report"; }
+    bool can_hold(ComponentKind kind) const override { return kind == ComponentKind::page; }
+
+    std::vector<ReportPage*> pages() const;
+    std::size_t page_count() const { return child_count(); }
+    ReportPage& page(std::size_t index) const;
+    // A new page at the end, named "Page<n>" (the first free n).
+    ReportPage& add_page();
+
+    // "<prefix><n>" with the smallest n from 1 that no component carries.
+    std::string unique_name(std::string_view prefix) const;
+
+    // The engine's report variable list (part of the template).
+    VariableStore& variables() { return m_variables; }
+    const VariableStore& variables() const { return m_variables; }
+    // The script variables (a template's initial values, then the owner's).
+    VariableStore& script_variables() { return m_script_variables; }
+    const VariableStore& script_variables() const { return m_script_variables; }
+
+    void add_dataset(std::shared_ptr<Dataset> dataset);
+    bool remove_dataset(const Dataset& dataset);
+    // Matched ignoring ASCII case; the first one added wins.
+    Dataset* find_dataset(std::string_view name) const;
+    const std::vector<std::shared_ptr<Dataset>>& datasets() const { return m_datasets; }
+
+    const GetValueHook& get_value_hook() const { return m_get_value; }
+    void set_get_value_hook(GetValueHook hook) { m_get_value = std::move(hook); }
+    const BeforePrintHook& before_print_hook() const { return m_before_print; }
+    void set_before_print_hook(BeforePrintHook hook) { m_before_print = std::move(hook); }
+
+    // Removes the pages (with their bands and objects) and the report
+    // variable list. Script variables, datasets and hooks stay.
+    void clear();
+
+    // Takes over another report's template: its pages and variable list
+    // replace this report's; its script variables are set over this report's.
+    // Datasets and hooks stay this report's own.
+    void adopt_template(Report& other);
+
+protected:
+    Report(const Report& other);
+    std::unique_ptr<ReportComponent> clone_self() const override;
+    NameRegistry* name_registry() override { return &m_registry; }
+
+private:
+    NameRegistry m_registry;
+    VariableStore m_variables;
+    VariableStore m_script_variables;
+    std::vector<std::shared_ptr<Dataset>> m_datasets;
+    GetValueHook m_get_value;
+    BeforePrintHook m_before_print;
+};
+
+}  // namespace tavlo::report
