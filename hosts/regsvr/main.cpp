@@ -44,7 +44,7 @@ std::string error_description()
     return text;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -71,14 +71,15 @@ int main(int argc, char** argv)
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* reason = dlerror();
-        std::fprintf(stderr, "regsvr: cannot load \"%s\": %s\n", path.c_str(), reason ? reason : "unknown error");
+        std::fprintf(
+            stderr, "regsvr: cannot load \"%s\": %s\n", path.c_str(), reason ? reason : "unknown error");
         return 1;
     }
     const char* entry_name = unregister ? "DllUnregisterServer" : "DllRegisterServer";
     auto entry = reinterpret_cast<DllRegisterServerFunc>(dlsym(handle, entry_name));
     if (!entry) {
-        std::fprintf(stderr, "regsvr: \"%s\" is not a server library: it has no %s entry point\n", path.c_str(),
-            entry_name);
+        std::fprintf(stderr, "regsvr: \"%s\" is not a server library: it has no %s entry point\n",
+            path.c_str(), entry_name);
         return 1;
     }
     CoInitialize(nullptr);

@@ -24,4 +24,4 @@ struct ClassEntry {
     int toolbox_bitmap = 0;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

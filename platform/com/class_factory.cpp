@@ -8,8 +8,7 @@ namespace tavlo::com {
 ClassFactory::ClassFactory(ServerModule& module, const ClassEntry& entry)
     : m_module(module)
     , m_entry(entry)
-{
-}
+{ }
 
 HRESULT ClassFactory::CreateInstance(IUnknown* outer, REFIID riid, void** object)
 {
@@ -33,4 +32,4 @@ HRESULT ClassFactory::LockServer(BOOL lock)
     return S_OK;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

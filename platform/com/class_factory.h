@@ -21,4 +21,4 @@ private:
     const ClassEntry& m_entry;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -7,23 +7,22 @@ namespace tavlo::com {
 
 namespace {
 
-std::vector<ImplementedInterface> usual_interfaces(const InterfaceTable& default_interface,
-    const InterfaceTable* default_source)
+std::vector<ImplementedInterface> usual_interfaces(
+    const InterfaceTable& default_interface, const InterfaceTable* default_source)
 {
-    std::vector<ImplementedInterface> interfaces{{&default_interface, IMPLTYPEFLAG_FDEFAULT}};
+    std::vector<ImplementedInterface> interfaces { { &default_interface, IMPLTYPEFLAG_FDEFAULT } };
     if (default_source)
-        interfaces.push_back({default_source, IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE});
+        interfaces.push_back({ default_source, IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE });
     return interfaces;
 }
 
-}  // namespace
+} // namespace
 
 CoclassInfo::CoclassInfo(std::string name, const CLSID& clsid, std::string help,
     const InterfaceTable& default_interface, const InterfaceTable* default_source, WORD type_flags)
-    : CoclassInfo(std::move(name), clsid, std::move(help), usual_interfaces(default_interface, default_source),
-        type_flags)
-{
-}
+    : CoclassInfo(std::move(name), clsid, std::move(help),
+        usual_interfaces(default_interface, default_source), type_flags)
+{ }
 
 CoclassInfo::CoclassInfo(std::string name, const CLSID& clsid, std::string help,
     std::vector<ImplementedInterface> interfaces, WORD type_flags)
@@ -33,8 +32,7 @@ CoclassInfo::CoclassInfo(std::string name, const CLSID& clsid, std::string help,
     , m_help(std::move(help))
     , m_interfaces(std::move(interfaces))
     , m_type_flags(type_flags)
-{
-}
+{ }
 
 CoclassInfo::~CoclassInfo()
 {
@@ -65,4 +63,4 @@ ITypeInfo* CoclassInfo::type_info() const
     return m_type_info;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

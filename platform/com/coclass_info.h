@@ -15,10 +15,11 @@ namespace tavlo::com {
 class CoclassInfo {
 public:
     // The usual shape: one default interface, optionally one default source.
-    CoclassInfo(std::string name, const CLSID& clsid, std::string help, const InterfaceTable& default_interface,
-        const InterfaceTable* default_source = nullptr, WORD type_flags = TYPEFLAG_FCANCREATE);
-    CoclassInfo(std::string name, const CLSID& clsid, std::string help, std::vector<ImplementedInterface> interfaces,
+    CoclassInfo(std::string name, const CLSID& clsid, std::string help,
+        const InterfaceTable& default_interface, const InterfaceTable* default_source = nullptr,
         WORD type_flags = TYPEFLAG_FCANCREATE);
+    CoclassInfo(std::string name, const CLSID& clsid, std::string help,
+        std::vector<ImplementedInterface> interfaces, WORD type_flags = TYPEFLAG_FCANCREATE);
     ~CoclassInfo();
     CoclassInfo(const CoclassInfo&) = delete;
     CoclassInfo& operator=(const CoclassInfo&) = delete;
@@ -47,4 +48,4 @@ private:
     mutable ITypeInfo* m_type_info = nullptr;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -62,12 +62,14 @@ HRESULT CoclassTypeInfo::GetRefTypeInfo(HREFTYPE ref, ITypeInfo** info)
     return S_OK;
 }
 
-HRESULT CoclassTypeInfo::GetDocumentation(MEMBERID id, BSTR* name, BSTR* doc, DWORD* help_context, BSTR* help_file)
+HRESULT CoclassTypeInfo::GetDocumentation(
+    MEMBERID id, BSTR* name, BSTR* doc, DWORD* help_context, BSTR* help_file)
 {
     if (id != -1)
         return TYPE_E_ELEMENTNOTFOUND;
     if (name)
-        *name = SysAllocStringLen(m_coclass.wide_name().data(), static_cast<UINT>(m_coclass.wide_name().size()));
+        *name = SysAllocStringLen(
+            m_coclass.wide_name().data(), static_cast<UINT>(m_coclass.wide_name().size()));
     if (doc) {
         const std::u16string help = utf8_to_utf16(m_coclass.help());
         *doc = help.empty() ? nullptr : SysAllocStringLen(help.data(), static_cast<UINT>(help.size()));
@@ -84,4 +86,4 @@ HRESULT CoclassTypeInfo::CreateInstance(IUnknown* outer, REFIID riid, PVOID* obj
     return CoCreateInstance(m_coclass.clsid(), outer, CLSCTX_INPROC_SERVER, riid, object);
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -20,13 +20,13 @@ public:
     HRESULT STDMETHODCALLTYPE GetRefTypeOfImplType(UINT index, HREFTYPE* ref) override;
     HRESULT STDMETHODCALLTYPE GetImplTypeFlags(UINT index, INT* flags) override;
     HRESULT STDMETHODCALLTYPE GetRefTypeInfo(HREFTYPE ref, ITypeInfo** info) override;
-    HRESULT STDMETHODCALLTYPE GetDocumentation(MEMBERID id, BSTR* name, BSTR* doc, DWORD* help_context,
-        BSTR* help_file) override;
+    HRESULT STDMETHODCALLTYPE GetDocumentation(
+        MEMBERID id, BSTR* name, BSTR* doc, DWORD* help_context, BSTR* help_file) override;
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, PVOID* object) override;
 
 private:
     const CoclassInfo& m_coclass;
-    TYPEATTR m_attr{};
+    TYPEATTR m_attr {};
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -19,4 +19,4 @@ private:
     HRESULT m_code;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -52,4 +52,4 @@ HRESULT ConnectionEnumerator::Clone(IEnumConnections** copy)
     return S_OK;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

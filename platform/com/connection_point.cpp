@@ -18,13 +18,12 @@ std::string text_of(BSTR text)
     return text ? utf16_to_utf8(std::u16string(text, SysStringLen(text))) : std::string();
 }
 
-}  // namespace
+} // namespace
 
 ConnectionPoint::ConnectionPoint(IConnectionPointContainer& container, const InterfaceTable& events)
     : m_container(container)
     , m_events(events)
-{
-}
+{ }
 
 ConnectionPoint::~ConnectionPoint()
 {
@@ -85,7 +84,7 @@ HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie)
     const DWORD new_cookie = m_next_cookie++;
     if (m_next_cookie == 0)
         m_next_cookie = 1;
-    m_connections.push_back({new_cookie, static_cast<IDispatch*>(answered)});
+    m_connections.push_back({ new_cookie, static_cast<IDispatch*>(answered) });
     *cookie = new_cookie;
     if (m_on_connect) {
         try {
@@ -116,7 +115,7 @@ HRESULT ConnectionPoint::EnumConnections(IEnumConnections** connections)
         return E_POINTER;
     std::vector<CONNECTDATA> items;
     for (const Connection& connection : m_connections)
-        items.push_back({connection.sink, connection.cookie});
+        items.push_back({ connection.sink, connection.cookie });
     *connections = make_object<ConnectionEnumerator>(items);
     return S_OK;
 }
@@ -163,10 +162,10 @@ HRESULT ConnectionPoint::fire_where(DWORD only_cookie, DISPID id, const VARIANT*
     for (const Connection& connection : snapshot) {
         if (!is_connected(connection.cookie))
             continue;
-        DISPPARAMS params{reversed.empty() ? nullptr : reversed.data(), nullptr, count, 0};
+        DISPPARAMS params { reversed.empty() ? nullptr : reversed.data(), nullptr, count, 0 };
         VARIANT result;
         VariantInit(&result);
-        EXCEPINFO excep{};
+        EXCEPINFO excep {};
         UINT arg_err = 0;
         HRESULT hr = connection.sink->Invoke(
             id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, &result, &excep, &arg_err);
@@ -208,4 +207,4 @@ void ConnectionPoint::disconnect_all()
         connection.sink->Release();
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

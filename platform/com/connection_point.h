@@ -53,16 +53,14 @@ public:
     HRESULT fire_variants_to(DWORD cookie, DISPID id, const VARIANT* args, UINT count);
 
     // The same with C++ values (see event_argument.h for how each travels).
-    template <class... Args>
-    HRESULT fire(DISPID id, Args&&... args)
+    template <class... Args> HRESULT fire(DISPID id, Args&&... args)
     {
-        const VARIANT values[sizeof...(Args) + 1] = {event_argument(args)..., VARIANT{}};
+        const VARIANT values[sizeof...(Args) + 1] = { event_argument(args)..., VARIANT {} };
         return fire_where(0, id, values, static_cast<UINT>(sizeof...(Args)));
     }
-    template <class... Args>
-    HRESULT fire_to(DWORD cookie, DISPID id, Args&&... args)
+    template <class... Args> HRESULT fire_to(DWORD cookie, DISPID id, Args&&... args)
     {
-        const VARIANT values[sizeof...(Args) + 1] = {event_argument(args)..., VARIANT{}};
+        const VARIANT values[sizeof...(Args) + 1] = { event_argument(args)..., VARIANT {} };
         return cookie ? fire_where(cookie, id, values, static_cast<UINT>(sizeof...(Args))) : S_OK;
     }
 
@@ -85,4 +83,4 @@ private:
     std::function<void(DWORD)> m_on_connect;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -38,4 +38,4 @@ HRESULT ConnectionPointContainerImpl::FindConnectionPoint(REFIID riid, IConnecti
     return CONNECT_E_NOCONNECTION;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

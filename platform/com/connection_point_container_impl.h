@@ -31,4 +31,4 @@ private:
     std::vector<std::unique_ptr<ConnectionPoint>> m_points;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

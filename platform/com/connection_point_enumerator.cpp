@@ -2,7 +2,8 @@
 
 namespace tavlo::com {
 
-ConnectionPointEnumerator::ConnectionPointEnumerator(const std::vector<IConnectionPoint*>& points, ULONG position)
+ConnectionPointEnumerator::ConnectionPointEnumerator(
+    const std::vector<IConnectionPoint*>& points, ULONG position)
     : m_points(points)
     , m_position(position)
 {
@@ -52,4 +53,4 @@ HRESULT ConnectionPointEnumerator::Clone(IEnumConnectionPoints** copy)
     return S_OK;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

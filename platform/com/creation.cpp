@@ -41,8 +41,9 @@ void* load_server(const std::string& path, REFCLSID clsid)
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* reason = dlerror();
-        throw ComError(CO_E_DLLNOTFOUND, "Cannot load the server library \"" + path + "\" of class "
-                + tavlo::com::guid_string(clsid) + ": " + (reason ? reason : "unknown error"));
+        throw ComError(CO_E_DLLNOTFOUND,
+            "Cannot load the server library \"" + path + "\" of class " + tavlo::com::guid_string(clsid)
+                + ": " + (reason ? reason : "unknown error"));
     }
     loaded.emplace(path, handle);
     return handle;
@@ -60,7 +61,7 @@ void explain_failure(HRESULT hr, const std::string& message)
     tavlo::com::set_error(hr, "CoCreateInstance", message);
 }
 
-}  // namespace
+} // namespace
 
 STDAPI CoInitialize(LPVOID reserved)
 {
@@ -98,7 +99,8 @@ STDAPI CLSIDFromProgID(LPCOLESTR progid, CLSID* clsid)
         const std::u16string wide = tavlo::com::utf8_to_utf16(*text);
         if (FAILED(CLSIDFromString(wide.c_str(), clsid))) {
             *clsid = IID_NULL;
-            throw ComError(CO_E_CLASSSTRING, "The class \"" + name + "\" has an invalid identifier \"" + *text + "\"");
+            throw ComError(
+                CO_E_CLASSSTRING, "The class \"" + name + "\" has an invalid identifier \"" + *text + "\"");
         }
     });
 }
@@ -112,7 +114,8 @@ STDAPI ProgIDFromCLSID(REFCLSID clsid, LPOLESTR* progid)
         const auto registry = tavlo::com::RegistryStore::open(tavlo::com::registry_path());
         const auto name = registry.value(class_key(clsid) + "\\ProgID");
         if (!name)
-            throw ComError(REGDB_E_CLASSNOTREG, "Class " + tavlo::com::guid_string(clsid) + " has no programmatic identifier");
+            throw ComError(REGDB_E_CLASSNOTREG,
+                "Class " + tavlo::com::guid_string(clsid) + " has no programmatic identifier");
         const std::u16string wide = tavlo::com::utf8_to_utf16(*name);
         auto* copy = static_cast<LPOLESTR>(CoTaskMemAlloc((wide.size() + 1) * sizeof(OLECHAR)));
         if (!copy)
@@ -138,7 +141,8 @@ STDAPI CoGetClassObject(REFCLSID clsid, DWORD context, LPVOID, REFIID riid, LPVO
         void* library = load_server(*path, clsid);
         auto entry = reinterpret_cast<DllGetClassObjectFunc>(dlsym(library, "DllGetClassObject"));
         if (!entry)
-            throw ComError(CO_E_ERRORINDLL, "The library \"" + *path + "\" has no DllGetClassObject entry point");
+            throw ComError(
+                CO_E_ERRORINDLL, "The library \"" + *path + "\" has no DllGetClassObject entry point");
         const HRESULT hr = entry(clsid, riid, object);
         if (FAILED(hr))
             explain_failure(hr, "The library \"" + *path + "\" cannot provide class " + name);
@@ -155,7 +159,8 @@ STDAPI CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID r
         return tavlo::com::set_error(CLASS_E_NOAGGREGATION, "CoCreateInstance",
             "Class " + tavlo::com::guid_string(clsid) + " cannot be aggregated");
     IClassFactory* factory = nullptr;
-    HRESULT hr = CoGetClassObject(clsid, context, nullptr, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    HRESULT hr
+        = CoGetClassObject(clsid, context, nullptr, IID_IClassFactory, reinterpret_cast<void**>(&factory));
     if (FAILED(hr))
         return hr;
     hr = factory->CreateInstance(nullptr, riid, object);

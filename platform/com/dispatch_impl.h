@@ -7,8 +7,7 @@
 
 namespace tavlo::com {
 
-template <class I, const InterfaceTable& (*Table)()>
-class DispatchImpl : public I {
+template <class I, const InterfaceTable& (*Table)()> class DispatchImpl : public I {
 public:
     IUnknown* interface_for(REFIID riid)
     {
@@ -34,15 +33,16 @@ public:
         *info = Table().dispatch_type_info();
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID, DISPID* ids) override
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(
+        REFIID riid, LPOLESTR* names, UINT count, LCID, DISPID* ids) override
     {
         return ids_of_names(Table(), riid, names, count, ids);
     }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
-        EXCEPINFO* excep, UINT* arg_err) override
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params,
+        VARIANT* result, EXCEPINFO* excep, UINT* arg_err) override
     {
         return invoke_member(Table(), static_cast<I*>(this), id, riid, flags, params, result, excep, arg_err);
     }
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -18,25 +18,31 @@ std::size_t value_size(VARTYPE base)
         return sizeof(SAFEARRAY*);
     switch (base) {
     case VT_I1:
-    case VT_UI1: return 1;
+    case VT_UI1:
+        return 1;
     case VT_I2:
     case VT_UI2:
-    case VT_BOOL: return 2;
+    case VT_BOOL:
+        return 2;
     case VT_I4:
     case VT_UI4:
     case VT_INT:
     case VT_UINT:
     case VT_ERROR:
-    case VT_R4: return 4;
+    case VT_R4:
+        return 4;
     case VT_I8:
     case VT_UI8:
     case VT_R8:
     case VT_DATE:
-    case VT_CY: return 8;
+    case VT_CY:
+        return 8;
     case VT_BSTR:
     case VT_DISPATCH:
-    case VT_UNKNOWN: return sizeof(void*);
-    default: return 0;
+    case VT_UNKNOWN:
+        return sizeof(void*);
+    default:
+        return 0;
     }
 }
 
@@ -66,7 +72,7 @@ bool shallow_value(const VARIANT& in, VARIANT& out)
     const std::size_t size = value_size(base);
     if (size == 0)
         return false;
-    out = VARIANT{};
+    out = VARIANT {};
     out.vt = base;
     std::memcpy(&out.llVal, in.byref, size);
     return true;
@@ -109,8 +115,8 @@ bool store_through(VARIANT& given, VARIANT& value)
 }
 
 struct Argument {
-    VARIANT* given;  // the caller's argument, or null when missing
-    UINT position;   // its index in rgvarg
+    VARIANT* given; // the caller's argument, or null when missing
+    UINT position; // its index in rgvarg
 };
 
 // The arguments of one call: owns the temporaries it converted into and
@@ -119,8 +125,7 @@ class CallFrame {
 public:
     explicit CallFrame(unsigned count)
         : m_count(count)
-    {
-    }
+    { }
     ~CallFrame()
     {
         for (unsigned i = 0; i < m_count; ++i)
@@ -181,7 +186,7 @@ HRESULT prepare_reference(VARTYPE declared, VARIANT& given, unsigned i, CallFram
         return S_OK;
     }
     if (given.vt == (VT_BYREF | VT_VARIANT) && given.pvarVal && given.pvarVal->vt == base) {
-        slot = VARIANT{};
+        slot = VARIANT {};
         slot.vt = declared;
         slot.byref = &given.pvarVal->llVal;
         return S_OK;
@@ -190,11 +195,11 @@ HRESULT prepare_reference(VARTYPE declared, VARIANT& given, unsigned i, CallFram
     if (!shallow_value(given, value))
         return DISP_E_TYPEMISMATCH;
     VARIANT& converted = frame.temp(i);
-    const HRESULT hr
-        = base == VT_VARIANT ? VariantCopy(&converted, &value) : VariantChangeType(&converted, &value, 0, base);
+    const HRESULT hr = base == VT_VARIANT ? VariantCopy(&converted, &value)
+                                          : VariantChangeType(&converted, &value, 0, base);
     if (FAILED(hr))
         return hr;
-    slot = VARIANT{};
+    slot = VARIANT {};
     slot.vt = declared;
     slot.byref = base == VT_VARIANT ? static_cast<void*>(&converted) : static_cast<void*>(&converted.llVal);
     // A by-value argument has nowhere to receive the member's writes.
@@ -208,7 +213,7 @@ HRESULT prepare_reference(VARTYPE declared, VARIANT& given, unsigned i, CallFram
 void prepare_missing(const ParamInfo& param, unsigned i, CallFrame& frame)
 {
     const VARTYPE base = static_cast<VARTYPE>(param.vt & ~VT_BYREF);
-    VARIANT value{};
+    VARIANT value {};
     if (param.default_value) {
         value = *param.default_value;
     } else if (base == VT_VARIANT) {
@@ -225,13 +230,13 @@ void prepare_missing(const ParamInfo& param, unsigned i, CallFrame& frame)
     VARIANT& own = frame.temp(i);
     VariantCopy(&own, &value);
     VARIANT& slot = frame.slot(i);
-    slot = VARIANT{};
+    slot = VARIANT {};
     slot.vt = param.vt;
     slot.byref = base == VT_VARIANT ? static_cast<void*>(&own) : static_cast<void*>(&own.llVal);
 }
 
-const MemberInfo* select_member(const InterfaceTable& table, const InterfaceTable::DispidEntry& entry, WORD flags,
-    bool include_late)
+const MemberInfo* select_member(
+    const InterfaceTable& table, const InterfaceTable::DispidEntry& entry, WORD flags, bool include_late)
 {
     int row = -1;
     if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
@@ -254,7 +259,7 @@ const MemberInfo* select_member(const InterfaceTable& table, const InterfaceTabl
     return &member;
 }
 
-}  // namespace
+} // namespace
 
 HRESULT exception_from_error_info(HRESULT hr, EXCEPINFO* excep)
 {
@@ -285,7 +290,7 @@ HRESULT invoke_member(const InterfaceTable& table, IDispatch* self, DISPID id, R
     if (!member)
         return DISP_E_MEMBERNOTFOUND;
 
-    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    DISPPARAMS none { nullptr, nullptr, 0, 0 };
     if (!params)
         params = &none;
     if ((params->cArgs && !params->rgvarg) || params->cNamedArgs > params->cArgs
@@ -310,11 +315,11 @@ HRESULT invoke_member(const InterfaceTable& table, IDispatch* self, DISPID id, R
 
     Argument arguments[max_params];
     for (unsigned i = 0; i < count; ++i)
-        arguments[i] = {nullptr, 0};
+        arguments[i] = { nullptr, 0 };
     // Positional arguments come last-first.
     for (UINT i = 0; i < positional; ++i) {
         const UINT position = params->cArgs - 1 - i;
-        arguments[i] = {&params->rgvarg[position], position};
+        arguments[i] = { &params->rgvarg[position], position };
     }
     const bool is_put = member->kind == MemberKind::PropertyPut || member->kind == MemberKind::PropertyPutRef;
     for (UINT k = 0; k < params->cNamedArgs; ++k) {
@@ -326,7 +331,7 @@ HRESULT invoke_member(const InterfaceTable& table, IDispatch* self, DISPID id, R
                 *arg_err = k;
             return DISP_E_PARAMNOTFOUND;
         }
-        arguments[named] = {&params->rgvarg[k], k};
+        arguments[named] = { &params->rgvarg[k], k };
     }
 
     CallFrame frame(count);
@@ -355,7 +360,7 @@ HRESULT invoke_member(const InterfaceTable& table, IDispatch* self, DISPID id, R
     VariantInit(&returned);
     if (member->result_vt != VT_EMPTY) {
         VARIANT& slot = frame.slot(count);
-        slot = VARIANT{};
+        slot = VARIANT {};
         slot.vt = static_cast<VARTYPE>(VT_BYREF | member->result_vt);
         if (member->result_vt == VT_VARIANT) {
             slot.pvarVal = &returned;
@@ -398,8 +403,8 @@ HRESULT invoke_member(const InterfaceTable& table, IDispatch* self, DISPID id, R
     return hr;
 }
 
-HRESULT ids_of_names(const InterfaceTable& table, REFIID riid, LPOLESTR* names, UINT count, DISPID* ids,
-    bool include_late)
+HRESULT ids_of_names(
+    const InterfaceTable& table, REFIID riid, LPOLESTR* names, UINT count, DISPID* ids, bool include_late)
 {
     if (riid != IID_NULL)
         return DISP_E_UNKNOWNINTERFACE;
@@ -426,4 +431,4 @@ HRESULT ids_of_names(const InterfaceTable& table, REFIID riid, LPOLESTR* names, 
     return hr;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -29,4 +29,4 @@ HRESULT ids_of_names(const InterfaceTable& table, REFIID riid, LPOLESTR* names, 
 // otherwise returns hr. Does nothing when excep is null.
 HRESULT exception_from_error_info(HRESULT hr, EXCEPINFO* excep);
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -11,7 +11,7 @@ namespace tavlo::com {
 
 inline VARIANT event_argument(std::int32_t value)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_I4;
     v.lVal = value;
     return v;
@@ -19,7 +19,7 @@ inline VARIANT event_argument(std::int32_t value)
 
 inline VARIANT event_argument(std::int16_t value)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_I2;
     v.iVal = value;
     return v;
@@ -27,7 +27,7 @@ inline VARIANT event_argument(std::int16_t value)
 
 inline VARIANT event_argument(bool value)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_BOOL;
     v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
     return v;
@@ -35,7 +35,7 @@ inline VARIANT event_argument(bool value)
 
 inline VARIANT event_argument(double value)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_R8;
     v.dblVal = value;
     return v;
@@ -44,7 +44,7 @@ inline VARIANT event_argument(double value)
 // Must be a real BSTR (sinks may ask its length).
 inline VARIANT event_argument(BSTR value)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_BSTR;
     v.bstrVal = value;
     return v;
@@ -52,7 +52,7 @@ inline VARIANT event_argument(BSTR value)
 
 inline VARIANT event_argument(IDispatch* value)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_DISPATCH;
     v.pdispVal = value;
     return v;
@@ -65,7 +65,7 @@ inline VARIANT event_argument(const VARIANT& value)
 
 inline VARIANT event_argument(std::int32_t* value)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_BYREF | VT_I4;
     v.plVal = value;
     return v;
@@ -74,7 +74,7 @@ inline VARIANT event_argument(std::int32_t* value)
 // A SHORT by reference; for a VARIANT_BOOL by reference pass a VARIANT.
 inline VARIANT event_argument(std::int16_t* value)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_BYREF | VT_I2;
     v.piVal = value;
     return v;
@@ -82,7 +82,7 @@ inline VARIANT event_argument(std::int16_t* value)
 
 inline VARIANT event_argument(double* value)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_BYREF | VT_R8;
     v.pdblVal = value;
     return v;
@@ -90,7 +90,7 @@ inline VARIANT event_argument(double* value)
 
 inline VARIANT event_argument(BSTR* value)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_BYREF | VT_BSTR;
     v.pbstrVal = value;
     return v;
@@ -98,7 +98,7 @@ inline VARIANT event_argument(BSTR* value)
 
 inline VARIANT event_argument(VARIANT* value)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_BYREF | VT_VARIANT;
     v.pvarVal = value;
     return v;
@@ -107,4 +107,4 @@ inline VARIANT event_argument(VARIANT* value)
 // A text literal is not a BSTR; allocate one.
 VARIANT event_argument(const OLECHAR* value) = delete;
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

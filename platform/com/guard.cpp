@@ -55,4 +55,4 @@ HRESULT error_from_current_exception(std::string_view source) noexcept
     }
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

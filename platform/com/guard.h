@@ -25,8 +25,7 @@ void clear_error();
 // Only valid inside a catch block.
 HRESULT error_from_current_exception(std::string_view source) noexcept;
 
-template <class Body>
-HRESULT guard(std::string_view source, Body&& body) noexcept
+template <class Body> HRESULT guard(std::string_view source, Body&& body) noexcept
 {
     try {
         if constexpr (std::is_same_v<std::invoke_result_t<Body>, HRESULT>) {
@@ -44,4 +43,4 @@ HRESULT guard(std::string_view source, Body&& body) noexcept
     }
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

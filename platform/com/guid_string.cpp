@@ -15,4 +15,4 @@ std::string guid_string(const GUID& guid)
     return text;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -12,4 +12,4 @@ struct ImplementedInterface {
     INT flags;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

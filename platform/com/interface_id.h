@@ -6,14 +6,13 @@ namespace tavlo::com {
 
 // The IID of an ABI interface, for objects that list it as a base. Specialize
 // for interfaces of your own:
-//     template <> struct InterfaceId<IrwNativeObject> { static constexpr const IID& value = IID_IrwNativeObject; };
-template <class I>
-struct InterfaceId;
+//     template <> struct InterfaceId<IrwNativeObject> { static constexpr const IID& value =
+//     IID_IrwNativeObject; };
+template <class I> struct InterfaceId;
 
-#define TAVLO_INTERFACE_ID(type)                                                                                     \
-    template <>                                                                                                      \
-    struct InterfaceId<type> {                                                                                       \
-        static constexpr const IID& value = IID_##type;                                                              \
+#define TAVLO_INTERFACE_ID(type)                                                                             \
+    template <> struct InterfaceId<type> {                                                                   \
+        static constexpr const IID& value = IID_##type;                                                      \
     }
 
 TAVLO_INTERFACE_ID(IUnknown);
@@ -33,4 +32,4 @@ TAVLO_INTERFACE_ID(IEnumVARIANT);
 
 #undef TAVLO_INTERFACE_ID
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

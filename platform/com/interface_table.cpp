@@ -13,33 +13,58 @@ namespace tavlo::com {
 namespace {
 
 // What a C++ parameter holds, so a declared type can be checked against it.
-enum class Storage { Unsupported, Int8, Int16, Int32, Int64, Float, Double, Currency, Text, Variant, Dispatch, Unknown };
+enum class Storage {
+    Unsupported,
+    Int8,
+    Int16,
+    Int32,
+    Int64,
+    Float,
+    Double,
+    Currency,
+    Text,
+    Variant,
+    Dispatch,
+    Unknown
+};
 
 Storage storage_of(VARTYPE base)
 {
     switch (base) {
     case VT_I1:
-    case VT_UI1: return Storage::Int8;
+    case VT_UI1:
+        return Storage::Int8;
     case VT_I2:
     case VT_UI2:
     case VT_BOOL:
-    case binding::unresolved_16: return Storage::Int16;
+    case binding::unresolved_16:
+        return Storage::Int16;
     case VT_I4:
     case VT_UI4:
     case VT_INT:
     case VT_UINT:
-    case VT_ERROR: return Storage::Int32;
+    case VT_ERROR:
+        return Storage::Int32;
     case VT_I8:
-    case VT_UI8: return Storage::Int64;
-    case VT_R4: return Storage::Float;
+    case VT_UI8:
+        return Storage::Int64;
+    case VT_R4:
+        return Storage::Float;
     case VT_R8:
-    case VT_DATE: return Storage::Double;
-    case VT_CY: return Storage::Currency;
-    case VT_BSTR: return Storage::Text;
-    case VT_VARIANT: return Storage::Variant;
-    case VT_DISPATCH: return Storage::Dispatch;
-    case VT_UNKNOWN: return Storage::Unknown;
-    default: return Storage::Unsupported;
+    case VT_DATE:
+        return Storage::Double;
+    case VT_CY:
+        return Storage::Currency;
+    case VT_BSTR:
+        return Storage::Text;
+    case VT_VARIANT:
+        return Storage::Variant;
+    case VT_DISPATCH:
+        return Storage::Dispatch;
+    case VT_UNKNOWN:
+        return Storage::Unknown;
+    default:
+        return Storage::Unsupported;
     }
 }
 
@@ -85,7 +110,7 @@ bool equal_exact(const std::u16string& stored, const OLECHAR* name)
     }
 }
 
-}  // namespace
+} // namespace
 
 InterfaceTable::InterfaceTable(std::string name, const IID& iid, std::string help, InterfaceKind kind,
     std::initializer_list<MemberRows> rows)
@@ -122,7 +147,8 @@ void InterfaceTable::add(const MemberSpec& spec)
             const VARTYPE declared_base = static_cast<VARTYPE>(declared & ~VT_BYREF);
             if ((declared & VT_BYREF) && !byref)
                 fail(what + " is declared by reference but the C++ parameter is not a pointer");
-            if (storage_of(declared_base) == Storage::Unsupported || storage_of(declared_base) != storage_of(base))
+            if (storage_of(declared_base) == Storage::Unsupported
+                || storage_of(declared_base) != storage_of(base))
                 fail(what + " is declared as a type the C++ parameter cannot hold");
             base = declared_base;
         } else if (base == binding::unresolved_16 && bool_default) {
@@ -166,7 +192,8 @@ void InterfaceTable::add(const MemberSpec& spec)
             const VARTYPE result = spec.cxx_types.back();
             if (!(result & VT_BYREF))
                 fail("the C++ member's last parameter must be a pointer to receive the result");
-            member.result_vt = resolve(static_cast<VARTYPE>(result & ~VT_BYREF), spec.result_vt, false, "the result");
+            member.result_vt
+                = resolve(static_cast<VARTYPE>(result & ~VT_BYREF), spec.result_vt, false, "the result");
         } else if (cxx_count != spec.params.size()) {
             fail("names " + std::to_string(spec.params.size()) + " parameters but the C++ member has "
                 + std::to_string(cxx_count));
@@ -191,7 +218,8 @@ void InterfaceTable::add(const MemberSpec& spec)
         if (bound) {
             param.vt = resolve(spec.cxx_types[i], written.vt, bool_default, what);
         } else {
-            if (!written.vt || storage_of(static_cast<VARTYPE>(written.vt & ~VT_BYREF)) == Storage::Unsupported
+            if (!written.vt
+                || storage_of(static_cast<VARTYPE>(written.vt & ~VT_BYREF)) == Storage::Unsupported
                 || (written.vt & ~VT_BYREF) == binding::unresolved_16)
                 fail(what + " needs a supported type");
             param.vt = written.vt;
@@ -202,7 +230,7 @@ void InterfaceTable::add(const MemberSpec& spec)
             if (base == VT_VARIANT) {
                 param.default_value = written.default_value;
             } else {
-                VARIANT converted{};
+                VARIANT converted {};
                 VariantInit(&converted);
                 if (FAILED(VariantChangeType(&converted, written.default_value.get(), 0, base)))
                     fail("the default of " + what + " does not convert to its type");
@@ -220,38 +248,53 @@ void InterfaceTable::index()
 {
     for (std::size_t i = 0; i < m_members.size(); ++i) {
         const MemberInfo& member = m_members[i];
-        auto it = std::find_if(m_by_id.begin(), m_by_id.end(), [&](const DispidEntry& e) { return e.id == member.dispid; });
+        auto it = std::find_if(
+            m_by_id.begin(), m_by_id.end(), [&](const DispidEntry& e) { return e.id == member.dispid; });
         if (it == m_by_id.end()) {
-            m_by_id.push_back(DispidEntry{member.dispid});
+            m_by_id.push_back(DispidEntry { member.dispid });
             it = m_by_id.end() - 1;
-            NameEntry name{member.exact_case ? member.wide_name : folded(member.wide_name), member.dispid,
-                member.late_bound};
+            NameEntry name { member.exact_case ? member.wide_name : folded(member.wide_name), member.dispid,
+                member.late_bound };
             (member.exact_case ? m_exact_names : m_names).push_back(std::move(name));
         } else {
             const MemberInfo& first = m_members[static_cast<std::size_t>(
-                std::max({it->method, it->get, it->put, it->putref, it->variadic}))];
+                std::max({ it->method, it->get, it->put, it->putref, it->variadic }))];
             if (folded(first.wide_name) != folded(member.wide_name))
-                throw std::logic_error("Interface table " + m_name + ": dispatch id " + std::to_string(member.dispid)
-                    + " is used by " + first.name + " and " + member.name);
+                throw std::logic_error("Interface table " + m_name + ": dispatch id "
+                    + std::to_string(member.dispid) + " is used by " + first.name + " and " + member.name);
         }
         int* slot = nullptr;
         switch (member.kind) {
-        case MemberKind::Method: slot = &it->method; break;
-        case MemberKind::PropertyGet: slot = &it->get; break;
-        case MemberKind::PropertyPut: slot = &it->put; break;
-        case MemberKind::PropertyPutRef: slot = &it->putref; break;
-        case MemberKind::Variadic: slot = &it->variadic; break;
+        case MemberKind::Method:
+            slot = &it->method;
+            break;
+        case MemberKind::PropertyGet:
+            slot = &it->get;
+            break;
+        case MemberKind::PropertyPut:
+            slot = &it->put;
+            break;
+        case MemberKind::PropertyPutRef:
+            slot = &it->putref;
+            break;
+        case MemberKind::Variadic:
+            slot = &it->variadic;
+            break;
         }
         if (*slot >= 0)
-            throw std::logic_error("Interface table " + m_name + ": member " + member.name + " is listed twice");
+            throw std::logic_error(
+                "Interface table " + m_name + ": member " + member.name + " is listed twice");
         *slot = static_cast<int>(i);
-        const int kinds = (it->method >= 0) + (it->get >= 0 || it->put >= 0 || it->putref >= 0) + (it->variadic >= 0);
+        const int kinds
+            = (it->method >= 0) + (it->get >= 0 || it->put >= 0 || it->putref >= 0) + (it->variadic >= 0);
         if (kinds > 1)
             throw std::logic_error("Interface table " + m_name + ": member " + member.name
                 + " mixes a method, a property or a variadic member under one dispatch id");
     }
-    std::sort(m_by_id.begin(), m_by_id.end(), [](const DispidEntry& a, const DispidEntry& b) { return a.id < b.id; });
-    std::sort(m_names.begin(), m_names.end(), [](const NameEntry& a, const NameEntry& b) { return a.folded < b.folded; });
+    std::sort(m_by_id.begin(), m_by_id.end(),
+        [](const DispidEntry& a, const DispidEntry& b) { return a.id < b.id; });
+    std::sort(m_names.begin(), m_names.end(),
+        [](const NameEntry& a, const NameEntry& b) { return a.folded < b.folded; });
     for (std::size_t i = 1; i < m_names.size(); ++i)
         if (m_names[i].folded == m_names[i - 1].folded)
             throw std::logic_error("Interface table " + m_name + ": two dispatch ids share the name "
@@ -296,7 +339,7 @@ int InterfaceTable::find_param(DISPID id, const OLECHAR* name) const
     const DispidEntry* found = entry(id);
     if (!found || !name)
         return -1;
-    for (int row : {found->method, found->get, found->put, found->putref}) {
+    for (int row : { found->method, found->get, found->put, found->putref }) {
         if (row < 0)
             continue;
         const auto& params = m_members[static_cast<std::size_t>(row)].params;
@@ -323,4 +366,4 @@ ITypeInfo* InterfaceTable::vtable_type_info() const
     return m_vtable_info;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

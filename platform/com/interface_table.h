@@ -99,4 +99,4 @@ private:
     mutable ITypeInfo* m_vtable_info = nullptr;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

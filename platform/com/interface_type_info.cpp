@@ -26,7 +26,7 @@ BSTR wide_from_utf8(const std::string& text)
     return wide(utf8_to_utf16(text));
 }
 
-}  // namespace
+} // namespace
 
 ITypeInfo* InterfaceTypeInfo::create(const InterfaceTable& table, bool vtable_view)
 {
@@ -58,11 +58,11 @@ InterfaceTypeInfo::InterfaceTypeInfo(const InterfaceTable& table, bool vtable_vi
             params.push_back(element(param.vt, flags, &param));
         }
         if (vtable_view && member.result_vt != VT_EMPTY)
-            params.push_back(
-                element(static_cast<VARTYPE>(VT_BYREF | member.result_vt), PARAMFLAG_FOUT | PARAMFLAG_FRETVAL, nullptr));
+            params.push_back(element(static_cast<VARTYPE>(VT_BYREF | member.result_vt),
+                PARAMFLAG_FOUT | PARAMFLAG_FRETVAL, nullptr));
         m_params.push_back(std::move(params));
 
-        FUNCDESC desc{};
+        FUNCDESC desc {};
         desc.memid = member.dispid;
         desc.funckind = vtable_view ? FUNC_PUREVIRTUAL : FUNC_DISPATCH;
         desc.invkind = static_cast<INVOKEKIND>(member.kind);
@@ -96,9 +96,9 @@ InterfaceTypeInfo::InterfaceTypeInfo(const InterfaceTable& table, bool vtable_vi
 
 ELEMDESC InterfaceTypeInfo::element(VARTYPE vt, USHORT flags, const ParamInfo* param)
 {
-    ELEMDESC desc{};
+    ELEMDESC desc {};
     if (vt & VT_BYREF) {
-        m_pointees.push_back(TYPEDESC{});
+        m_pointees.push_back(TYPEDESC {});
         m_pointees.back().vt = static_cast<VARTYPE>(vt & ~VT_BYREF);
         desc.tdesc.vt = VT_PTR;
         desc.tdesc.lptdesc = &m_pointees.back();
@@ -107,7 +107,7 @@ ELEMDESC InterfaceTypeInfo::element(VARTYPE vt, USHORT flags, const ParamInfo* p
     }
     desc.paramdesc.wParamFlags = flags;
     if (param && param->default_value) {
-        m_defaults.push_back(PARAMDESCEX{sizeof(PARAMDESCEX), *param->default_value});
+        m_defaults.push_back(PARAMDESCEX { sizeof(PARAMDESCEX), *param->default_value });
         desc.paramdesc.pparamdescex = &m_defaults.back();
     }
     return desc;
@@ -187,14 +187,14 @@ HRESULT InterfaceTypeInfo::GetIDsOfNames(LPOLESTR* names, UINT count, MEMBERID* 
     return ids_of_names(m_table, IID_NULL, names, count, ids, false);
 }
 
-HRESULT InterfaceTypeInfo::Invoke(
-    PVOID instance, MEMBERID id, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* excep, UINT* arg_err)
+HRESULT InterfaceTypeInfo::Invoke(PVOID instance, MEMBERID id, WORD flags, DISPPARAMS* params,
+    VARIANT* result, EXCEPINFO* excep, UINT* arg_err)
 {
     if (!instance)
         return E_INVALIDARG;
     // The instance is the interface pointer, which is its IDispatch as well.
-    return invoke_member(
-        m_table, static_cast<IDispatch*>(instance), id, IID_NULL, flags, params, result, excep, arg_err, false);
+    return invoke_member(m_table, static_cast<IDispatch*>(instance), id, IID_NULL, flags, params, result,
+        excep, arg_err, false);
 }
 
 HRESULT InterfaceTypeInfo::GetDocumentation(
@@ -222,4 +222,4 @@ HRESULT InterfaceTypeInfo::GetDocumentation(
     return S_OK;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

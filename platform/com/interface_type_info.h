@@ -26,10 +26,10 @@ public:
     HRESULT STDMETHODCALLTYPE GetNames(MEMBERID id, BSTR* names, UINT max_names, UINT* count) override;
     HRESULT STDMETHODCALLTYPE GetRefTypeOfImplType(UINT index, HREFTYPE* ref) override;
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(LPOLESTR* names, UINT count, MEMBERID* ids) override;
-    HRESULT STDMETHODCALLTYPE Invoke(PVOID instance, MEMBERID id, WORD flags, DISPPARAMS* params, VARIANT* result,
-        EXCEPINFO* excep, UINT* arg_err) override;
-    HRESULT STDMETHODCALLTYPE GetDocumentation(MEMBERID id, BSTR* name, BSTR* doc, DWORD* help_context,
-        BSTR* help_file) override;
+    HRESULT STDMETHODCALLTYPE Invoke(PVOID instance, MEMBERID id, WORD flags, DISPPARAMS* params,
+        VARIANT* result, EXCEPINFO* excep, UINT* arg_err) override;
+    HRESULT STDMETHODCALLTYPE GetDocumentation(
+        MEMBERID id, BSTR* name, BSTR* doc, DWORD* help_context, BSTR* help_file) override;
     HRESULT STDMETHODCALLTYPE GetRefTypeInfo(HREFTYPE ref, ITypeInfo** info) override;
 
 private:
@@ -38,7 +38,7 @@ private:
 
     const InterfaceTable& m_table;
     bool m_vtable_view;
-    TYPEATTR m_attr{};
+    TYPEATTR m_attr {};
     std::vector<const MemberInfo*> m_members;
     std::vector<FUNCDESC> m_funcs;
     std::vector<std::vector<ELEMDESC>> m_params;
@@ -46,4 +46,4 @@ private:
     std::deque<PARAMDESCEX> m_defaults;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -17,14 +17,11 @@ namespace tavlo::com::binding {
 // A 16-bit integer is a Boolean or a SHORT; the table has to say which.
 constexpr VARTYPE unresolved_16 = 0x0FFE;
 
-template <class T>
-inline constexpr bool is_interface_v = std::is_class_v<T> && std::is_base_of_v<IUnknown, T>;
+template <class T> inline constexpr bool is_interface_v = std::is_class_v<T>&& std::is_base_of_v<IUnknown, T>;
 
-template <class T>
-inline constexpr bool always_false_v = false;
+template <class T> inline constexpr bool always_false_v = false;
 
-template <class T>
-constexpr VARTYPE value_vt()
+template <class T> constexpr VARTYPE value_vt()
 {
     if constexpr (std::is_same_v<T, std::int32_t>)
         return VT_I4;
@@ -57,48 +54,42 @@ constexpr VARTYPE value_vt()
 }
 
 // The declared type of a C++ parameter: a pointer to a value type is by reference.
-template <class T>
-constexpr VARTYPE param_vt()
+template <class T> constexpr VARTYPE param_vt()
 {
-    if constexpr (std::is_pointer_v<T> && !std::is_same_v<T, BSTR> && !is_interface_v<std::remove_pointer_t<T>>)
+    if constexpr (std::is_pointer_v<
+                      T> && !std::is_same_v<T, BSTR> && !is_interface_v<std::remove_pointer_t<T>>)
         return VT_BYREF | value_vt<std::remove_pointer_t<T>>();
     else
         return value_vt<T>();
 }
 
-template <class F>
-struct MemberTraits;
+template <class F> struct MemberTraits;
 
-template <class C, class... A>
-struct MemberTraits<HRESULT (C::*)(A...)> {
+template <class C, class... A> struct MemberTraits<HRESULT (C::*)(A...)> {
     using Class = C;
     using Args = std::tuple<A...>;
     static constexpr std::size_t arity = sizeof...(A);
 };
 
 template <class C, class... A>
-struct MemberTraits<HRESULT (C::*)(A...) noexcept> : MemberTraits<HRESULT (C::*)(A...)> {};
+struct MemberTraits<HRESULT (C::*)(A...) noexcept> : MemberTraits<HRESULT (C::*)(A...)> { };
 
-template <class F>
-struct VariadicTraits;
+template <class F> struct VariadicTraits;
 
-template <class C>
-struct VariadicTraits<HRESULT (C::*)(DISPPARAMS*, VARIANT*)> {
+template <class C> struct VariadicTraits<HRESULT (C::*)(DISPPARAMS*, VARIANT*)> {
     using Class = C;
 };
 
 // An out-pointer to a specific interface (IXColumn** and the like): the
 // member fills a pointer of its own type, stored into the result slot after
 // the call (the holder lives until the end of the call expression).
-template <class I>
-class InterfaceOut {
+template <class I> class InterfaceOut {
 public:
     using Base = std::conditional_t<std::is_base_of_v<IDispatch, I>, IDispatch, IUnknown>;
 
     explicit InterfaceOut(void* target)
         : m_target(static_cast<Base**>(target))
-    {
-    }
+    { }
     ~InterfaceOut() { *m_target = m_value; }
     InterfaceOut(const InterfaceOut&) = delete;
     InterfaceOut& operator=(const InterfaceOut&) = delete;
@@ -110,8 +101,7 @@ private:
     I* m_value = nullptr;
 };
 
-template <class T>
-struct SlotArg {
+template <class T> struct SlotArg {
     static T get(VARIANT& slot)
     {
         if constexpr (std::is_same_v<T, VARIANT>) {
@@ -135,35 +125,34 @@ struct SlotArg {
 };
 
 template <class I>
-    requires is_interface_v<I> && (!std::is_same_v<I, IDispatch>) && (!std::is_same_v<I, IUnknown>)
-struct SlotArg<I**> {
+requires is_interface_v<I> &&(!std::is_same_v<I, IDispatch>)&&(
+    !std::is_same_v<I, IUnknown>)struct SlotArg<I**> {
     static InterfaceOut<I> get(VARIANT& slot) { return InterfaceOut<I>(slot.byref); }
 };
 
 // The object behind the IDispatch a table is called on: a plain downcast for
 // the interface itself and for classes with one IDispatch base, a checked one
 // otherwise.
-template <class C>
-C* self_cast(IDispatch* self)
+template <class C> C* self_cast(IDispatch* self)
 {
-    if constexpr (requires(IDispatch* p) { static_cast<C*>(p); })
+    if constexpr (requires(IDispatch * p) { static_cast<C*>(p); })
         return static_cast<C*>(self);
     else
         return dynamic_cast<C*>(self);
 }
 
-template <auto Fn>
-HRESULT call(IDispatch* self, VARIANT* slots)
+template <auto Fn> HRESULT call(IDispatch* self, VARIANT* slots)
 {
     using Traits = MemberTraits<decltype(Fn)>;
     auto* object = self_cast<typename Traits::Class>(self);
-    return [&]<std::size_t... I>(std::index_sequence<I...>) -> HRESULT {
+    return [&]<std::size_t... I>(std::index_sequence<I...>)->HRESULT
+    {
         return (object->*Fn)(SlotArg<std::tuple_element_t<I, typename Traits::Args>>::get(slots[I])...);
-    }(std::make_index_sequence<Traits::arity>{});
+    }
+    (std::make_index_sequence<Traits::arity> {});
 }
 
-template <auto Fn>
-HRESULT call_variadic(IDispatch* self, DISPPARAMS* params, VARIANT* result)
+template <auto Fn> HRESULT call_variadic(IDispatch* self, DISPPARAMS* params, VARIANT* result)
 {
     using Traits = VariadicTraits<decltype(Fn)>;
     return (self_cast<typename Traits::Class>(self)->*Fn)(params, result);
@@ -172,8 +161,7 @@ HRESULT call_variadic(IDispatch* self, DISPPARAMS* params, VARIANT* result)
 // The function-table slot a pointer to a virtual member stands for (Itanium
 // C++ ABI: the pointer holds 1 + the slot's byte offset). -1 when the member is
 // not virtual or the ABI is another.
-template <class F>
-int vtable_slot(F member)
+template <class F> int vtable_slot(F member)
 {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     static_assert(sizeof(F) == 2 * sizeof(std::uintptr_t));
@@ -188,10 +176,9 @@ int vtable_slot(F member)
 #endif
 }
 
-template <class Args, std::size_t... I>
-std::vector<VARTYPE> param_types(std::index_sequence<I...>)
+template <class Args, std::size_t... I> std::vector<VARTYPE> param_types(std::index_sequence<I...>)
 {
-    return {param_vt<std::tuple_element_t<I, Args>>()...};
+    return { param_vt<std::tuple_element_t<I, Args>>()... };
 }
 
-}  // namespace tavlo::com::binding
+} // namespace tavlo::com::binding

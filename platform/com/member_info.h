@@ -30,4 +30,4 @@ struct MemberInfo {
     unsigned required = 0;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

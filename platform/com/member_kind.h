@@ -14,4 +14,4 @@ enum class MemberKind : WORD {
     Variadic = 0x100,
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -18,4 +18,4 @@ struct MemberRows {
     std::vector<MemberSpec> rows;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -60,4 +60,4 @@ struct MemberSpec {
     }
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -7,7 +7,7 @@ namespace tavlo::com {
 std::filesystem::path library_path_of(const void* address) noexcept
 {
     try {
-        Dl_info info{};
+        Dl_info info {};
         if (!dladdr(address, &info) || !info.dli_fname || !*info.dli_fname)
             return {};
         std::error_code error;
@@ -20,4 +20,4 @@ std::filesystem::path library_path_of(const void* address) noexcept
     }
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

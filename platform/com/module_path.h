@@ -8,4 +8,4 @@ namespace tavlo::com {
 // empty when the loader cannot tell.
 std::filesystem::path library_path_of(const void* address) noexcept;
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

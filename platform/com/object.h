@@ -27,15 +27,14 @@
 namespace tavlo::com {
 
 // Live automation objects of the library this header is compiled into.
-[[gnu::visibility("hidden")]] inline std::atomic<long> g_library_objects{0};
+[[gnu::visibility("hidden")]] inline std::atomic<long> g_library_objects { 0 };
 
 inline long library_object_count()
 {
     return g_library_objects.load(std::memory_order_relaxed);
 }
 
-template <class First, class... Rest>
-class Object : public First, public Rest... {
+template <class First, class... Rest> class Object : public First, public Rest... {
 public:
     Object() { g_library_objects.fetch_add(1, std::memory_order_relaxed); }
     Object(const Object&) = delete;
@@ -59,7 +58,10 @@ public:
         *object = found;
         return S_OK;
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return m_references.fetch_add(1, std::memory_order_relaxed) + 1; }
+    ULONG STDMETHODCALLTYPE AddRef() override
+    {
+        return m_references.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
     ULONG STDMETHODCALLTYPE Release() override
     {
         const ULONG left = m_references.fetch_sub(1, std::memory_order_acq_rel) - 1;
@@ -78,8 +80,7 @@ protected:
     virtual IUnknown* query_more(REFIID) { return nullptr; }
 
 private:
-    template <class Base>
-    IUnknown* query_base(REFIID riid)
+    template <class Base> IUnknown* query_base(REFIID riid)
     {
         Base* base = this;
         if constexpr (requires { base->interface_for(riid); })
@@ -88,12 +89,11 @@ private:
             return riid == InterfaceId<Base>::value ? base : nullptr;
     }
 
-    std::atomic<ULONG> m_references{0};
+    std::atomic<ULONG> m_references { 0 };
 };
 
 // Creates an object with one reference, owned by the caller.
-template <class T, class... Args>
-T* make_object(Args&&... args)
+template <class T, class... Args> T* make_object(Args&&... args)
 {
     T* object = new T(std::forward<Args>(args)...);
     object->AddRef();
@@ -102,8 +102,7 @@ T* make_object(Args&&... args)
 
 // The usual creation function of a class factory: a new object asked for
 // riid. A constructor that throws gives its error as error information.
-template <class T>
-HRESULT create_instance(REFIID riid, void** result)
+template <class T> HRESULT create_instance(REFIID riid, void** result)
 {
     if (!result)
         return E_POINTER;
@@ -116,4 +115,4 @@ HRESULT create_instance(REFIID riid, void** result)
     });
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

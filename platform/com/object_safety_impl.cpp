@@ -17,7 +17,7 @@ void ObjectSafetyImpl::set_safety_options(const IID& iid, DWORD supported, DWORD
         existing->enabled = enabled & supported;
         return;
     }
-    m_options.push_back({iid, supported, enabled & supported});
+    m_options.push_back({ iid, supported, enabled & supported });
 }
 
 HRESULT ObjectSafetyImpl::GetInterfaceSafetyOptions(REFIID riid, DWORD* supported, DWORD* enabled)
@@ -50,4 +50,4 @@ HRESULT ObjectSafetyImpl::SetInterfaceSafetyOptions(REFIID riid, DWORD mask, DWO
     return S_OK;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -14,7 +14,8 @@ class ObjectSafetyImpl : public IObjectSafety {
 public:
     IUnknown* interface_for(REFIID riid) { return riid == IID_IObjectSafety ? this : nullptr; }
 
-    HRESULT STDMETHODCALLTYPE GetInterfaceSafetyOptions(REFIID riid, DWORD* supported, DWORD* enabled) override;
+    HRESULT STDMETHODCALLTYPE GetInterfaceSafetyOptions(
+        REFIID riid, DWORD* supported, DWORD* enabled) override;
     HRESULT STDMETHODCALLTYPE SetInterfaceSafetyOptions(REFIID riid, DWORD mask, DWORD enabled) override;
 
 protected:
@@ -35,4 +36,4 @@ private:
     bool m_accept_any = false;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -18,4 +18,4 @@ struct ParamInfo {
     std::shared_ptr<const VARIANT> default_value;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -9,15 +9,15 @@ namespace {
 
 ParamSpec with_default(const char* name, VARTYPE vt, const VARIANT& value)
 {
-    return ParamSpec{name, vt, true, shared_variant(value)};
+    return ParamSpec { name, vt, true, shared_variant(value) };
 }
 
-}  // namespace
+} // namespace
 
 std::shared_ptr<const VARIANT> shared_variant(const VARIANT& value)
 {
     struct Owned {
-        VARIANT value{};
+        VARIANT value {};
         ~Owned() { VariantClear(&value); }
     };
     auto owned = std::make_shared<Owned>();
@@ -27,22 +27,22 @@ std::shared_ptr<const VARIANT> shared_variant(const VARIANT& value)
 
 ParamSpec arg(const char* name, VARTYPE vt)
 {
-    return ParamSpec{name, vt, false, nullptr};
+    return ParamSpec { name, vt, false, nullptr };
 }
 
 ParamSpec flag(const char* name)
 {
-    return ParamSpec{name, VT_BOOL, false, nullptr};
+    return ParamSpec { name, VT_BOOL, false, nullptr };
 }
 
 ParamSpec opt(const char* name)
 {
-    return ParamSpec{name, 0, true, nullptr};
+    return ParamSpec { name, 0, true, nullptr };
 }
 
 ParamSpec opt(const char* name, int value, VARTYPE vt)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_I4;
     v.lVal = value;
     return with_default(name, vt, v);
@@ -50,7 +50,7 @@ ParamSpec opt(const char* name, int value, VARTYPE vt)
 
 ParamSpec opt(const char* name, unsigned value, VARTYPE vt)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_UI4;
     v.ulVal = value;
     return with_default(name, vt, v);
@@ -58,7 +58,7 @@ ParamSpec opt(const char* name, unsigned value, VARTYPE vt)
 
 ParamSpec opt(const char* name, bool value, VARTYPE vt)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_BOOL;
     v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
     return with_default(name, vt, v);
@@ -66,7 +66,7 @@ ParamSpec opt(const char* name, bool value, VARTYPE vt)
 
 ParamSpec opt(const char* name, double value, VARTYPE vt)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_R8;
     v.dblVal = value;
     return with_default(name, vt, v);
@@ -74,7 +74,7 @@ ParamSpec opt(const char* name, double value, VARTYPE vt)
 
 ParamSpec opt(const char* name, const char16_t* value, VARTYPE vt)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_BSTR;
     v.bstrVal = SysAllocString(value);
     return with_default(name, vt, v);
@@ -83,10 +83,10 @@ ParamSpec opt(const char* name, const char16_t* value, VARTYPE vt)
 ParamSpec opt(const char* name, const char* value, VARTYPE vt)
 {
     const std::u16string wide = utf8_to_utf16(value);
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_BSTR;
     v.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
     return with_default(name, vt, v);
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

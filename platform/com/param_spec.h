@@ -43,4 +43,4 @@ ParamSpec opt(const char* name, VARENUM vt) = delete;
 // holder lets go).
 std::shared_ptr<const VARIANT> shared_variant(const VARIANT& value);
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -6,8 +6,7 @@ namespace tavlo::com {
 
 // IProvideClassInfo: the class's type information, through which a host finds
 // the default source interface and the names of its events.
-template <const CoclassInfo& (*Coclass)()>
-class ProvideClassInfoImpl : public IProvideClassInfo {
+template <const CoclassInfo& (*Coclass)()> class ProvideClassInfoImpl : public IProvideClassInfo {
 public:
     IUnknown* interface_for(REFIID riid) { return riid == IID_IProvideClassInfo ? this : nullptr; }
 
@@ -23,4 +22,4 @@ protected:
     ~ProvideClassInfoImpl() = default;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

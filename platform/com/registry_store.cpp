@@ -63,11 +63,20 @@ std::string quote_text(std::string_view text)
     std::string result = "\"";
     for (char c : text) {
         switch (c) {
-        case '\\': result += "\\\\"; break;
-        case '"': result += "\\\""; break;
-        case '\n': result += "\\n"; break;
-        case '\r': result += "\\r"; break;
-        default: result += c;
+        case '\\':
+            result += "\\\\";
+            break;
+        case '"':
+            result += "\\\"";
+            break;
+        case '\n':
+            result += "\\n";
+            break;
+        case '\r':
+            result += "\\r";
+            break;
+        default:
+            result += c;
         }
     }
     result += '"';
@@ -102,11 +111,21 @@ std::optional<std::string_view> read_quoted(std::string_view text, std::string& 
         if (++i == text.size())
             break;
         switch (text[i]) {
-        case '\\': out += '\\'; break;
-        case '"': out += '"'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        default: error = std::string("unknown escape \\") + text[i]; return std::nullopt;
+        case '\\':
+            out += '\\';
+            break;
+        case '"':
+            out += '"';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        default:
+            error = std::string("unknown escape \\") + text[i];
+            return std::nullopt;
         }
     }
     error = "missing closing quote";
@@ -146,7 +165,7 @@ private:
     int m_fd = -1;
 };
 
-}  // namespace
+} // namespace
 
 RegistryStore RegistryStore::open(const std::filesystem::path& file)
 {
@@ -176,7 +195,8 @@ RegistryStore RegistryStore::parse(std::string_view text, const std::string& sou
     int line_number = 0;
     auto fail = [&](const std::string& reason) {
         throw ComError(REGDB_E_READREGDB,
-            "Malformed registry file \"" + source + "\", line " + std::to_string(line_number) + ": " + reason);
+            "Malformed registry file \"" + source + "\", line " + std::to_string(line_number) + ": "
+                + reason);
     };
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -234,12 +254,13 @@ RegistryStore RegistryStore::parse(std::string_view text, const std::string& sou
             }
         }
         if (!replaced)
-            current->values.push_back({name, data});
+            current->values.push_back({ name, data });
     }
     return store;
 }
 
-void RegistryStore::update(const std::filesystem::path& file, const std::function<void(RegistryStore&)>& change)
+void RegistryStore::update(
+    const std::filesystem::path& file, const std::function<void(RegistryStore&)>& change)
 {
     FileLock lock(file);
     RegistryStore store = open(file);
@@ -289,7 +310,7 @@ void RegistryStore::set_value(std::string_view key, std::string_view name, std::
             return;
         }
     }
-    Value value{std::string(name), std::string(data)};
+    Value value { std::string(name), std::string(data) };
     // The default value is written first, as registry exports do.
     if (name.empty())
         target.values.insert(target.values.begin(), std::move(value));
@@ -345,8 +366,8 @@ std::vector<std::string> RegistryStore::subkeys(std::string_view key) const
     const std::string prefix = folded(key) + '\\';
     std::vector<std::string> names;
     std::string last_folded;
-    for (auto it = m_keys.lower_bound(prefix); it != m_keys.end() && it->first.compare(0, prefix.size(), prefix) == 0;
-         ++it) {
+    for (auto it = m_keys.lower_bound(prefix);
+         it != m_keys.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
         const std::size_t end = it->first.find('\\', prefix.size());
         const std::size_t length = (end == std::string::npos ? it->first.size() : end) - prefix.size();
         std::string child_folded = it->first.substr(prefix.size(), length);
@@ -385,7 +406,8 @@ void RegistryStore::write_file(const std::filesystem::path& file) const
 {
     auto fail = [&](const std::string& what, int error) {
         throw ComError(REGDB_E_WRITEREGDB,
-            "Cannot write the registry file \"" + file.string() + "\": " + what + ": " + std::strerror(error));
+            "Cannot write the registry file \"" + file.string() + "\": " + what + ": "
+                + std::strerror(error));
     };
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
@@ -423,4 +445,4 @@ void RegistryStore::write_file(const std::filesystem::path& file) const
     }
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

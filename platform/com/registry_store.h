@@ -85,4 +85,4 @@ private:
     std::map<std::string, Key> m_keys;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -11,25 +11,25 @@
 #include "platform/com/object.h"
 #include "platform/com/server_module.h"
 
-#define TAVLO_SERVER_ENTRY_POINTS(module_function)                                                                   \
-    namespace {                                                                                                      \
-    /* An address inside this library, to find the library's own file. */                                           \
-    const char tavlo_server_anchor = 0;                                                                              \
-    }                                                                                                                \
-    extern "C" __attribute__((visibility("default"))) HRESULT DllGetClassObject(                                     \
-        REFCLSID clsid, REFIID riid, LPVOID* object)                                                                 \
-    {                                                                                                                \
-        return module_function().get_class_object(clsid, riid, object);                                             \
-    }                                                                                                                \
-    extern "C" __attribute__((visibility("default"))) HRESULT DllCanUnloadNow()                                      \
-    {                                                                                                                \
-        return module_function().can_unload_now(::tavlo::com::library_object_count());                               \
-    }                                                                                                                \
-    extern "C" __attribute__((visibility("default"))) HRESULT DllRegisterServer()                                    \
-    {                                                                                                                \
-        return module_function().register_server(::tavlo::com::library_path_of(&tavlo_server_anchor));               \
-    }                                                                                                                \
-    extern "C" __attribute__((visibility("default"))) HRESULT DllUnregisterServer()                                  \
-    {                                                                                                                \
-        return module_function().unregister_server();                                                                \
+#define TAVLO_SERVER_ENTRY_POINTS(module_function)                                                           \
+    namespace {                                                                                              \
+    /* An address inside this library, to find the library's own file. */                                    \
+    const char tavlo_server_anchor = 0;                                                                      \
+    }                                                                                                        \
+    extern "C" __attribute__((visibility("default"))) HRESULT DllGetClassObject(                             \
+        REFCLSID clsid, REFIID riid, LPVOID* object)                                                         \
+    {                                                                                                        \
+        return module_function().get_class_object(clsid, riid, object);                                      \
+    }                                                                                                        \
+    extern "C" __attribute__((visibility("default"))) HRESULT DllCanUnloadNow()                              \
+    {                                                                                                        \
+        return module_function().can_unload_now(::tavlo::com::library_object_count());                       \
+    }                                                                                                        \
+    extern "C" __attribute__((visibility("default"))) HRESULT DllRegisterServer()                            \
+    {                                                                                                        \
+        return module_function().register_server(::tavlo::com::library_path_of(&tavlo_server_anchor));       \
+    }                                                                                                        \
+    extern "C" __attribute__((visibility("default"))) HRESULT DllUnregisterServer()                          \
+    {                                                                                                        \
+        return module_function().unregister_server();                                                        \
     }

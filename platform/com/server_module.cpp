@@ -32,13 +32,12 @@ void check_prog_id(const std::string& prog_id)
         throw ComError(SELFREG_E_CLASS, "Invalid programmatic identifier \"" + prog_id + "\"");
 }
 
-}  // namespace
+} // namespace
 
 ServerModule::ServerModule(const TypeLibrary& library, std::vector<ClassEntry> classes)
     : m_library(library)
     , m_classes(std::move(classes))
-{
-}
+{ }
 
 std::string ServerModule::prog_id(const ClassEntry& entry) const
 {
@@ -78,7 +77,8 @@ HRESULT ServerModule::can_unload_now(long live_objects) const
     return live_objects == 0 && m_locks == 0 ? S_OK : S_FALSE;
 }
 
-void ServerModule::write_registration(RegistryStore& registry, const std::filesystem::path& library_path) const
+void ServerModule::write_registration(
+    RegistryStore& registry, const std::filesystem::path& library_path) const
 {
     const std::string path = library_path.string();
     const std::string libid = guid_string(m_library.libid);
@@ -102,7 +102,8 @@ void ServerModule::write_registration(RegistryStore& registry, const std::filesy
             registry.set_value(key + "\\MiscStatus", "", "0");
             registry.set_value(key + "\\MiscStatus\\1", "", std::to_string(entry.misc_status));
             if (entry.toolbox_bitmap > 0)
-                registry.set_value(key + "\\ToolboxBitmap32", "", path + ", " + std::to_string(entry.toolbox_bitmap));
+                registry.set_value(
+                    key + "\\ToolboxBitmap32", "", path + ", " + std::to_string(entry.toolbox_bitmap));
         }
         registry.set_value(classes_root + id, "", text);
         registry.set_value(classes_root + id + "\\CLSID", "", guid_string(entry.coclass->clsid()));
@@ -163,8 +164,9 @@ HRESULT ServerModule::register_server(const std::filesystem::path& library_path)
 HRESULT ServerModule::unregister_server() const
 {
     return guard(m_library.name, [&] {
-        RegistryStore::update(registry_path(), [&](RegistryStore& registry) { remove_registration(registry); });
+        RegistryStore::update(
+            registry_path(), [&](RegistryStore& registry) { remove_registration(registry); });
     });
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -64,7 +64,7 @@ public:
 private:
     const TypeLibrary& m_library;
     std::vector<ClassEntry> m_classes;
-    std::atomic<long> m_locks{0};
+    std::atomic<long> m_locks { 0 };
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

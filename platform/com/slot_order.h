@@ -13,4 +13,4 @@ namespace tavlo::com {
 // member out of place; empty when the two agree.
 std::vector<std::string> slot_order_problems(const InterfaceTable& table);
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

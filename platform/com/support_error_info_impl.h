@@ -23,4 +23,4 @@ protected:
     ~SupportErrorInfoImpl() = default;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -12,7 +12,7 @@ const char* non_empty_env(const char* name)
     return value && *value ? value : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 std::filesystem::path system_root()
 {
@@ -30,4 +30,4 @@ std::filesystem::path registry_path()
     return system_root() / "registry.txt";
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

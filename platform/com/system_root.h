@@ -17,4 +17,4 @@ std::filesystem::path system_root();
 // The registry file below the system root: <root>/registry.txt.
 std::filesystem::path registry_path();
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

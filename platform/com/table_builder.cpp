@@ -12,4 +12,4 @@ MemberSpec event(DISPID id, std::string name, std::initializer_list<ParamSpec> p
     return spec;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

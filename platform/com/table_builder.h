@@ -35,13 +35,13 @@ MemberSpec bind(MemberKind kind, DISPID id, std::string name, std::initializer_l
     spec.name = std::move(name);
     spec.kind = kind;
     spec.params.assign(params.begin(), params.end());
-    spec.cxx_types = binding::param_types<typename Traits::Args>(std::make_index_sequence<Traits::arity>{});
+    spec.cxx_types = binding::param_types<typename Traits::Args>(std::make_index_sequence<Traits::arity> {});
     spec.thunk = &binding::call<Fn>;
     spec.slot = binding::vtable_slot(Fn);
     return spec;
 }
 
-}  // namespace detail
+} // namespace detail
 
 template <auto Fn>
 MemberSpec method(DISPID id, std::string name, std::initializer_list<ParamSpec> params = {})
@@ -67,7 +67,8 @@ MemberSpec prop_put(DISPID id, std::string name, VARTYPE vt = 0, std::initialize
 }
 
 template <auto Fn>
-MemberSpec prop_putref(DISPID id, std::string name, VARTYPE vt = 0, std::initializer_list<ParamSpec> index = {})
+MemberSpec prop_putref(
+    DISPID id, std::string name, VARTYPE vt = 0, std::initializer_list<ParamSpec> index = {})
 {
     MemberSpec spec = detail::bind<Fn>(MemberKind::PropertyPutRef, id, std::move(name), index);
     spec.params.push_back(arg("Value", vt));
@@ -75,16 +76,14 @@ MemberSpec prop_putref(DISPID id, std::string name, VARTYPE vt = 0, std::initial
 }
 
 // A read-write property: its get row, then its put row.
-template <auto Get, auto Put>
-MemberRows prop(DISPID id, const std::string& name, VARTYPE vt = 0)
+template <auto Get, auto Put> MemberRows prop(DISPID id, const std::string& name, VARTYPE vt = 0)
 {
     return MemberRows(prop_get<Get>(id, name, vt), prop_put<Put>(id, name, vt));
 }
 
 // A late-bound member that takes the raw dispatch arguments:
 // HRESULT Class::Member(DISPPARAMS* params, VARIANT* result).
-template <auto Fn>
-MemberSpec variadic(DISPID id, std::string name)
+template <auto Fn> MemberSpec variadic(DISPID id, std::string name)
 {
     MemberSpec spec;
     spec.dispid = id;
@@ -99,4 +98,4 @@ MemberSpec variadic(DISPID id, std::string name)
 // bound to C++.
 MemberSpec event(DISPID id, std::string name, std::initializer_list<ParamSpec> params = {});
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

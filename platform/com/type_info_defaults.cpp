@@ -95,10 +95,13 @@ HRESULT TypeInfoDefaults::GetContainingTypeLib(ITypeLib** lib, UINT* index)
     return E_NOTIMPL;
 }
 
-void TypeInfoDefaults::ReleaseTypeAttr(TYPEATTR*) {}
+void TypeInfoDefaults::ReleaseTypeAttr(TYPEATTR*)
+{ }
 
-void TypeInfoDefaults::ReleaseFuncDesc(FUNCDESC*) {}
+void TypeInfoDefaults::ReleaseFuncDesc(FUNCDESC*)
+{ }
 
-void TypeInfoDefaults::ReleaseVarDesc(VARDESC*) {}
+void TypeInfoDefaults::ReleaseVarDesc(VARDESC*)
+{ }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

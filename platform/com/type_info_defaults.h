@@ -18,9 +18,10 @@ public:
     HRESULT STDMETHODCALLTYPE GetRefTypeOfImplType(UINT index, HREFTYPE* ref) override;
     HRESULT STDMETHODCALLTYPE GetImplTypeFlags(UINT index, INT* flags) override;
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(LPOLESTR* names, UINT count, MEMBERID* ids) override;
-    HRESULT STDMETHODCALLTYPE Invoke(PVOID instance, MEMBERID id, WORD flags, DISPPARAMS* params, VARIANT* result,
-        EXCEPINFO* excep, UINT* arg_err) override;
-    HRESULT STDMETHODCALLTYPE GetDllEntry(MEMBERID id, INVOKEKIND kind, BSTR* dll, BSTR* name, WORD* ordinal) override;
+    HRESULT STDMETHODCALLTYPE Invoke(PVOID instance, MEMBERID id, WORD flags, DISPPARAMS* params,
+        VARIANT* result, EXCEPINFO* excep, UINT* arg_err) override;
+    HRESULT STDMETHODCALLTYPE GetDllEntry(
+        MEMBERID id, INVOKEKIND kind, BSTR* dll, BSTR* name, WORD* ordinal) override;
     HRESULT STDMETHODCALLTYPE GetRefTypeInfo(HREFTYPE ref, ITypeInfo** info) override;
     HRESULT STDMETHODCALLTYPE AddressOfMember(MEMBERID id, INVOKEKIND kind, PVOID* address) override;
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, PVOID* object) override;
@@ -36,4 +37,4 @@ protected:
     ~TypeInfoDefaults() = default;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -11,4 +11,4 @@ std::string TypeLibrary::version_text() const
     return text;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

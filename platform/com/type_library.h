@@ -23,4 +23,4 @@ struct TypeLibrary {
     std::string version_text() const;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -42,7 +42,7 @@ protected:
     CallResult raise(const char16_t* text, LONG value)
     {
         Variant argument(text);
-        return call(m_object.get(), raise_id, DISPATCH_METHOD, {argument.value(), i4(value)});
+        return call(m_object.get(), raise_id, DISPATCH_METHOD, { argument.value(), i4(value) });
     }
 
     ComPtr<IDispatch> m_object;
@@ -70,15 +70,15 @@ TEST_F(ConnectionPointTest, SinksReceiveEventsAndWriteBack)
     second->handler = double_the_value;
     advise(first.get());
     // Every new connection is greeted at once.
-    EXPECT_EQ(first->calls, std::vector<DISPID>{on_ping});
+    EXPECT_EQ(first->calls, std::vector<DISPID> { on_ping });
     advise(second.get());
-    EXPECT_EQ(first->calls, std::vector<DISPID>{on_ping});
-    EXPECT_EQ(second->calls, std::vector<DISPID>{on_ping});
+    EXPECT_EQ(first->calls, std::vector<DISPID> { on_ping });
+    EXPECT_EQ(second->calls, std::vector<DISPID> { on_ping });
 
     CallResult result = raise(u"hello", 5);
     ASSERT_EQ(result.hr, S_OK);
     EXPECT_EQ(result.value.to_int(), 20);
-    EXPECT_EQ(first->calls, (std::vector<DISPID>{on_ping, on_changed}));
+    EXPECT_EQ(first->calls, (std::vector<DISPID> { on_ping, on_changed }));
 }
 
 TEST_F(ConnectionPointTest, UnadviseStopsEvents)
@@ -89,7 +89,7 @@ TEST_F(ConnectionPointTest, UnadviseStopsEvents)
     EXPECT_EQ(m_point->Unadvise(cookie), S_OK);
     EXPECT_EQ(m_point->Unadvise(cookie), CONNECT_E_NOCONNECTION);
     EXPECT_EQ(raise(u"hello", 1).value.to_int(), 1);
-    EXPECT_EQ(sink->calls, std::vector<DISPID>{on_ping});
+    EXPECT_EQ(sink->calls, std::vector<DISPID> { on_ping });
 }
 
 TEST_F(ConnectionPointTest, SinkMayUnadviseDuringAnEvent)
@@ -107,10 +107,10 @@ TEST_F(ConnectionPointTest, SinkMayUnadviseDuringAnEvent)
     };
     EXPECT_EQ(raise(u"x", 3).hr, S_OK);
     // The second sink was unadvised before its turn came.
-    EXPECT_EQ(second->calls, std::vector<DISPID>{on_ping});
+    EXPECT_EQ(second->calls, std::vector<DISPID> { on_ping });
     ComPtr<IEnumConnections> connections;
     ASSERT_EQ(m_point->EnumConnections(connections.put()), S_OK);
-    CONNECTDATA data{};
+    CONNECTDATA data {};
     EXPECT_EQ(connections->Next(1, &data, nullptr), S_FALSE);
 }
 
@@ -139,7 +139,7 @@ TEST_F(ConnectionPointTest, ContainerAndEnumerationAgree)
     ASSERT_EQ(m_point->GetConnectionPointContainer(container.put()), S_OK);
     ComPtr<IConnectionPoint> missing;
     EXPECT_EQ(container->FindConnectionPoint(IID_IDispatch, missing.put()), CONNECT_E_NOCONNECTION);
-    IID iid{};
+    IID iid {};
     ASSERT_EQ(m_point->GetConnectionInterface(&iid), S_OK);
     EXPECT_EQ(iid, IID_ITestObjectEvents);
 
@@ -156,7 +156,7 @@ TEST_F(ConnectionPointTest, ContainerAndEnumerationAgree)
     const DWORD cookie = advise(sink.get());
     ComPtr<IEnumConnections> connections;
     ASSERT_EQ(m_point->EnumConnections(connections.put()), S_OK);
-    CONNECTDATA data{};
+    CONNECTDATA data {};
     ASSERT_EQ(connections->Next(1, &data, nullptr), S_OK);
     EXPECT_EQ(data.dwCookie, cookie);
     data.pUnk->Release();
@@ -180,7 +180,7 @@ const tavlo::com::InterfaceTable& probe_events()
 {
     using namespace tavlo::com;
     static const InterfaceTable table("IProbeEvents", IID_ITestObjectEvents, "", InterfaceKind::Dispatch,
-        {event(1, "OnKey", {arg("Key", VT_I2 | VT_BYREF)})});
+        { event(1, "OnKey", { arg("Key", VT_I2 | VT_BYREF) }) });
     return table;
 }
 
@@ -188,8 +188,7 @@ class EventSource final : public tavlo::com::Object<tavlo::com::ConnectionPointC
 public:
     EventSource()
         : m_point(add_connection_point(probe_events()))
-    {
-    }
+    { }
     tavlo::com::ConnectionPoint& point() { return m_point; }
 
 private:
@@ -215,5 +214,5 @@ TEST(ConnectionPointFire, SinkMayReleaseTheLastReferenceDuringAnEvent)
     EXPECT_EQ(static_cast<long>(sink->calls.size()), before + 1);
 }
 
-}  // namespace
-}  // namespace tavlo::test
+} // namespace
+} // namespace tavlo::test

@@ -54,5 +54,5 @@ TEST(Guard, SuccessClearsErrorInformation)
     EXPECT_EQ(guard("Src", [] { return S_FALSE; }), S_FALSE);
 }
 
-}  // namespace
-}  // namespace tavlo::test
+} // namespace
+} // namespace tavlo::test

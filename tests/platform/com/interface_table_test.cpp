@@ -17,12 +17,12 @@ using namespace tavlo::com;
 
 TEST(SlotOrder, TestObjectInterfaceMatchesItsTable)
 {
-    EXPECT_EQ(slot_order_problems(test_object_table()), std::vector<std::string>{});
+    EXPECT_EQ(slot_order_problems(test_object_table()), std::vector<std::string> {});
     // The late-bound members are in the table but not in the interface.
     EXPECT_EQ(test_object_table().members().size(), 16u);
 }
 
-constexpr IID IID_IProbe = {0x1, 0x2, 0x3, {0, 0, 0, 0, 0, 0, 0, 4}};
+constexpr IID IID_IProbe = { 0x1, 0x2, 0x3, { 0, 0, 0, 0, 0, 0, 0, 4 } };
 
 struct IProbe : IDispatch {
     virtual HRESULT STDMETHODCALLTYPE First(LONG value) = 0;
@@ -37,22 +37,22 @@ TEST(SlotOrder, ReportsMembersListedOutOfOrder)
 {
     const InterfaceTable swapped("IProbe", IID_IProbe, "", InterfaceKind::Dual,
         {
-            method<&IProbe::First>(1, "First", {arg("Value")}),
-            method<&IProbe::Third>(3, "Third", {arg("Text")}),
-            method<&IProbe::Second>(2, "Second", {arg("Value", VT_I2)}).returns(VT_BOOL),
+            method<&IProbe::First>(1, "First", { arg("Value") }),
+            method<&IProbe::Third>(3, "Third", { arg("Text") }),
+            method<&IProbe::Second>(2, "Second", { arg("Value", VT_I2) }).returns(VT_BOOL),
         });
     EXPECT_EQ(slot_order_problems(swapped),
-        (std::vector<std::string>{"IProbe::Third (method) is in slot 9, the table puts it in slot 8",
-            "IProbe::Second (method) is in slot 8, the table puts it in slot 9"}));
+        (std::vector<std::string> { "IProbe::Third (method) is in slot 9, the table puts it in slot 8",
+            "IProbe::Second (method) is in slot 8, the table puts it in slot 9" }));
 }
 
 TEST(InterfaceTable, ResolvesTypesFromTheCxxMembers)
 {
     const InterfaceTable table("IProbe", IID_IProbe, "", InterfaceKind::Dual,
         {
-            method<&IProbe::First>(1, "First", {opt("Value", u"12")}),
-            method<&IProbe::Second>(2, "Second", {opt("Value", true)}).returns(VT_BOOL),
-            method<&IProbe::Third>(3, "Third", {arg("Text")}),
+            method<&IProbe::First>(1, "First", { opt("Value", u"12") }),
+            method<&IProbe::Second>(2, "Second", { opt("Value", true) }).returns(VT_BOOL),
+            method<&IProbe::Third>(3, "Third", { arg("Text") }),
         });
     const auto& members = table.members();
     EXPECT_EQ(members[0].params[0].vt, VT_I4);
@@ -73,7 +73,7 @@ struct BadTable {
     std::string message;
 };
 
-class BadTableTest : public testing::TestWithParam<BadTable> {};
+class BadTableTest : public testing::TestWithParam<BadTable> { };
 
 TEST_P(BadTableTest, IsRefusedWhenBuilt)
 {
@@ -92,44 +92,46 @@ void build(std::initializer_list<MemberRows> rows)
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadTableTest,
     testing::Values(
-        BadTable{"sixteen_bit_parameter_without_type",
-            [] { build({method<&IProbe::Second>(2, "Second", {arg("Value")}).returns(VT_BOOL)}); },
-            "member Second: parameter Value is a 16-bit integer: declare it VT_BOOL or VT_I2"},
-        BadTable{"sixteen_bit_result_without_type",
-            [] { build({method<&IProbe::Second>(2, "Second", {arg("Value", VT_I2)})}); },
-            "the result is a 16-bit integer"},
-        BadTable{"too_many_names", [] { build({method<&IProbe::First>(1, "First", {arg("A"), arg("B")})}); },
-            "names 2 parameters but the C++ member has 1"},
-        BadTable{"type_the_member_cannot_hold",
-            [] { build({method<&IProbe::Third>(3, "Third", {arg("Text", VT_I4)})}); },
-            "parameter Text is declared as a type the C++ parameter cannot hold"},
-        BadTable{"default_that_does_not_convert",
-            [] { build({method<&IProbe::First>(1, "First", {opt("Value", u"many")})}); },
-            "the default of parameter Value does not convert to its type"},
-        BadTable{"dispatch_id_used_twice",
+        BadTable { "sixteen_bit_parameter_without_type",
+            [] { build({ method<&IProbe::Second>(2, "Second", { arg("Value") }).returns(VT_BOOL) }); },
+            "member Second: parameter Value is a 16-bit integer: declare it VT_BOOL or VT_I2" },
+        BadTable { "sixteen_bit_result_without_type",
+            [] { build({ method<&IProbe::Second>(2, "Second", { arg("Value", VT_I2) }) }); },
+            "the result is a 16-bit integer" },
+        BadTable { "too_many_names",
             [] {
-                build({method<&IProbe::First>(1, "First", {arg("Value")}),
-                    method<&IProbe::Third>(1, "Third", {arg("Text")})});
+                build({ method<&IProbe::First>(1, "First", { arg("A"), arg("B") }) });
             },
-            "dispatch id 1 is used by First and Third"},
-        BadTable{"name_used_twice",
+            "names 2 parameters but the C++ member has 1" },
+        BadTable { "type_the_member_cannot_hold",
+            [] { build({ method<&IProbe::Third>(3, "Third", { arg("Text", VT_I4) }) }); },
+            "parameter Text is declared as a type the C++ parameter cannot hold" },
+        BadTable { "default_that_does_not_convert",
+            [] { build({ method<&IProbe::First>(1, "First", { opt("Value", u"many") }) }); },
+            "the default of parameter Value does not convert to its type" },
+        BadTable { "dispatch_id_used_twice",
             [] {
-                build({method<&IProbe::First>(1, "First", {arg("Value")}),
-                    method<&IProbe::Third>(3, "FIRST", {arg("Text")})});
+                build({ method<&IProbe::First>(1, "First", { arg("Value") }),
+                    method<&IProbe::Third>(1, "Third", { arg("Text") }) });
             },
-            "two dispatch ids share the name first"},
-        BadTable{"property_get_without_result",
-            [] { build({prop_get<&IProbe::First>(1, "First")}); },
-            "the C++ member's last parameter must be a pointer to receive the result"},
-        BadTable{"event_in_a_dual_interface", [] { build({event(5, "OnX")}); },
-            "a member of a dual interface must be bound to a C++ member"},
-        BadTable{"event_parameter_without_type",
+            "dispatch id 1 is used by First and Third" },
+        BadTable { "name_used_twice",
+            [] {
+                build({ method<&IProbe::First>(1, "First", { arg("Value") }),
+                    method<&IProbe::Third>(3, "FIRST", { arg("Text") }) });
+            },
+            "two dispatch ids share the name first" },
+        BadTable { "property_get_without_result", [] { build({ prop_get<&IProbe::First>(1, "First") }); },
+            "the C++ member's last parameter must be a pointer to receive the result" },
+        BadTable { "event_in_a_dual_interface", [] { build({ event(5, "OnX") }); },
+            "a member of a dual interface must be bound to a C++ member" },
+        BadTable { "event_parameter_without_type",
             [] {
                 const InterfaceTable events(
-                    "IEvents", IID_IProbe, "", InterfaceKind::Dispatch, {event(1, "OnX", {arg("A")})});
+                    "IEvents", IID_IProbe, "", InterfaceKind::Dispatch, { event(1, "OnX", { arg("A") }) });
             },
-            "parameter A needs a supported type"}),
+            "parameter A needs a supported type" }),
     [](const testing::TestParamInfo<BadTable>& info) { return info.param.name; });
 
-}  // namespace
-}  // namespace tavlo::test
+} // namespace
+} // namespace tavlo::test

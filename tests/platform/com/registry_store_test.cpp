@@ -48,7 +48,7 @@ TEST(RegistryStore, KeysAndValuesIgnoreLetterCase)
     store.set_value("hkey_classes_root\\TAVLO.GRID", "NAME", "second");
     EXPECT_EQ(store.value("HKEY_CLASSES_ROOT\\TAVLO.GRID\\clsid"), "{1}");
     EXPECT_EQ(store.value("HKEY_CLASSES_ROOT\\Tavlo.Grid", "name"), "second");
-    EXPECT_EQ(store.value_names("HKEY_CLASSES_ROOT\\Tavlo.Grid"), std::vector<std::string>{"Name"});
+    EXPECT_EQ(store.value_names("HKEY_CLASSES_ROOT\\Tavlo.Grid"), std::vector<std::string> { "Name" });
     EXPECT_FALSE(store.value("HKEY_CLASSES_ROOT\\Tavlo.Grid", "Other"));
     EXPECT_FALSE(store.value("HKEY_CLASSES_ROOT\\Nothing"));
     // A key with only keys below it exists too.
@@ -66,10 +66,10 @@ TEST(RegistryStore, SubkeysAndDeletingTrees)
     store.set_value("R\\CLSID\\{B}", "", "class b");
     store.set_value("R\\CLSID\\{A}x", "", "a neighbour");
     store.create_key("R\\Empty");
-    EXPECT_EQ(store.subkeys("R"), (std::vector<std::string>{"CLSID", "Empty"}));
-    EXPECT_EQ(store.subkeys("r\\clsid"), (std::vector<std::string>{"{A}", "{A}x", "{B}"}));
+    EXPECT_EQ(store.subkeys("R"), (std::vector<std::string> { "CLSID", "Empty" }));
+    EXPECT_EQ(store.subkeys("r\\clsid"), (std::vector<std::string> { "{A}", "{A}x", "{B}" }));
     EXPECT_TRUE(store.delete_tree("R\\CLSID\\{a}"));
-    EXPECT_EQ(store.subkeys("R\\CLSID"), (std::vector<std::string>{"{A}x", "{B}"}));
+    EXPECT_EQ(store.subkeys("R\\CLSID"), (std::vector<std::string> { "{A}x", "{B}" }));
     EXPECT_FALSE(store.delete_tree("R\\CLSID\\{A}"));
     EXPECT_TRUE(store.delete_value("R\\CLSID\\{B}", ""));
     EXPECT_TRUE(store.key_exists("R\\CLSID\\{B}"));
@@ -82,7 +82,8 @@ TEST(RegistryStore, SavesAndReadsBackEveryText)
     RegistryStore store = RegistryStore::open(file);
     EXPECT_TRUE(store.subkeys("HKEY_LOCAL_MACHINE").empty());
     const std::string tricky = "C:\\Program Files \"quoted\"\nsecond line\r;not a comment 가나다";
-    store.set_value("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir", tricky);
+    store.set_value(
+        "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir", tricky);
     store.set_value("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tavlo", "\"odd\" name", "");
     store.save();
     // Nothing but the file and its lock is left behind.
@@ -90,10 +91,11 @@ TEST(RegistryStore, SavesAndReadsBackEveryText)
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"registry.txt", "registry.txt.lock"}));
+    EXPECT_EQ(names, (std::vector<std::string> { "registry.txt", "registry.txt.lock" }));
 
     const RegistryStore again = RegistryStore::open(file);
-    EXPECT_EQ(again.value("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir"),
+    EXPECT_EQ(
+        again.value("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir"),
         tricky);
     EXPECT_EQ(again.value("HKEY_LOCAL_MACHINE\\SOFTWARE\\Tavlo", "\"odd\" name"), "");
     EXPECT_EQ(again.text(), store.text());
@@ -119,7 +121,7 @@ struct Malformed {
     std::string message;
 };
 
-class MalformedRegistry : public testing::TestWithParam<Malformed> {};
+class MalformedRegistry : public testing::TestWithParam<Malformed> { };
 
 TEST_P(MalformedRegistry, NamesTheLine)
 {
@@ -133,16 +135,18 @@ TEST_P(MalformedRegistry, NamesTheLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedRegistry,
-    testing::Values(Malformed{"value_before_any_key", "@=\"x\"\n", "line 1: a value before the first key"},
-        Malformed{"unclosed_quote", "[K]\n\n\"a\"=\"x\n", "line 3: value: missing closing quote"},
-        Malformed{"unknown_escape", "[K]\n@=\"a\\tb\"\n", "line 2: value: unknown escape \\t"},
-        Malformed{"number_value", "[K]\n\"n\"=dword:00000001\n", "line 2: only quoted string values are supported"},
-        Malformed{"missing_equals", "[K]\n\"n\" \"v\"\n", "line 2: expected '=' after the value name"},
-        Malformed{"garbage_line", "[K]\nhello\n", "line 2: expected a [key] line or a value"},
-        Malformed{"text_after_value", "[K]\n@=\"v\" trailing\n", "line 2: unexpected text after the value"},
-        Malformed{"empty_key_part", "[K\\\\L]\n", "line 1: invalid key name \"K\\\\L\""},
-        Malformed{"unclosed_key", "[K\n", "line 1: a key line must end with ']'"},
-        Malformed{"key_removal", "[-K]\n", "line 1: removing keys is not supported"}),
+    testing::Values(Malformed { "value_before_any_key", "@=\"x\"\n", "line 1: a value before the first key" },
+        Malformed { "unclosed_quote", "[K]\n\n\"a\"=\"x\n", "line 3: value: missing closing quote" },
+        Malformed { "unknown_escape", "[K]\n@=\"a\\tb\"\n", "line 2: value: unknown escape \\t" },
+        Malformed { "number_value", "[K]\n\"n\"=dword:00000001\n",
+            "line 2: only quoted string values are supported" },
+        Malformed { "missing_equals", "[K]\n\"n\" \"v\"\n", "line 2: expected '=' after the value name" },
+        Malformed { "garbage_line", "[K]\nhello\n", "line 2: expected a [key] line or a value" },
+        Malformed {
+            "text_after_value", "[K]\n@=\"v\" trailing\n", "line 2: unexpected text after the value" },
+        Malformed { "empty_key_part", "[K\\\\L]\n", "line 1: invalid key name \"K\\\\L\"" },
+        Malformed { "unclosed_key", "[K\n", "line 1: a key line must end with ']'" },
+        Malformed { "key_removal", "[-K]\n", "line 1: removing keys is not supported" }),
     [](const testing::TestParamInfo<Malformed>& info) { return info.param.name; });
 
 TEST(RegistryStore, FailedUpdateLeavesTheFileAlone)
@@ -173,7 +177,8 @@ TEST(RegistryStore, WritersInSeveralProcessesLoseNothing)
             try {
                 for (int w = 0; w < writes; ++w)
                     RegistryStore::update(file, [&](RegistryStore& store) {
-                        store.set_value("HKEY_CURRENT_USER\\P" + std::to_string(p), "W" + std::to_string(w), "x");
+                        store.set_value(
+                            "HKEY_CURRENT_USER\\P" + std::to_string(p), "W" + std::to_string(w), "x");
                     });
             } catch (...) {
                 status = 1;
@@ -194,5 +199,5 @@ TEST(RegistryStore, WritersInSeveralProcessesLoseNothing)
     EXPECT_EQ(values, static_cast<std::size_t>(processes * writes));
 }
 
-}  // namespace
-}  // namespace tavlo::test
+} // namespace
+} // namespace tavlo::test

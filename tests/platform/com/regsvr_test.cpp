@@ -26,7 +26,7 @@ Outcome regsvr(const std::string& arguments, const std::string& folder = {})
     std::string command = (bin_dir() / "regsvr").string() + " " + arguments + " 2>&1";
     if (!folder.empty())
         command = "cd '" + folder + "' && " + command;
-    Outcome run{-1, {}};
+    Outcome run { -1, {} };
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return run;
@@ -38,7 +38,8 @@ Outcome regsvr(const std::string& arguments, const std::string& folder = {})
     return run;
 }
 
-const std::string clsid_key = "HKEY_CLASSES_ROOT\\CLSID\\{BBA5CCB3-D221-4072-9A91-62139564CD52}\\InprocServer32";
+const std::string clsid_key
+    = "HKEY_CLASSES_ROOT\\CLSID\\{BBA5CCB3-D221-4072-9A91-62139564CD52}\\InprocServer32";
 
 std::optional<std::string> registered_path()
 {
@@ -75,7 +76,7 @@ struct RegsvrFailure {
     std::string message;
 };
 
-class RegsvrFailureTest : public testing::TestWithParam<RegsvrFailure> {};
+class RegsvrFailureTest : public testing::TestWithParam<RegsvrFailure> { };
 
 TEST_P(RegsvrFailureTest, SaysWhatWentWrong)
 {
@@ -93,14 +94,15 @@ TEST_P(RegsvrFailureTest, SaysWhatWentWrong)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RegsvrFailureTest,
-    testing::Values(RegsvrFailure{"no_library", "", "", 2, "usage: regsvr [/u | -u] <server library>"},
-        RegsvrFailure{"two_libraries", "a.so b.so", "", 2, "usage:"},
-        RegsvrFailure{"missing_file", "/nowhere/libgone.so", "", 1, "the file \"/nowhere/libgone.so\" does not exist"},
-        RegsvrFailure{"not_a_server_library", "$BIN/libtavlo_com.so", "", 1,
-            "is not a server library: it has no DllRegisterServer entry point"},
-        RegsvrFailure{"entry_point_fails", "$BIN/libtavlo_test_server.so", "[K]\nbroken\n", 1,
-            "failed with 0x80040150: Malformed registry file"}),
+    testing::Values(RegsvrFailure { "no_library", "", "", 2, "usage: regsvr [/u | -u] <server library>" },
+        RegsvrFailure { "two_libraries", "a.so b.so", "", 2, "usage:" },
+        RegsvrFailure {
+            "missing_file", "/nowhere/libgone.so", "", 1, "the file \"/nowhere/libgone.so\" does not exist" },
+        RegsvrFailure { "not_a_server_library", "$BIN/libtavlo_com.so", "", 1,
+            "is not a server library: it has no DllRegisterServer entry point" },
+        RegsvrFailure { "entry_point_fails", "$BIN/libtavlo_test_server.so", "[K]\nbroken\n", 1,
+            "failed with 0x80040150: Malformed registry file" }),
     [](const testing::TestParamInfo<RegsvrFailure>& info) { return info.param.name; });
 
-}  // namespace
-}  // namespace tavlo::test
+} // namespace
+} // namespace tavlo::test

@@ -32,8 +32,8 @@ void write_registry(const std::string& text)
 
 HRESULT create(IUnknown** object)
 {
-    return CoCreateInstance(CLSID_TestObject, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
-        reinterpret_cast<void**>(object));
+    return CoCreateInstance(
+        CLSID_TestObject, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, reinterpret_cast<void**>(object));
 }
 
 TEST(ServerRegistration, WritesTheUsualKeys)
@@ -41,20 +41,20 @@ TEST(ServerRegistration, WritesTheUsualKeys)
     ASSERT_EQ(call_entry(test_server_path(), "DllRegisterServer"), S_OK);
     const RegistryStore keys = registry();
     const std::string path = std::filesystem::weakly_canonical(test_server_path()).string();
-    const std::vector<std::tuple<std::string, std::string, std::string>> expected{
-        {clsid_key, "", "TestObject Object"},
-        {clsid_key + "\\InprocServer32", "", path},
-        {clsid_key + "\\InprocServer32", "ThreadingModel", "Apartment"},
-        {clsid_key + "\\ProgID", "", "Tavlo.TestObject"},
-        {clsid_key + "\\TypeLib", "", libid_text},
-        {clsid_key + "\\Version", "", "1.0"},
-        {"HKEY_CLASSES_ROOT\\Tavlo.TestObject", "", "TestObject Object"},
-        {"HKEY_CLASSES_ROOT\\Tavlo.TestObject\\CLSID", "", "{BBA5CCB3-D221-4072-9A91-62139564CD52}"},
-        {"HKEY_CLASSES_ROOT\\TypeLib\\" + libid_text + "\\1.0", "", "Tavlo Test Library"},
-        {"HKEY_CLASSES_ROOT\\TypeLib\\" + libid_text + "\\1.0\\0\\win64", "", path},
-        {"HKEY_CLASSES_ROOT\\Interface\\{35E7566E-F216-4E2F-8414-45A35322071E}", "", "ITestObject"},
-        {"HKEY_CLASSES_ROOT\\Interface\\{35E7566E-F216-4E2F-8414-45A35322071E}\\TypeLib", "", libid_text},
-        {"HKEY_CLASSES_ROOT\\Interface\\{10146758-347F-4720-9AA5-347079FD46F2}", "", "ITestObjectEvents"},
+    const std::vector<std::tuple<std::string, std::string, std::string>> expected {
+        { clsid_key, "", "TestObject Object" },
+        { clsid_key + "\\InprocServer32", "", path },
+        { clsid_key + "\\InprocServer32", "ThreadingModel", "Apartment" },
+        { clsid_key + "\\ProgID", "", "Tavlo.TestObject" },
+        { clsid_key + "\\TypeLib", "", libid_text },
+        { clsid_key + "\\Version", "", "1.0" },
+        { "HKEY_CLASSES_ROOT\\Tavlo.TestObject", "", "TestObject Object" },
+        { "HKEY_CLASSES_ROOT\\Tavlo.TestObject\\CLSID", "", "{BBA5CCB3-D221-4072-9A91-62139564CD52}" },
+        { "HKEY_CLASSES_ROOT\\TypeLib\\" + libid_text + "\\1.0", "", "Tavlo Test Library" },
+        { "HKEY_CLASSES_ROOT\\TypeLib\\" + libid_text + "\\1.0\\0\\win64", "", path },
+        { "HKEY_CLASSES_ROOT\\Interface\\{35E7566E-F216-4E2F-8414-45A35322071E}", "", "ITestObject" },
+        { "HKEY_CLASSES_ROOT\\Interface\\{35E7566E-F216-4E2F-8414-45A35322071E}\\TypeLib", "", libid_text },
+        { "HKEY_CLASSES_ROOT\\Interface\\{10146758-347F-4720-9AA5-347079FD46F2}", "", "ITestObjectEvents" },
     };
     for (const auto& [key, name, value] : expected)
         EXPECT_EQ(keys.value(key, name).value_or("<missing>"), value) << key << " " << name;
@@ -65,7 +65,8 @@ TEST(ServerRegistration, WritesTheUsualKeys)
 TEST(ServerRegistration, UnregisterRemovesExactlyWhatWasWritten)
 {
     write_registry("[HKEY_CLASSES_ROOT\\CLSID\\{00000000-1111-2222-3333-444444444444}]\n@=\"Someone else\"\n"
-                   "[HKEY_CLASSES_ROOT\\TypeLib\\" + libid_text + "\\2.0]\n@=\"A later version\"\n");
+                   "[HKEY_CLASSES_ROOT\\TypeLib\\"
+        + libid_text + "\\2.0]\n@=\"A later version\"\n");
     const std::string before = registry().text();
     ASSERT_EQ(call_entry(test_server_path(), "DllRegisterServer"), S_OK);
     // Registering twice leaves one registration.
@@ -93,7 +94,7 @@ TEST(Creation, ByProgIdAcrossLibraries)
     EXPECT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), RPC_E_CHANGED_MODE);
     ASSERT_EQ(call_entry(test_server_path(), "DllRegisterServer"), S_OK);
 
-    CLSID clsid{};
+    CLSID clsid {};
     ASSERT_EQ(CLSIDFromProgID(u"tavlo.testobject", &clsid), S_OK);
     EXPECT_EQ(clsid, CLSID_TestObject);
     LPOLESTR progid = nullptr;
@@ -103,8 +104,8 @@ TEST(Creation, ByProgIdAcrossLibraries)
 
     ComPtr<IUnknown> object;
     ASSERT_EQ(create(object.put()), S_OK) << error_description();
-    for (const IID& iid : {IID_IDispatch, IID_ITestObject, IID_ISupportErrorInfo, IID_IProvideClassInfo,
-             IID_IConnectionPointContainer, IID_IObjectSafety}) {
+    for (const IID& iid : { IID_IDispatch, IID_ITestObject, IID_ISupportErrorInfo, IID_IProvideClassInfo,
+             IID_IConnectionPointContainer, IID_IObjectSafety }) {
         ComPtr<IUnknown> answered;
         EXPECT_EQ(object->QueryInterface(iid, answered.put_void()), S_OK);
         // Every interface leads back to one identity.
@@ -136,8 +137,8 @@ TEST(Creation, LibraryCountsItsObjectsAndLocks)
     EXPECT_EQ(call_entry(test_server_path(), "DllCanUnloadNow"), S_OK);
 
     ComPtr<IClassFactory> factory;
-    ASSERT_EQ(CoGetClassObject(CLSID_TestObject, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
-                  factory.put_void()),
+    ASSERT_EQ(CoGetClassObject(
+                  CLSID_TestObject, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory, factory.put_void()),
         S_OK);
     EXPECT_EQ(factory->LockServer(TRUE), S_OK);
     EXPECT_EQ(call_entry(test_server_path(), "DllCanUnloadNow"), S_FALSE);
@@ -158,7 +159,8 @@ TEST(Creation, ObjectSafetyOptionsPerInterface)
     ASSERT_EQ(safety->GetInterfaceSafetyOptions(IID_ITestObject, &supported, &enabled), S_OK);
     EXPECT_EQ(supported, both);
     EXPECT_EQ(enabled, 0u);
-    EXPECT_EQ(safety->SetInterfaceSafetyOptions(IID_IDispatch, both, INTERFACESAFE_FOR_UNTRUSTED_CALLER), S_OK);
+    EXPECT_EQ(
+        safety->SetInterfaceSafetyOptions(IID_IDispatch, both, INTERFACESAFE_FOR_UNTRUSTED_CALLER), S_OK);
     ASSERT_EQ(safety->GetInterfaceSafetyOptions(IID_IDispatch, &supported, &enabled), S_OK);
     EXPECT_EQ(enabled, INTERFACESAFE_FOR_UNTRUSTED_CALLER);
     EXPECT_EQ(safety->SetInterfaceSafetyOptions(IID_IDispatch, 0x100, 0x100), E_FAIL);
@@ -174,7 +176,7 @@ struct CreationFailure {
     std::string message;
 };
 
-class CreationFailureTest : public testing::TestWithParam<CreationFailure> {};
+class CreationFailureTest : public testing::TestWithParam<CreationFailure> { };
 
 TEST_P(CreationFailureTest, ReportsAClearError)
 {
@@ -191,17 +193,18 @@ TEST_P(CreationFailureTest, ReportsAClearError)
     EXPECT_NE(error_description().find(c.message), std::string::npos) << error_description();
 }
 
-const std::string server_key = "[HKEY_CLASSES_ROOT\\CLSID\\{BBA5CCB3-D221-4072-9A91-62139564CD52}\\InprocServer32]\n";
+const std::string server_key
+    = "[HKEY_CLASSES_ROOT\\CLSID\\{BBA5CCB3-D221-4072-9A91-62139564CD52}\\InprocServer32]\n";
 
 INSTANTIATE_TEST_SUITE_P(Cases, CreationFailureTest,
-    testing::Values(
-        CreationFailure{"not_registered", "", REGDB_E_CLASSNOTREG, "{BBA5CCB3-D221-4072-9A91-62139564CD52} is not registered"},
-        CreationFailure{"library_missing", server_key + "@=\"/nowhere/libgone.so\"\n", CO_E_DLLNOTFOUND,
-            "Cannot load the server library \"/nowhere/libgone.so\""},
-        CreationFailure{"not_a_server_library", server_key + "@=\"$COM\"\n", CO_E_ERRORINDLL,
-            "has no DllGetClassObject entry point"},
-        CreationFailure{"malformed_registry", "[HKEY_CLASSES_ROOT\\CLSID]\n@=\"open\n", REGDB_E_READREGDB,
-            "line 2: value: missing closing quote"}),
+    testing::Values(CreationFailure { "not_registered", "", REGDB_E_CLASSNOTREG,
+                        "{BBA5CCB3-D221-4072-9A91-62139564CD52} is not registered" },
+        CreationFailure { "library_missing", server_key + "@=\"/nowhere/libgone.so\"\n", CO_E_DLLNOTFOUND,
+            "Cannot load the server library \"/nowhere/libgone.so\"" },
+        CreationFailure { "not_a_server_library", server_key + "@=\"$COM\"\n", CO_E_ERRORINDLL,
+            "has no DllGetClassObject entry point" },
+        CreationFailure { "malformed_registry", "[HKEY_CLASSES_ROOT\\CLSID]\n@=\"open\n", REGDB_E_READREGDB,
+            "line 2: value: missing closing quote" }),
     [](const testing::TestParamInfo<CreationFailure>& info) { return info.param.name; });
 
 TEST(Creation, ProgIdFailures)
@@ -226,5 +229,5 @@ TEST(Creation, ProgIdFailures)
     EXPECT_EQ(inner, nullptr);
 }
 
-}  // namespace
-}  // namespace tavlo::test
+} // namespace
+} // namespace tavlo::test

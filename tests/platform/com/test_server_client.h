@@ -62,7 +62,7 @@ inline std::string error_description()
 inline ComPtr<IDispatch> create_test_object()
 {
     EXPECT_EQ(call_entry(test_server_path(), "DllRegisterServer"), S_OK);
-    CLSID clsid{};
+    CLSID clsid {};
     EXPECT_EQ(CLSIDFromProgID(u"Tavlo.TestObject", &clsid), S_OK) << error_description();
     ComPtr<IDispatch> object;
     EXPECT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, object.put_void()), S_OK)
@@ -72,7 +72,7 @@ inline ComPtr<IDispatch> create_test_object()
 
 inline DISPID dispid_of(IDispatch* object, const char16_t* name)
 {
-    LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+    LPOLESTR names[] = { const_cast<LPOLESTR>(name) };
     DISPID id = DISPID_UNKNOWN;
     EXPECT_EQ(object->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id), S_OK);
     return id;
@@ -96,9 +96,9 @@ inline CallResult call(IDispatch* object, DISPID id, WORD flags, const std::vect
         arguments.push_back(value);
     }
     arguments.insert(arguments.end(), positional.rbegin(), positional.rend());
-    DISPPARAMS params{arguments.data(), names.data(), static_cast<UINT>(arguments.size()),
-        static_cast<UINT>(names.size())};
-    CallResult result{S_OK, Variant(), ~0u};
+    DISPPARAMS params { arguments.data(), names.data(), static_cast<UINT>(arguments.size()),
+        static_cast<UINT>(names.size()) };
+    CallResult result { S_OK, Variant(), ~0u };
     result.hr = object->Invoke(
         id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, result.value.put(), nullptr, &result.arg_err);
     return result;
@@ -106,7 +106,7 @@ inline CallResult call(IDispatch* object, DISPID id, WORD flags, const std::vect
 
 inline VARIANT i4(LONG value)
 {
-    VARIANT v{};
+    VARIANT v {};
     v.vt = VT_I4;
     v.lVal = value;
     return v;
@@ -129,8 +129,8 @@ public:
     {
         return DISP_E_UNKNOWNNAME;
     }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT*,
-        EXCEPINFO* excep, UINT*) override
+    HRESULT STDMETHODCALLTYPE Invoke(
+        DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT*, EXCEPINFO* excep, UINT*) override
     {
         EXPECT_EQ(flags, DISPATCH_METHOD);
         calls.push_back(id);
@@ -138,4 +138,4 @@ public:
     }
 };
 
-}  // namespace tavlo::test
+} // namespace tavlo::test

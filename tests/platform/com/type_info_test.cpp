@@ -60,7 +60,7 @@ TEST_F(TypeInfoTest, DispatchViewListsTheTableWithoutLateBoundMembers)
     EXPECT_EQ(std::count(names.begin(), names.end(), u"Gather"), 0);
 
     MEMBERID id = 0;
-    LPOLESTR hidden[] = {const_cast<LPOLESTR>(u"Hidden")};
+    LPOLESTR hidden[] = { const_cast<LPOLESTR>(u"Hidden") };
     EXPECT_EQ(m_info->GetIDsOfNames(hidden, 1, &id), DISP_E_UNKNOWNNAME);
     FUNCDESC* desc = nullptr;
     EXPECT_EQ(m_info->GetFuncDesc(functions, &desc), TYPE_E_ELEMENTNOTFOUND);
@@ -92,7 +92,8 @@ TEST_F(TypeInfoTest, FunctionDescriptionsCarryParametersAndDefaults)
         texts.emplace_back(tavlo::com::bstr_view(names[i]));
         SysFreeString(names[i]);
     }
-    EXPECT_EQ(texts, (std::vector<std::u16string>{u"Combine", u"AText", u"ACount", u"ASeparator", u"AUpper"}));
+    EXPECT_EQ(
+        texts, (std::vector<std::u16string> { u"Combine", u"AText", u"ACount", u"ASeparator", u"AUpper" }));
 
     BSTR name = nullptr;
     BSTR doc = nullptr;
@@ -144,7 +145,7 @@ TEST_F(TypeInfoTest, DualInterfaceViewHasResultsAndSlots)
     ASSERT_EQ(m_object->QueryInterface(IID_ITestObject, typed.put_void()), S_OK);
     Variant text(u"q");
     VARIANT arg = text.value();
-    DISPPARAMS params{&arg, nullptr, 1, 0};
+    DISPPARAMS params { &arg, nullptr, 1, 0 };
     Variant result;
     EXPECT_EQ(vtable->Invoke(typed.get(), 3, DISPATCH_METHOD, &params, result.put(), nullptr, nullptr), S_OK);
     EXPECT_EQ(result.to_u16string(), u"q-q");
@@ -196,5 +197,5 @@ TEST_F(TypeInfoTest, ClassInfoLeadsToTheEventNames)
     EXPECT_EQ(coclass->GetRefTypeOfImplType(implemented, &ref), TYPE_E_ELEMENTNOTFOUND);
 }
 
-}  // namespace
-}  // namespace tavlo::test
+} // namespace
+} // namespace tavlo::test

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr IID IID_IBench = {0x5A1E0001, 0x0000, 0x4000, {0x80, 0, 0, 0, 0, 0, 0, 0x01}};
+constexpr IID IID_IBench = { 0x5A1E0001, 0x0000, 0x4000, { 0x80, 0, 0, 0, 0, 0, 0, 0x01 } };
 
 struct IBench : IDispatch {
     virtual HRESULT STDMETHODCALLTYPE GetValue(LONG record, LONG item, VARIANT* result) = 0;
@@ -26,7 +26,7 @@ const tavlo::com::InterfaceTable& bench_table()
     using namespace tavlo::com;
     static const InterfaceTable table("IBench", IID_IBench, "", InterfaceKind::Dual,
         {
-            method<&IBench::GetValue>(0xdf, "GetValue", {arg("ARecordIndex"), arg("AItemIndex")}),
+            method<&IBench::GetValue>(0xdf, "GetValue", { arg("ARecordIndex"), arg("AItemIndex") }),
             prop_get<&IBench::get_Count>(0xff, "RecordCount"),
         });
     return table;
@@ -50,8 +50,7 @@ public:
 struct Fixture {
     Fixture()
         : object(tavlo::com::make_object<Bench>())
-    {
-    }
+    { }
     ~Fixture() { object->Release(); }
     Bench* object;
 };
@@ -60,17 +59,18 @@ void BM_InvokeTwoArgumentMethod(benchmark::State& state)
 {
     Fixture fixture;
     IDispatch* dispatch = fixture.object;
-    VARIANT args[2]{};
+    VARIANT args[2] {};
     args[0].vt = VT_I4;
     args[1].vt = VT_I4;
-    DISPPARAMS params{args, nullptr, 2, 0};
+    DISPPARAMS params { args, nullptr, 2, 0 };
     LONG record = 0;
     for (auto _ : state) {
         args[1].lVal = record++ & 0xFFFF;
         args[0].lVal = 3;
         VARIANT result;
         VariantInit(&result);
-        dispatch->Invoke(0xdf, IID_NULL, 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &params, &result, nullptr, nullptr);
+        dispatch->Invoke(
+            0xdf, IID_NULL, 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &params, &result, nullptr, nullptr);
         benchmark::DoNotOptimize(result.lVal);
         VariantClear(&result);
     }
@@ -83,12 +83,12 @@ void BM_InvokeTwoArgumentMethodCoerced(benchmark::State& state)
 {
     Fixture fixture;
     IDispatch* dispatch = fixture.object;
-    VARIANT args[2]{};
+    VARIANT args[2] {};
     args[0].vt = VT_BSTR;
     args[0].bstrVal = SysAllocString(u"3");
     args[1].vt = VT_R8;
     args[1].dblVal = 12.0;
-    DISPPARAMS params{args, nullptr, 2, 0};
+    DISPPARAMS params { args, nullptr, 2, 0 };
     for (auto _ : state) {
         VARIANT result;
         VariantInit(&result);
@@ -105,7 +105,7 @@ void BM_InvokePropertyGet(benchmark::State& state)
 {
     Fixture fixture;
     IDispatch* dispatch = fixture.object;
-    DISPPARAMS params{nullptr, nullptr, 0, 0};
+    DISPPARAMS params { nullptr, nullptr, 0, 0 };
     for (auto _ : state) {
         VARIANT result;
         VariantInit(&result);
@@ -120,7 +120,7 @@ void BM_GetIDsOfNames(benchmark::State& state)
 {
     Fixture fixture;
     IDispatch* dispatch = fixture.object;
-    LPOLESTR names[] = {const_cast<LPOLESTR>(u"getvalue")};
+    LPOLESTR names[] = { const_cast<LPOLESTR>(u"getvalue") };
     for (auto _ : state) {
         DISPID id = 0;
         dispatch->GetIDsOfNames(IID_NULL, names, 1, 0, &id);
@@ -147,6 +147,6 @@ void BM_DirectCall(benchmark::State& state)
 }
 BENCHMARK(BM_DirectCall);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

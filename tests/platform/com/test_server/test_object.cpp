@@ -21,13 +21,14 @@ void require(const void* pointer)
         throw ComError(E_POINTER, "A result pointer is missing");
 }
 
-}  // namespace
+} // namespace
 
 TestObject::TestObject()
 {
     m_events = &add_connection_point(test_object_events_table());
     m_events->on_connect([this](DWORD cookie) { m_events->fire_to(cookie, test_on_ping_id); });
-    set_safety_options(IID_ITestObject, INTERFACESAFE_FOR_UNTRUSTED_CALLER | INTERFACESAFE_FOR_UNTRUSTED_DATA);
+    set_safety_options(
+        IID_ITestObject, INTERFACESAFE_FOR_UNTRUSTED_CALLER | INTERFACESAFE_FOR_UNTRUSTED_DATA);
     set_safety_options(IID_IDispatch, INTERFACESAFE_FOR_UNTRUSTED_CALLER | INTERFACESAFE_FOR_UNTRUSTED_DATA);
 }
 
@@ -83,7 +84,8 @@ HRESULT TestObject::Twice(LONG* value, BSTR* text)
         require(value);
         require(text);
         *value *= 2;
-        const std::u16string doubled = std::u16string(tavlo::com::bstr_view(*text)) + std::u16string(tavlo::com::bstr_view(*text));
+        const std::u16string doubled
+            = std::u16string(tavlo::com::bstr_view(*text)) + std::u16string(tavlo::com::bstr_view(*text));
         SysFreeString(*text);
         *text = Bstr(doubled).detach();
     });
@@ -129,9 +131,9 @@ HRESULT TestObject::Mix(
 {
     return guard(source, [&] {
         require(result);
-        const std::string text = "real=" + std::to_string(real) + " date=" + std::to_string(date) + " money="
-            + std::to_string(money.int64) + " small=" + std::to_string(small) + " flag=" + std::to_string(flag)
-            + " any=" + std::to_string(any.vt);
+        const std::string text = "real=" + std::to_string(real) + " date=" + std::to_string(date)
+            + " money=" + std::to_string(money.int64) + " small=" + std::to_string(small)
+            + " flag=" + std::to_string(flag) + " any=" + std::to_string(any.vt);
         *result = Bstr::from_utf8(text).detach();
     });
 }

@@ -11,23 +11,23 @@ using namespace tavlo::com;
 
 const InterfaceTable& test_object_table()
 {
-    static const InterfaceTable table("ITestObject", IID_ITestObject, "Dispatch interface for TestObject Object",
-        InterfaceKind::Dual,
+    static const InterfaceTable table("ITestObject", IID_ITestObject,
+        "Dispatch interface for TestObject Object", InterfaceKind::Dual,
         {
             prop<&ITestObject::get_Name, &ITestObject::put_Name>(1, "Name"),
             prop<&ITestObject::get_Count, &ITestObject::put_Count>(2, "Count"),
-            method<&ITestObject::Combine>(
-                3, "Combine", {arg("AText"), opt("ACount", 2), opt("ASeparator", u"-"), opt("AUpper", false)})
+            method<&ITestObject::Combine>(3, "Combine",
+                { arg("AText"), opt("ACount", 2), opt("ASeparator", u"-"), opt("AUpper", false) })
                 .with_help("Repeats a text"),
-            method<&ITestObject::Twice>(4, "Twice", {arg("AValue"), arg("AText")}),
-            method<&ITestObject::Fail>(5, "Fail", {arg("ACode"), arg("AMessage")}),
-            method<&ITestObject::Raise>(6, "Raise", {arg("AText"), arg("AValue")}),
+            method<&ITestObject::Twice>(4, "Twice", { arg("AValue"), arg("AText") }),
+            method<&ITestObject::Fail>(5, "Fail", { arg("ACode"), arg("AMessage") }),
+            method<&ITestObject::Raise>(6, "Raise", { arg("AText"), arg("AValue") }),
             prop<&ITestObject::get_Data, &ITestObject::put_Data>(7, "Data"),
             method<&ITestObject::Mix>(8, "Mix",
-                {arg("AReal"), arg("ADate", VT_DATE), arg("AMoney"), arg("ASmall", VT_I2), flag("AFlag"),
-                    arg("AAny")}),
+                { arg("AReal"), arg("ADate", VT_DATE), arg("AMoney"), arg("ASmall", VT_I2), flag("AFlag"),
+                    arg("AAny") }),
             prop_get<&ITestObject::get_Self>(9, "Self"),
-            method<&ITestObject::Note>(10, "Note", {arg("AText"), opt("AExtra")}),
+            method<&ITestObject::Note>(10, "Note", { arg("AText"), opt("AExtra") }),
             prop_get<&TestObject::get_Hidden>(test_hidden_id, "Hidden").late(),
             prop_put<&TestObject::put_Hidden>(test_hidden_id, "Hidden").late(),
             variadic<&TestObject::Gather>(test_gather_id, "Gather").case_sensitive(),
@@ -40,7 +40,8 @@ const InterfaceTable& test_object_events_table()
     static const InterfaceTable table("ITestObjectEvents", IID_ITestObjectEvents,
         "Events interface for TestObject Object", InterfaceKind::Dispatch,
         {
-            event(test_on_changed_id, "OnChanged", {arg("AText", VT_BSTR), arg("AValue", VT_I4 | VT_BYREF)}),
+            event(
+                test_on_changed_id, "OnChanged", { arg("AText", VT_BSTR), arg("AValue", VT_I4 | VT_BYREF) }),
             event(test_on_ping_id, "OnPing"),
         });
     return table;
@@ -48,22 +49,22 @@ const InterfaceTable& test_object_events_table()
 
 const CoclassInfo& test_object_class()
 {
-    static const CoclassInfo coclass(
-        "TestObject", CLSID_TestObject, "TestObject Object", test_object_table(), &test_object_events_table());
+    static const CoclassInfo coclass("TestObject", CLSID_TestObject, "TestObject Object", test_object_table(),
+        &test_object_events_table());
     return coclass;
 }
 
 const TypeLibrary& test_type_library()
 {
-    static const TypeLibrary library{"Tavlo", LIBID_TavloTest, 1, 0, "Tavlo Test Library",
-        {&test_object_table(), &test_object_events_table()}, {&test_object_class()}};
+    static const TypeLibrary library { "Tavlo", LIBID_TavloTest, 1, 0, "Tavlo Test Library",
+        { &test_object_table(), &test_object_events_table() }, { &test_object_class() } };
     return library;
 }
 
 ServerModule& test_server_module()
 {
-    static ServerModule module(
-        test_type_library(), {ClassEntry{.coclass = &test_object_class(), .create = &create_instance<TestObject>}});
+    static ServerModule module(test_type_library(),
+        { ClassEntry { .coclass = &test_object_class(), .create = &create_instance<TestObject> } });
     return module;
 }
 
