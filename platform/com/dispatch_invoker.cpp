@@ -240,9 +240,11 @@ const MemberInfo* select_member(
 {
     int row = -1;
     if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
+        // A host that assigns an object may ask for a reference put ("Set
+        // x.P = o"); a property with a plain put takes it as well.
         if ((flags & DISPATCH_PROPERTYPUTREF) && entry.putref >= 0)
             row = entry.putref;
-        else if ((flags & DISPATCH_PROPERTYPUT) && entry.put >= 0)
+        else if (entry.put >= 0)
             row = entry.put;
     } else if ((flags & DISPATCH_METHOD) && entry.method >= 0) {
         row = entry.method;

@@ -6,9 +6,11 @@
 
 #include <fstream>
 
+#include "platform/com/object_safety_impl.h"
 #include "platform/com/registry_store.h"
 #include "platform/com/system_root.h"
 #include "tests/platform/com/test_server/test_object_interface.h"
+#include "tests/platform/com/test_server/test_server.h"
 #include "tests/platform/com/test_server_client.h"
 
 namespace tavlo::test {
@@ -165,6 +167,47 @@ TEST(Creation, ObjectSafetyOptionsPerInterface)
     EXPECT_EQ(enabled, INTERFACESAFE_FOR_UNTRUSTED_CALLER);
     EXPECT_EQ(safety->SetInterfaceSafetyOptions(IID_IDispatch, 0x100, 0x100), E_FAIL);
     EXPECT_EQ(safety->GetInterfaceSafetyOptions(IID_IClassFactory, &supported, &enabled), E_NOINTERFACE);
+}
+
+TEST(ServerRegistration, ControlsGetTheControlKeys)
+{
+    using tavlo::com::ClassEntry;
+    tavlo::com::ServerModule module(test_type_library(),
+        { ClassEntry { .coclass = &test_object_class(),
+            .prog_id = "Tavlo.Control",
+            .control = true,
+            .misc_status = 0x12000,
+            .toolbox_bitmap = 1 } });
+    RegistryStore keys;
+    module.write_registration(keys, "/opt/tavlo/libcontrol.so");
+    EXPECT_TRUE(keys.key_exists(clsid_key + "\\Control"));
+    EXPECT_EQ(keys.value(clsid_key + "\\MiscStatus"), "0");
+    EXPECT_EQ(keys.value(clsid_key + "\\MiscStatus\\1"), "73728");
+    EXPECT_EQ(keys.value(clsid_key + "\\ToolboxBitmap32"), "/opt/tavlo/libcontrol.so, 1");
+    EXPECT_EQ(
+        keys.value("HKEY_CLASSES_ROOT\\Tavlo.Control\\CLSID"), "{BBA5CCB3-D221-4072-9A91-62139564CD52}");
+    EXPECT_EQ(keys.value("HKEY_CLASSES_ROOT\\TypeLib\\" + libid_text + "\\1.0\\HELPDIR"), "/opt/tavlo");
+
+    module.remove_registration(keys);
+    EXPECT_EQ(keys.text(), RegistryStore().text());
+}
+
+// A class that answers IObjectSafety by accepting everything and reporting
+// back what it was given.
+class Permissive final : public tavlo::com::Object<tavlo::com::ObjectSafetyImpl> {
+public:
+    Permissive() { accept_any_safety_options(); }
+};
+
+TEST(ObjectSafety, PermissiveClassLeavesTheCallersWords)
+{
+    ComPtr<IObjectSafety> safety = ComPtr<IObjectSafety>::adopt(tavlo::com::make_object<Permissive>());
+    DWORD supported = 5;
+    DWORD enabled = 6;
+    EXPECT_EQ(safety->GetInterfaceSafetyOptions(IID_IDispatch, &supported, &enabled), S_OK);
+    EXPECT_EQ(supported, 5u);
+    EXPECT_EQ(enabled, 6u);
+    EXPECT_EQ(safety->SetInterfaceSafetyOptions(IID_ITypeInfo, 0xFFFFFFFF, 0xFFFFFFFF), S_OK);
 }
 
 struct CreationFailure {
