@@ -22,29 +22,24 @@ double bottom_of(const DrawCommand& c) { return std::max<double>(c.y, c.y + c.he
 
 double BandSlicer::cut(const BandBlock& block, double from, double limit)
 {
+    // One pass only: with texts side by side whose lines do not line up,
+    // chasing every crossing line would climb to the top of the slice. A
+    // line of another text that the raised cut crosses prints whole above it.
     double cut = limit;
-    // Lowering the cut can make it cross other lines; repeat until no line
-    // crosses it. Each round moves it up to a line top, so this ends.
-    bool moved = true;
-    while (moved) {
-        moved = false;
-        for (const DrawCommand& command : block.commands) {
-            if (command.kind != DrawKind::text || command.pitch <= 0)
-                continue;
-            const std::string_view text(block.text.data() + command.data, command.length);
-            const std::size_t lines = line_count(text);
-            const double first_top = command.y + command.text_top;
-            if (cut <= first_top || cut >= first_top + lines * command.pitch)
-                continue;
-            const auto index = static_cast<std::size_t>((cut - first_top) / command.pitch);
-            const double line_top = first_top + index * command.pitch;
-            if (line_top < cut - k_tolerance && line_top > from + k_tolerance) {
-                cut = line_top;
-                moved = true;
-            }
-        }
+    for (const DrawCommand& command : block.commands) {
+        if (command.kind != DrawKind::text || command.pitch <= 0)
+            continue;
+        const std::string_view text(block.text.data() + command.data, command.length);
+        const std::size_t lines = line_count(text);
+        const double first_top = command.y + command.text_top;
+        if (limit <= first_top || limit >= first_top + lines * command.pitch)
+            continue;
+        const auto index = static_cast<std::size_t>((limit - first_top) / command.pitch);
+        const double line_top = first_top + index * command.pitch;
+        if (line_top < cut - k_tolerance && line_top > from + k_tolerance)
+            cut = line_top;
     }
-    return cut > from + k_tolerance ? cut : limit;
+    return cut;
 }
 
 void BandSlicer::slice(const BandBlock& block, double from, double to, bool first, bool last, BandBlock& out)
@@ -95,9 +90,10 @@ void BandSlicer::slice(const BandBlock& block, double from, double to, bool firs
         const double new_bottom = std::min(bottom, high);
         switch (command.kind) {
         case DrawKind::text: {
-            // Keep the lines whose tops fall in this slice.
+            // Keep the lines whose tops fall in this slice, whole.
             std::string kept;
             double first_kept = -1;
+            double last_bottom = 0;
             double line_top = command.y + command.text_top;
             std::size_t start = 0;
             while (start <= text.size()) {
@@ -110,16 +106,17 @@ void BandSlicer::slice(const BandBlock& block, double from, double to, bool firs
                     else
                         kept += '\n';
                     kept.append(text.substr(start, end - start));
+                    last_bottom = line_top + command.pitch;
                 }
                 line_top += command.pitch;
                 start = end + 1;
             }
             if (first_kept < 0)
                 break;
+            const double box_bottom = std::min(std::max(new_bottom, last_bottom), bottom);
             copy.y = static_cast<float>(new_top - from);
-            copy.height = static_cast<float>(new_bottom - new_top);
+            copy.height = static_cast<float>(box_bottom - new_top);
             copy.text_top = static_cast<float>(first_kept - new_top);
-            copy.flags |= draw_clip_text;
             add_text(copy, kept);
             break;
         }

@@ -1,9 +1,11 @@
 #pragma once
 // Splits a block that does not fit a page into slices, one per page. A cut
-// falls where it is asked to, or higher up at the top of a line of text it
-// would otherwise cut through (so lines are never printed in halves), unless
-// moving it would leave the slice empty. Frames cut open lose their side at
-// the cut; shapes, lines and pictures are clipped at it.
+// falls where it is asked to, or higher up at the top of the highest line of
+// text it would otherwise cut through, unless that would leave the slice
+// empty. Lines of text are never printed in halves: each prints whole in the
+// slice its top falls in (reaching below the cut by less than a line when
+// texts side by side do not line up). Frames cut open lose their side at the
+// cut; shapes, lines and pictures are clipped at it.
 
 #include "platform/report/band_block.h"
 

@@ -136,10 +136,18 @@ private:
 
     [[noreturn]] void fail(pugi::xml_node node, const std::string& message) const
     {
-        const std::ptrdiff_t offset = node.offset_debug();
-        // The offset points at the element's name; the place a reader looks
-        // for is its opening '<'.
-        fail_at(offset > 0 ? static_cast<std::size_t>(offset - 1) : 0, message);
+        const std::ptrdiff_t found = node.offset_debug();
+        std::size_t offset = found > 0 ? static_cast<std::size_t>(found) : 0;
+        if (node.type() == pugi::node_element) {
+            // The offset points at the element's name; a reader looks for
+            // its opening '<'.
+            if (offset > 0)
+                --offset;
+        } else {
+            while (offset < m_xml.size() && std::string_view(" \t\r\n").find(m_xml[offset]) != std::string_view::npos)
+                ++offset;
+        }
+        fail_at(offset, message);
     }
 
     void check_utf8() const
