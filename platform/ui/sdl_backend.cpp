@@ -179,8 +179,12 @@ void SdlBackend::show_window(Form& form)
         if (SDL_Window* owner = window_of(*form.owner()))
             SDL_SetWindowModalFor(window, owner);
     SDL_ShowWindow(window);
-    if (!form.popup())
+    if (!form.popup()) {
         SDL_RaiseWindow(window);
+        // Without a window manager nobody else gives the new window the
+        // keyboard; a shown form is the active one, as on the desktop.
+        SDL_SetWindowInputFocus(window);
+    }
     m_dirty.insert(&form);
     present(form);
 }
@@ -188,8 +192,17 @@ void SdlBackend::show_window(Form& form)
 void SdlBackend::hide_window(Form& form)
 {
     m_dirty.erase(&form);
-    if (SDL_Window* window = window_of(form))
-        SDL_HideWindow(window);
+    SDL_Window* window = window_of(form);
+    if (!window)
+        return;
+    SDL_HideWindow(window);
+    // Closing a window gives the keyboard back to its owner, as closing a
+    // dialog does on the desktop.
+    if (Form* owner = form.owner(); owner && owner->visible() && !form.popup())
+        if (SDL_Window* back = window_of(*owner)) {
+            SDL_RaiseWindow(back);
+            SDL_SetWindowInputFocus(back);
+        }
 }
 
 void SdlBackend::update_window(Form& form)
@@ -298,6 +311,9 @@ void SdlBackend::handle(const SDL_Event& event)
             }
             if (event.button.clicks >= 2)
                 shift |= ssDouble;
+            if (SDL_Window* window = window_of(*form);
+                window && !form->popup() && SDL_GetKeyboardFocus() != window)
+                SDL_SetWindowInputFocus(window);
             guard([&] { form->dispatch_mouse_down(p, button_of(event.button.button), shift); });
         } else {
             guard([&] { form->dispatch_mouse_up(p, button_of(event.button.button), shift); });

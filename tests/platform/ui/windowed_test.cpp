@@ -1,4 +1,4 @@
-// A form in a real SDL window on a private X server, clicked by xdotool.
+// A form in a real SDL window on a private X server, driven by xdotool.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -108,7 +108,7 @@ bool pump_until(Done done, int milliseconds)
     return done();
 }
 
-TEST(UiWindowed, ClickReachesAButtonInARealWindow)
+TEST(UiWindowed, RealWindowTakesMouseKeysAndModalBoxes)
 {
     if (!on_path("Xvfb") || !on_path("xdotool"))
         GTEST_SKIP() << "Xvfb or xdotool is not installed";
@@ -177,6 +177,22 @@ TEST(UiWindowed, ClickReachesAButtonInARealWindow)
     app.clear_modal_driver();
     ASSERT_FALSE(app.modal_log().empty());
     EXPECT_TRUE(app.modal_log().back().driven);
+
+    // Real keys and committed text reach the focused edit box.
+    Edit& edit = form.add<Edit>();
+    edit.set_bounds(20, 20, 200, 21);
+    pump_until([] { return false; }, 200);
+    const Point field = edit.to_screen(Point{100, 10});
+    // In the background, so this process reads each key while xdotool's
+    // temporary key mapping for Hangul is still in place.
+    const std::string type = "(xdotool mousemove --sync " + std::to_string(field.x) + " " + std::to_string(field.y) +
+                             " click 1 type --delay 40 'abc한글'; xdotool key BackSpace) >/dev/null 2>&1 &";
+    ASSERT_EQ(std::system(type.c_str()), 0);
+    EXPECT_TRUE(pump_until([&] { return edit.text() == "abc한"; }, 5000)) << "typed: " << edit.text();
+
+    // The clipboard is the desktop's.
+    app.set_clipboard_text("복사 copy");
+    EXPECT_EQ(app.clipboard_text(), "복사 copy");
 
     form.hide();
     pump_until([] { return false; }, 100);
