@@ -172,7 +172,9 @@ void Form::set_visible(bool visible)
         app.backend().show_window(*this);
         if (!m_popup)
             app.set_active_form(this);
-        if (!m_active)
+        if (m_active)
+            m_active->focus_changed(true);
+        else
             select_next(true);
         if (on_show)
             guard([&] { on_show(*this); });
@@ -305,9 +307,19 @@ bool Form::focus_control(Control* control)
 {
     if (control == m_active)
         return true;
-    if (control && (control->form() != this || !control->can_focus() || !control->showing() ||
-                    !control->effectively_enabled()))
-        return false;
+    if (control) {
+        if (control->form() != this || !control->can_focus() || !control->effectively_enabled())
+            return false;
+        for (const Control* c = control; c && c != this; c = c->parent())
+            if (!c->visible())
+                return false;
+    }
+    // A hidden form only remembers its active control; it takes the focus
+    // when the form is shown.
+    if (!m_visible) {
+        m_active = control;
+        return true;
+    }
     Control* old = m_active;
     m_active = control;
     if (old)

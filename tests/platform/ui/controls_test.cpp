@@ -159,6 +159,14 @@ TEST_F(UiTest, TabEnterAndEscapeFollowTheDialogRules)
     cancel.set_cancel(true);
     cancel.set_modal_result(mrCancel);
     b.set_tab_order(0);  // b comes before a
+    form.set_active_control(&a);  // remembered while hidden, focused on show
+    int entered = 0;
+    a.on_enter = [&](Control&) { ++entered; };
+    form.show();
+    EXPECT_EQ(form.active_control(), &a);
+    EXPECT_EQ(entered, 1);
+    form.hide();
+    form.set_active_control(&b);
     int enter_seen = 0;
     a.on_key_down = [&](Control&, std::uint16_t& key, ShiftState) { enter_seen += key == vk::enter; };
 
