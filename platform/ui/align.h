@@ -13,4 +13,4 @@ enum Anchor : unsigned {
     akBottom = 8,
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

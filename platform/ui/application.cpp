@@ -22,22 +22,24 @@ std::unique_ptr<Backend> choose_backend()
     if (choice == "headless")
         return std::make_unique<HeadlessBackend>();
     if (!choice.empty() && choice != "windowed")
-        std::fprintf(stderr, "tavlo: TAVLO_UI_BACKEND=%s is neither headless nor windowed; choosing by display\n",
-                     choice.c_str());
-    const bool display = (std::getenv("DISPLAY") && *std::getenv("DISPLAY")) ||
-                         (std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY"));
+        std::fprintf(stderr,
+            "tavlo: TAVLO_UI_BACKEND=%s is neither headless nor windowed; choosing by display\n",
+            choice.c_str());
+    const bool display = (std::getenv("DISPLAY") && *std::getenv("DISPLAY"))
+        || (std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY"));
     if (choice == "windowed" || display) {
         if (auto sdl = SdlBackend::create())
             return sdl;
         // Nothing may wait for a window nobody can see: run headless, and say
         // so when windows were asked for.
         if (choice == "windowed")
-            std::fprintf(stderr, "tavlo: no display for windows (%s); running headless\n", SdlBackend::last_error().c_str());
+            std::fprintf(stderr, "tavlo: no display for windows (%s); running headless\n",
+                SdlBackend::last_error().c_str());
     }
     return std::make_unique<HeadlessBackend>();
 }
 
-}  // namespace
+} // namespace
 
 Application& Application::instance()
 {
@@ -105,8 +107,7 @@ void Application::handle_exception(std::exception_ptr error)
             }
         }
         message = e.what();
-    } catch (...) {
-    }
+    } catch (...) { }
     // An error raised while an error box is up is not shown again, so a
     // failing paint or driver cannot loop.
     if (m_in_error_box)
@@ -114,8 +115,7 @@ void Application::handle_exception(std::exception_ptr error)
     m_in_error_box = true;
     try {
         message_box(message, m_title, MessageButtons::ok, m_active_form);
-    } catch (...) {
-    }
+    } catch (...) { }
     m_in_error_box = false;
 }
 
@@ -128,13 +128,25 @@ void Application::set_hint(const std::string& hint)
         guard([&] { on_hint(m_hint); });
 }
 
-Size Application::screen_size() { return backend().screen_size(); }
+Size Application::screen_size()
+{
+    return backend().screen_size();
+}
 
-std::string Application::clipboard_text() { return backend().clipboard_text(); }
+std::string Application::clipboard_text()
+{
+    return backend().clipboard_text();
+}
 
-void Application::set_clipboard_text(const std::string& text) { backend().set_clipboard_text(text); }
+void Application::set_clipboard_text(const std::string& text)
+{
+    backend().set_clipboard_text(text);
+}
 
-void Application::register_form(Form& form) { m_forms.push_back(&form); }
+void Application::register_form(Form& form)
+{
+    m_forms.push_back(&form);
+}
 
 void Application::unregister_form(Form& form)
 {
@@ -167,9 +179,15 @@ void Application::close_popup_unless(const Form* form)
     popup->hide();
 }
 
-std::vector<std::uint8_t> Application::screenshot(Form& form) { return form.capture().save_png(); }
+std::vector<std::uint8_t> Application::screenshot(Form& form)
+{
+    return form.capture().save_png();
+}
 
-void Application::process_messages() { backend().process_events(false); }
+void Application::process_messages()
+{
+    backend().process_events(false);
+}
 
 void Application::run(Form& main_form)
 {
@@ -181,4 +199,4 @@ void Application::run(Form& main_form)
         backend().process_events(true);
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -57,7 +57,10 @@ public:
     void guard(const std::function<void()>& action);
     // Shows the error's message in a message box (or calls the hook).
     void handle_exception(std::exception_ptr error);
-    void set_on_exception(std::function<void(const std::exception&)> hook) { m_on_exception = std::move(hook); }
+    void set_on_exception(std::function<void(const std::exception&)> hook)
+    {
+        m_on_exception = std::move(hook);
+    }
 
     // --- hint
     const std::string& hint() const { return m_hint; }
@@ -108,4 +111,4 @@ private:
     bool m_in_error_box = false;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

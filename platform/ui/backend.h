@@ -38,4 +38,4 @@ public:
     virtual void set_text_input(Form& form, bool on, const Rect& caret) = 0;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

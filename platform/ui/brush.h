@@ -12,4 +12,4 @@ struct Brush {
     BrushStyle style = BrushStyle::solid;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

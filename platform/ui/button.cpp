@@ -7,7 +7,10 @@
 
 namespace tavlo::ui {
 
-Button::Button() { set_bounds(0, 0, 75, 25); }
+Button::Button()
+{
+    set_bounds(0, 0, 75, 25);
+}
 
 void Button::set_default(bool value)
 {
@@ -17,13 +20,13 @@ void Button::set_default(bool value)
 
 void Button::paint(Canvas& canvas)
 {
-    const Rect r{0, 0, width(), height()};
+    const Rect r { 0, 0, width(), height() };
     canvas.fill_rect(r, parent() ? parent()->color() : clBtnFace);
     const bool enabled = effectively_enabled();
     const bool pressed = m_pressed && m_hot;
     Form* f = form();
-    const bool shows_default = m_default && !(f && dynamic_cast<Button*>(f->active_control()) &&
-                                              f->active_control() != this);
+    const bool shows_default
+        = m_default && !(f && dynamic_cast<Button*>(f->active_control()) && f->active_control() != this);
     theme::draw_button(canvas, r, pressed, m_hot, shows_default || focused(), enabled);
     canvas.set_font(font());
     if (!enabled)
@@ -71,7 +74,7 @@ void Button::mouse_up(MouseButton button, ShiftState shift, Point p)
 
 void Button::mouse_move(ShiftState shift, Point p)
 {
-    const bool inside = Rect{0, 0, width(), height()}.contains(p);
+    const bool inside = Rect { 0, 0, width(), height() }.contains(p);
     if (inside != m_hot) {
         m_hot = inside;
         invalidate();
@@ -119,4 +122,4 @@ bool Button::accelerate()
     return true;
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

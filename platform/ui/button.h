@@ -42,4 +42,4 @@ private:
     bool m_space_down = false;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -67,17 +67,29 @@ void setup_layout(PangoLayout* layout, std::string_view text, int width, const T
     if (format.end_ellipsis && format.word_break)
         pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
     switch (format.h_align) {
-    case HAlign::left: pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT); break;
-    case HAlign::center: pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER); break;
-    case HAlign::right: pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT); break;
+    case HAlign::left:
+        pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+        break;
+    case HAlign::center:
+        pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+        break;
+    case HAlign::right:
+        pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
+        break;
     }
 }
 
-}  // namespace
+} // namespace
 
-Canvas::Canvas(cairo_t* cr) : m_cr(cr), m_owns(false) {}
+Canvas::Canvas(cairo_t* cr)
+    : m_cr(cr)
+    , m_owns(false)
+{ }
 
-Canvas::Canvas(Picture& picture) : m_cr(cairo_create(picture.surface())), m_owns(true) {}
+Canvas::Canvas(Picture& picture)
+    : m_cr(cairo_create(picture.surface()))
+    , m_owns(true)
+{ }
 
 Canvas::~Canvas()
 {
@@ -91,7 +103,10 @@ void Canvas::set_source(Color color) const
     cairo_set_source_rgb(m_cr, red_of(c) / 255.0, green_of(c) / 255.0, blue_of(c) / 255.0);
 }
 
-Size Canvas::text_extent(std::string_view text) const { return FontMap::instance().text_extent(m_font, text); }
+Size Canvas::text_extent(std::string_view text) const
+{
+    return FontMap::instance().text_extent(m_font, text);
+}
 
 void Canvas::text_out(int x, int y, std::string_view text)
 {
@@ -105,7 +120,7 @@ void Canvas::text_out(int x, int y, std::string_view text)
     set_source(m_font.color());
     cairo_move_to(m_cr, x, y);
     pango_cairo_show_layout(m_cr, layout);
-    m_pos = Point{x + w, y};
+    m_pos = Point { x + w, y };
     g_object_unref(layout);
 }
 
@@ -117,7 +132,7 @@ Size Canvas::measure_text(int width, std::string_view text, const TextFormat& fo
     int h = 0;
     pango_layout_get_pixel_size(layout, &w, &h);
     g_object_unref(layout);
-    return Size{w, h};
+    return Size { w, h };
 }
 
 Rect Canvas::text_rect(const Rect& rect, std::string_view text, const TextFormat& format)
@@ -126,7 +141,7 @@ Rect Canvas::text_rect(const Rect& rect, std::string_view text, const TextFormat
         fill_rect(rect, m_brush.color);
     PangoLayout* layout = FontMap::instance().create_layout(m_cr, m_font);
     setup_layout(layout, text, rect.width(), format);
-    PangoRectangle logical{};
+    PangoRectangle logical {};
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
     const bool fixed_width = pango_layout_get_width(layout) >= 0;
     const int w = fixed_width ? logical.width : logical.width;
@@ -158,7 +173,10 @@ Rect Canvas::text_rect(const Rect& rect, std::string_view text, const TextFormat
     return Rect::from_size(left, y, logical.width, logical.height);
 }
 
-void Canvas::fill_rect(const Rect& rect) { fill_rect(rect, m_brush.color); }
+void Canvas::fill_rect(const Rect& rect)
+{
+    fill_rect(rect, m_brush.color);
+}
 
 void Canvas::fill_rect(const Rect& rect, Color color)
 {
@@ -183,8 +201,8 @@ void Canvas::stroke_with_pen()
 {
     set_source(m_pen.color);
     cairo_set_line_width(m_cr, std::max(1, m_pen.width));
-    static const double dash[] = {4.0, 2.0};
-    static const double dot[] = {1.0, 1.0};
+    static const double dash[] = { 4.0, 2.0 };
+    static const double dot[] = { 1.0, 1.0 };
     if (m_pen.style == PenStyle::dash)
         cairo_set_dash(m_cr, dash, 2, 0);
     else if (m_pen.style == PenStyle::dot)
@@ -202,7 +220,8 @@ void Canvas::rectangle(const Rect& rect)
     if (m_pen.style == PenStyle::clear)
         return;
     const double inset = std::max(1, m_pen.width) / 2.0;
-    cairo_rectangle(m_cr, rect.left + inset, rect.top + inset, rect.width() - 2 * inset, rect.height() - 2 * inset);
+    cairo_rectangle(
+        m_cr, rect.left + inset, rect.top + inset, rect.width() - 2 * inset, rect.height() - 2 * inset);
     stroke_with_pen();
 }
 
@@ -250,7 +269,10 @@ void Canvas::ellipse(const Rect& rect)
     cairo_new_path(m_cr);
 }
 
-void Canvas::move_to(int x, int y) { m_pos = Point{x, y}; }
+void Canvas::move_to(int x, int y)
+{
+    m_pos = Point { x, y };
+}
 
 void Canvas::line_to(int x, int y)
 {
@@ -268,13 +290,13 @@ void Canvas::line_to(int x, int y)
         }
         stroke_with_pen();
     }
-    m_pos = Point{x, y};
+    m_pos = Point { x, y };
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2, Color color)
 {
     const Pen saved = m_pen;
-    m_pen = Pen{color, 1, PenStyle::solid};
+    m_pen = Pen { color, 1, PenStyle::solid };
     move_to(x1, y1);
     line_to(x2, y2);
     m_pen = saved;
@@ -316,7 +338,7 @@ void Canvas::stretch_draw(const Rect& rect, const Picture& picture)
     cairo_clip(m_cr);
     cairo_translate(m_cr, rect.left, rect.top);
     cairo_scale(m_cr, static_cast<double>(rect.width()) / picture.width(),
-                static_cast<double>(rect.height()) / picture.height());
+        static_cast<double>(rect.height()) / picture.height());
     cairo_set_source_surface(m_cr, picture.surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_GOOD);
     cairo_pattern_set_extend(cairo_get_source(m_cr), CAIRO_EXTEND_PAD);
@@ -324,9 +346,18 @@ void Canvas::stretch_draw(const Rect& rect, const Picture& picture)
     cairo_restore(m_cr);
 }
 
-void Canvas::save() { cairo_save(m_cr); }
-void Canvas::restore() { cairo_restore(m_cr); }
-void Canvas::translate(int dx, int dy) { cairo_translate(m_cr, dx, dy); }
+void Canvas::save()
+{
+    cairo_save(m_cr);
+}
+void Canvas::restore()
+{
+    cairo_restore(m_cr);
+}
+void Canvas::translate(int dx, int dy)
+{
+    cairo_translate(m_cr, dx, dy);
+}
 
 void Canvas::clip(const Rect& rect)
 {
@@ -341,8 +372,8 @@ Rect Canvas::clip_bounds() const
     double x2 = 0;
     double y2 = 0;
     cairo_clip_extents(m_cr, &x1, &y1, &x2, &y2);
-    return Rect{static_cast<int>(std::floor(x1)), static_cast<int>(std::floor(y1)), static_cast<int>(std::ceil(x2)),
-                static_cast<int>(std::ceil(y2))};
+    return Rect { static_cast<int>(std::floor(x1)), static_cast<int>(std::floor(y1)),
+        static_cast<int>(std::ceil(x2)), static_cast<int>(std::ceil(y2)) };
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -80,4 +80,4 @@ private:
     Point m_pos;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -42,7 +42,7 @@ void CheckBox::click()
 
 void CheckBox::paint(Canvas& canvas)
 {
-    const Rect r{0, 0, width(), height()};
+    const Rect r { 0, 0, width(), height() };
     canvas.fill_rect(r, color());
     const int top = (height() - 13) / 2;
     const Rect box = Rect::from_size(0, top, 13, 13);
@@ -57,13 +57,16 @@ void CheckBox::paint(Canvas& canvas)
     TextFormat tf;
     tf.v_align = VAlign::center;
     tf.prefix = true;
-    const Rect text = canvas.text_rect(Rect{17, 0, width(), height()}, caption(), tf);
+    const Rect text = canvas.text_rect(Rect { 17, 0, width(), height() }, caption(), tf);
     canvas.brush().style = BrushStyle::solid;
     if (focused() && !caption().empty())
         theme::draw_focus_rect(canvas, text.inflated(1, 0).intersected(r));
 }
 
-void CheckBox::key_down(std::uint16_t& key, ShiftState shift) { Control::key_down(key, shift); }
+void CheckBox::key_down(std::uint16_t& key, ShiftState shift)
+{
+    Control::key_down(key, shift);
+}
 
 void CheckBox::key_up(std::uint16_t& key, ShiftState shift)
 {
@@ -91,4 +94,4 @@ bool CheckBox::accelerate()
     return true;
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -40,4 +40,4 @@ private:
     bool m_toggling = false;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -13,9 +13,18 @@ constexpr Color rgb(int r, int g, int b)
 {
     return static_cast<Color>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int red_of(Color c) { return static_cast<int>(c & 0xFF); }
-constexpr int green_of(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blue_of(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int red_of(Color c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int green_of(Color c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blue_of(Color c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 inline constexpr Color clSystemColor = 0xFF000000u;
 inline constexpr Color clNone = 0x1FFFFFFFu;
@@ -73,4 +82,4 @@ inline constexpr Color clMenuBar = clSystemColor | 30;
 // Office-2003 / Windows-classic palette; clNone and clDefault give white.
 Color resolve_color(Color color);
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -70,7 +70,10 @@ void ComboBox::bounds_changed()
         m_edit->set_bounds(2, 2, std::max(0, width() - k_button_width - 4), std::max(0, height() - 4));
 }
 
-void ComboBox::font_changed() { invalidate(); }
+void ComboBox::font_changed()
+{
+    invalidate();
+}
 
 void ComboBox::enabled_changed()
 {
@@ -80,7 +83,7 @@ void ComboBox::enabled_changed()
 
 int ComboBox::add_item(const std::string& text, void* object)
 {
-    m_items.push_back(Item{text, object});
+    m_items.push_back(Item { text, object });
     return count() - 1;
 }
 
@@ -144,7 +147,10 @@ void ComboBox::set_text(const std::string& text)
     }
 }
 
-int ComboBox::max_length() const { return m_edit ? m_edit->max_length() : 0; }
+int ComboBox::max_length() const
+{
+    return m_edit ? m_edit->max_length() : 0;
+}
 
 void ComboBox::set_max_length(int bytes)
 {
@@ -152,7 +158,10 @@ void ComboBox::set_max_length(int bytes)
         m_edit->set_max_length(bytes);
 }
 
-ListBox* ComboBox::drop_list() const { return m_dropped ? m_list : nullptr; }
+ListBox* ComboBox::drop_list() const
+{
+    return m_dropped ? m_list : nullptr;
+}
 
 void ComboBox::set_dropped_down(bool value)
 {
@@ -175,7 +184,7 @@ void ComboBox::set_dropped_down(bool value)
         m_list->set_align(Align::client);
         m_list->on_mouse_up = [this](Control&, MouseButton button, ShiftState, int x, int y) {
             if (button == MouseButton::left) {
-                const int index = m_list->item_at(Point{x, y});
+                const int index = m_list->item_at(Point { x, y });
                 if (index >= 0)
                     choose(index);
             }
@@ -192,7 +201,7 @@ void ComboBox::set_dropped_down(bool value)
     for (auto& item : m_items)
         m_list->add_item(item.text, item.object);
     const int rows = std::clamp(count(), 1, m_drop_down_count);
-    const Point at = to_screen(Point{0, height()});
+    const Point at = to_screen(Point { 0, height() });
     m_drop_down->set_bounds(at.x, at.y, width(), rows * m_list->item_height() + 4);
     m_list->set_item_index(m_item_index);
     m_dropped = true;
@@ -230,14 +239,14 @@ void ComboBox::choose(int index)
 
 void ComboBox::paint(Canvas& canvas)
 {
-    const Rect r{0, 0, width(), height()};
+    const Rect r { 0, 0, width(), height() };
     const bool enabled = effectively_enabled();
     canvas.fill_rect(r, enabled ? color() : clBtnFace);
     theme::draw_edit_frame(canvas, r, enabled);
-    const Rect button{width() - k_button_width - 1, 1, width() - 1, height() - 1};
+    const Rect button { width() - k_button_width - 1, 1, width() - 1, height() - 1 };
     theme::draw_scroll_button(canvas, button, theme::Arrow::down, m_dropped, enabled);
     if (!m_edit) {
-        const Rect area{2, 2, button.left - 1, height() - 2};
+        const Rect area { 2, 2, button.left - 1, height() - 2 };
         const bool has_focus = focused() && !m_dropped;
         if (has_focus)
             canvas.fill_rect(area, clHighlight);
@@ -313,4 +322,4 @@ void ComboBox::focus_changed(bool gained)
     Control::focus_changed(gained);
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

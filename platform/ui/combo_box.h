@@ -83,4 +83,4 @@ private:
     ListBox* m_list = nullptr;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -57,7 +57,8 @@ Control& Control::adopt(std::unique_ptr<Control> child)
 
 std::unique_ptr<Control> Control::release(Control& child)
 {
-    auto it = std::find_if(m_children.begin(), m_children.end(), [&](const auto& c) { return c.get() == &child; });
+    auto it = std::find_if(
+        m_children.begin(), m_children.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == m_children.end())
         throw std::invalid_argument("not a child of this control");
     child.invalidate();
@@ -124,13 +125,16 @@ void Control::set_bounds(int left, int top, int width, int height)
         m_parent->realign();
 }
 
-Rect Control::client_rect() const { return Rect{0, 0, width(), height()}; }
+Rect Control::client_rect() const
+{
+    return Rect { 0, 0, width(), height() };
+}
 
 Point Control::to_form(Point local) const
 {
     Point p = local;
     for (const Control* c = this; c && !c->m_is_form; c = c->m_parent) {
-        const Rect cr = c->m_parent ? c->m_parent->client_rect() : Rect{};
+        const Rect cr = c->m_parent ? c->m_parent->client_rect() : Rect {};
         p.x += c->left() + cr.left;
         p.y += c->top() + cr.top;
     }
@@ -149,7 +153,7 @@ Rect Control::rect_in_form() const
 {
     if (m_is_form)
         return client_rect();
-    const Point origin = to_form(Point{0, 0});
+    const Point origin = to_form(Point { 0, 0 });
     return Rect::from_size(origin.x, origin.y, width(), height());
 }
 
@@ -193,7 +197,7 @@ void Control::client_resized(Size old_size)
 void Control::realign()
 {
     Rect area = client_rect();
-    area = Rect{0, 0, area.width(), area.height()};
+    area = Rect { 0, 0, area.width(), area.height() };
     auto place = [&](Align which) {
         for (auto& child : m_children) {
             Control& c = *child;
@@ -217,8 +221,11 @@ void Control::realign()
                 b = Rect::from_size(area.right - c.width(), area.top, c.width(), area.height());
                 area.right -= c.width();
                 break;
-            case Align::client: b = area; break;
-            case Align::none: break;
+            case Align::client:
+                b = area;
+                break;
+            case Align::none:
+                break;
             }
             if (b != c.m_bounds) {
                 c.invalidate();
@@ -351,7 +358,7 @@ void Control::set_tab_order(int order)
         if (c.get() != this)
             siblings.push_back(c.get());
     std::stable_sort(siblings.begin(), siblings.end(),
-                     [](Control* a, Control* b) { return a->m_tab_order < b->m_tab_order; });
+        [](Control* a, Control* b) { return a->m_tab_order < b->m_tab_order; });
     order = std::clamp(order, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + order, this);
     for (std::size_t i = 0; i < siblings.size(); ++i)
@@ -374,7 +381,7 @@ void Control::invalidate()
 {
     if (!m_visible)
         return;
-    invalidate_rect(Rect{0, 0, width(), height()});
+    invalidate_rect(Rect { 0, 0, width(), height() });
 }
 
 void Control::invalidate_rect(const Rect& local)
@@ -386,13 +393,17 @@ void Control::invalidate_rect(const Rect& local)
         f->invalidate_client(local);
         return;
     }
-    const Point origin = to_form(Point{0, 0});
+    const Point origin = to_form(Point { 0, 0 });
     f->invalidate_client(local.offset(origin.x, origin.y));
 }
 
-void Control::guard(const std::function<void()>& action) const { Application::instance().guard(action); }
+void Control::guard(const std::function<void()>& action) const
+{
+    Application::instance().guard(action);
+}
 
-void Control::paint(Canvas&) {}
+void Control::paint(Canvas&)
+{ }
 
 void Control::paint_tree(Canvas& canvas, const Rect& clip, int& painted)
 {
@@ -408,7 +419,7 @@ void Control::paint_tree(Canvas& canvas, const Rect& clip, int& painted)
             continue;
         canvas.save();
         canvas.translate(b.left, b.top);
-        canvas.clip(Rect{0, 0, b.width(), b.height()});
+        canvas.clip(Rect { 0, 0, b.width(), b.height() });
         c.paint_tree(canvas, clip.intersected(b).offset(-b.left, -b.top), painted);
         canvas.restore();
     }
@@ -470,7 +481,10 @@ void Control::key_press(char32_t& key)
         guard([&] { on_key_press(*this, key); });
 }
 
-bool Control::wants_key(std::uint16_t, ShiftState) const { return false; }
+bool Control::wants_key(std::uint16_t, ShiftState) const
+{
+    return false;
+}
 
 void Control::focus_changed(bool gained)
 {
@@ -499,7 +513,10 @@ char32_t Control::accelerator() const
     return 0;
 }
 
-bool Control::accelerate() { return false; }
+bool Control::accelerate()
+{
+    return false;
+}
 
 void Control::context_popup(Point p)
 {
@@ -519,4 +536,4 @@ void Control::context_popup(Point p)
     }
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -38,8 +38,7 @@ public:
     Control* parent() const { return m_parent; }
     // The form this control lives on (itself for a form), or null.
     Form* form() const;
-    template <class T, class... Args>
-    T& add(Args&&... args)
+    template <class T, class... Args> T& add(Args&&... args)
     {
         auto child = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *child;
@@ -51,11 +50,7 @@ public:
     const std::vector<std::unique_ptr<Control>>& children() const { return m_children; }
     // Depth-first search by name.
     Control* find(std::string_view name) const;
-    template <class T>
-    T* find_as(std::string_view name) const
-    {
-        return dynamic_cast<T*>(find(name));
-    }
+    template <class T> T* find_as(std::string_view name) const { return dynamic_cast<T*>(find(name)); }
     void bring_to_front();
 
     const std::string& name() const { return m_name; }
@@ -160,8 +155,8 @@ public:
     virtual void mouse_up(MouseButton button, ShiftState shift, Point p);
     virtual void mouse_move(ShiftState shift, Point p);
     virtual bool mouse_wheel(ShiftState shift, int delta, Point p);
-    virtual void mouse_enter() {}
-    virtual void mouse_leave() {}
+    virtual void mouse_enter() { }
+    virtual void mouse_leave() { }
     virtual void click();
     virtual void dbl_click();
     virtual void key_down(std::uint16_t& key, ShiftState shift);
@@ -170,7 +165,7 @@ public:
     // Keys the control handles itself rather than the form's dialog keys.
     virtual bool wants_key(std::uint16_t key, ShiftState shift) const;
     // IME composition text shown at the caret (empty when done).
-    virtual void composition(std::string_view) {}
+    virtual void composition(std::string_view) { }
     virtual void focus_changed(bool gained);
     // The accelerator character of the caption ("&U" gives U), or 0.
     virtual char32_t accelerator() const;
@@ -195,11 +190,11 @@ public:
 
 protected:
     // Hooks for subclasses.
-    virtual void bounds_changed() {}
-    virtual void caption_changed() {}
-    virtual void font_changed() {}
-    virtual void enabled_changed() {}
-    virtual void visible_changed() {}
+    virtual void bounds_changed() { }
+    virtual void caption_changed() { }
+    virtual void font_changed() { }
+    virtual void enabled_changed() { }
+    virtual void visible_changed() { }
 
     // Runs an event handler; errors go to the application's error handler.
     void guard(const std::function<void()>& action) const;
@@ -215,7 +210,7 @@ private:
     std::vector<std::unique_ptr<Control>> m_children;
     std::string m_name;
     std::intptr_t m_tag = 0;
-    Rect m_bounds{0, 0, 64, 24};
+    Rect m_bounds { 0, 0, 64, 24 };
     Align m_align = Align::none;
     unsigned m_anchors = akLeft | akTop;
     bool m_visible = true;
@@ -237,4 +232,4 @@ protected:
     bool m_is_form = false;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -17,9 +17,12 @@ namespace tavlo::ui {
 
 namespace {
 
-bool is_word_char(char32_t c) { return c > 32 && c != U'.' && c != U',' && c != U';' && c != U'/'; }
+bool is_word_char(char32_t c)
+{
+    return c > 32 && c != U'.' && c != U',' && c != U';' && c != U'/';
+}
 
-}  // namespace
+} // namespace
 
 Edit::Edit()
 {
@@ -28,7 +31,10 @@ Edit::Edit()
     set_bounds(0, 0, 121, 21);
 }
 
-std::string Edit::text() const { return utf8_encode(m_text); }
+std::string Edit::text() const
+{
+    return utf8_encode(m_text);
+}
 
 void Edit::set_text(const std::string& text)
 {
@@ -54,8 +60,14 @@ void Edit::set_border(bool value)
     invalidate();
 }
 
-int Edit::sel_start() const { return std::min(m_anchor, m_caret); }
-int Edit::sel_length() const { return std::abs(m_caret - m_anchor); }
+int Edit::sel_start() const
+{
+    return std::min(m_anchor, m_caret);
+}
+int Edit::sel_length() const
+{
+    return std::abs(m_caret - m_anchor);
+}
 
 void Edit::set_sel_start(int position)
 {
@@ -74,9 +86,15 @@ void Edit::set_sel_length(int length)
     invalidate();
 }
 
-std::string Edit::sel_text() const { return utf8_encode(m_text.substr(sel_start(), sel_length())); }
+std::string Edit::sel_text() const
+{
+    return utf8_encode(m_text.substr(sel_start(), sel_length()));
+}
 
-void Edit::set_sel_text(const std::string& text) { replace_selection(utf8_decode(text), false); }
+void Edit::set_sel_text(const std::string& text)
+{
+    replace_selection(utf8_decode(text), false);
+}
 
 void Edit::select_all()
 {
@@ -149,7 +167,7 @@ const std::vector<int>& Edit::offsets() const
     pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
     int byte = 0;
     for (std::size_t i = 0; i <= chars.size(); ++i) {
-        PangoRectangle pos{};
+        PangoRectangle pos {};
         pango_layout_index_to_pos(layout, byte, &pos);
         m_offsets[i] = PANGO_PIXELS(pos.x);
         if (i < chars.size())
@@ -168,7 +186,7 @@ const std::vector<int>& Edit::offsets() const
 Rect Edit::text_area() const
 {
     const int inset = m_border ? 3 : 1;
-    return Rect{inset, 0, std::max(inset, width() - inset), height()};
+    return Rect { inset, 0, std::max(inset, width() - inset), height() };
 }
 
 void Edit::scroll_to_caret()
@@ -207,14 +225,14 @@ void Edit::set_caret(int position, bool extend)
 
 void Edit::paint(Canvas& canvas)
 {
-    const Rect r{0, 0, width(), height()};
+    const Rect r { 0, 0, width(), height() };
     const bool enabled = effectively_enabled();
     canvas.fill_rect(r, enabled && !m_read_only ? color() : (enabled ? color() : clBtnFace));
     if (m_border)
         theme::draw_edit_frame(canvas, r, enabled);
     const Rect area = text_area();
     canvas.save();
-    canvas.clip(Rect{area.left, 1, area.right, height() - 1});
+    canvas.clip(Rect { area.left, 1, area.right, height() - 1 });
     canvas.set_font(font());
     if (!enabled)
         canvas.font().set_color(clGrayText);
@@ -229,7 +247,7 @@ void Edit::paint(Canvas& canvas)
     if (has_focus && sel_length() > 0) {
         const int s = sel_start();
         const int e = s + sel_length();
-        const Rect sel{x0 + off[s], y, x0 + off[e], y + line_h};
+        const Rect sel { x0 + off[s], y, x0 + off[e], y + line_h };
         canvas.fill_rect(sel, clHighlight);
         canvas.save();
         canvas.clip(sel);
@@ -244,13 +262,13 @@ void Edit::paint(Canvas& canvas)
         canvas.set_font(f);
         const std::string comp = utf8_encode(m_composition);
         const int w = canvas.text_width(comp);
-        canvas.fill_rect(Rect{caret_x, y, caret_x + w, y + line_h}, color());
+        canvas.fill_rect(Rect { caret_x, y, caret_x + w, y + line_h }, color());
         canvas.text_out(caret_x, y, comp);
         caret_x += w;
     }
     canvas.brush().style = BrushStyle::solid;
     if (has_focus && !m_read_only)
-        canvas.fill_rect(Rect{caret_x, y, caret_x + 1, y + line_h}, clWindowText);
+        canvas.fill_rect(Rect { caret_x, y, caret_x + 1, y + line_h }, clWindowText);
     canvas.restore();
 }
 
@@ -309,8 +327,12 @@ void Edit::key_down(std::uint16_t& key, ShiftState shift)
         else
             set_caret(m_caret + 1, extend);
         break;
-    case vk::home: set_caret(0, extend); break;
-    case vk::end: set_caret(static_cast<int>(m_text.size()), extend); break;
+    case vk::home:
+        set_caret(0, extend);
+        break;
+    case vk::end:
+        set_caret(static_cast<int>(m_text.size()), extend);
+        break;
     case vk::del:
         if (m_read_only)
             break;
@@ -329,7 +351,8 @@ void Edit::key_down(std::uint16_t& key, ShiftState shift)
         else if (shift & ssShift)
             paste_from_clipboard();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -337,9 +360,14 @@ void Edit::key_press(char32_t& key)
 {
     Control::key_press(key);
     switch (key) {
-    case 0: return;
-    case 1: select_all(); return;
-    case 3: copy_to_clipboard(); return;
+    case 0:
+        return;
+    case 1:
+        select_all();
+        return;
+    case 3:
+        copy_to_clipboard();
+        return;
     case 8:
         if (m_read_only)
             return;
@@ -348,10 +376,17 @@ void Edit::key_press(char32_t& key)
         if (sel_length() > 0)
             replace_selection(U"", true);
         return;
-    case 22: paste_from_clipboard(); return;
-    case 24: cut_to_clipboard(); return;
-    case 26: undo(); return;
-    default: break;
+    case 22:
+        paste_from_clipboard();
+        return;
+    case 24:
+        cut_to_clipboard();
+        return;
+    case 26:
+        undo();
+        return;
+    default:
+        break;
     }
     if (key < 32 || key == 127 || m_read_only)
         return;
@@ -420,13 +455,14 @@ void Edit::update_text_input()
     if (!f || !f->visible())
         return;
     if (!focused()) {
-        Application::instance().backend().set_text_input(*f, false, Rect{});
+        Application::instance().backend().set_text_input(*f, false, Rect {});
         return;
     }
     const auto& off = offsets();
-    const Point origin = to_form(Point{0, 0});
-    const int x = origin.x + text_area().left - m_scroll + off[std::min<std::size_t>(m_caret, off.size() - 1)];
+    const Point origin = to_form(Point { 0, 0 });
+    const int x
+        = origin.x + text_area().left - m_scroll + off[std::min<std::size_t>(m_caret, off.size() - 1)];
     Application::instance().backend().set_text_input(*f, true, Rect::from_size(x, origin.y, 1, height()));
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

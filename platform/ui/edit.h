@@ -95,4 +95,4 @@ private:
     mutable bool m_offsets_valid = false;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

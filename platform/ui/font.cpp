@@ -11,23 +11,28 @@ int points_to_height(int points)
 {
     return -static_cast<int>(std::lround(points * static_cast<double>(k_dpi) / 72.0));
 }
-}  // namespace
+} // namespace
 
-Font::Font() : m_name("굴림"), m_height(points_to_height(9)), m_charset(HANGEUL_CHARSET_ID) {}
+Font::Font()
+    : m_name("굴림")
+    , m_height(points_to_height(9))
+    , m_charset(HANGEUL_CHARSET_ID)
+{ }
 
 Font::Font(std::string name, int size_points, unsigned style, Color color)
-    : m_name(std::move(name)), m_height(points_to_height(size_points)), m_style(style), m_color(color)
-{
-}
+    : m_name(std::move(name))
+    , m_height(points_to_height(size_points))
+    , m_style(style)
+    , m_color(color)
+{ }
 
 Font::Font(const Font& other)
-    : m_name(other.m_name),
-      m_height(other.m_height),
-      m_style(other.m_style),
-      m_charset(other.m_charset),
-      m_color(other.m_color)
-{
-}
+    : m_name(other.m_name)
+    , m_height(other.m_height)
+    , m_style(other.m_style)
+    , m_charset(other.m_charset)
+    , m_color(other.m_color)
+{ }
 
 Font& Font::operator=(const Font& other)
 {
@@ -63,7 +68,10 @@ int Font::size() const
     return static_cast<int>(std::lround(em * 72.0 / k_dpi));
 }
 
-void Font::set_size(int points) { set_height(points_to_height(points)); }
+void Font::set_size(int points)
+{
+    set_height(points_to_height(points));
+}
 
 void Font::set_height(int pixels)
 {
@@ -111,8 +119,8 @@ void Font::set_color(Color color)
 
 bool Font::same_look(const Font& other) const
 {
-    return m_name == other.m_name && m_height == other.m_height && m_style == other.m_style &&
-           m_charset == other.m_charset && m_color == other.m_color;
+    return m_name == other.m_name && m_height == other.m_height && m_style == other.m_style
+        && m_charset == other.m_charset && m_color == other.m_color;
 }
 
 void Font::changed()
@@ -121,4 +129,4 @@ void Font::changed()
         m_on_change();
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

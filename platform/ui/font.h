@@ -77,4 +77,4 @@ private:
     std::function<void()> m_on_change;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -17,7 +17,7 @@ namespace {
 
 std::filesystem::path library_folder()
 {
-    Dl_info info{};
+    Dl_info info {};
     if (dladdr(reinterpret_cast<void*>(&FontMap::instance), &info) == 0 || info.dli_fname == nullptr)
         return {};
     std::error_code ec;
@@ -27,11 +27,11 @@ std::filesystem::path library_folder()
 
 std::string description_key(const Font& font)
 {
-    return font.name() + '\x01' + std::to_string(font.pixel_size()) + '\x01' +
-           std::to_string(font.style() & (fsBold | fsItalic));
+    return font.name() + '\x01' + std::to_string(font.pixel_size()) + '\x01'
+        + std::to_string(font.style() & (fsBold | fsItalic));
 }
 
-}  // namespace
+} // namespace
 
 FontMap& FontMap::instance()
 {
@@ -48,13 +48,15 @@ FontMap::FontMap()
     std::error_code ec;
     bool loaded = false;
     if (!file.empty() && std::filesystem::is_regular_file(file, ec)) {
-        loaded = FcConfigParseAndLoad(m_config, reinterpret_cast<const FcChar8*>(file.c_str()), FcFalse) == FcTrue;
+        loaded = FcConfigParseAndLoad(m_config, reinterpret_cast<const FcChar8*>(file.c_str()), FcFalse)
+            == FcTrue;
         if (loaded)
             m_config_source = file.string();
     }
     if (!loaded) {
-        if (FcConfigParseAndLoadFromMemory(m_config, reinterpret_cast<const FcChar8*>(k_builtin_fonts_conf),
-                                           FcTrue) != FcTrue)
+        if (FcConfigParseAndLoadFromMemory(
+                m_config, reinterpret_cast<const FcChar8*>(k_builtin_fonts_conf), FcTrue)
+            != FcTrue)
             throw std::runtime_error("the built-in font configuration does not parse");
         m_config_source = "built-in";
     }
@@ -139,7 +141,7 @@ Size FontMap::text_extent(const Font& font, std::string_view text)
     g_object_unref(layout);
     if (text.empty())
         w = 0;
-    return Size{w, h};
+    return Size { w, h };
 }
 
 int FontMap::line_height(const Font& font)
@@ -170,4 +172,4 @@ std::string FontMap::resolved_family(const Font& font, std::string_view sample)
     return family;
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

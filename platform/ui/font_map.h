@@ -62,4 +62,4 @@ private:
     std::map<std::string, int> m_line_heights;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

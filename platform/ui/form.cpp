@@ -52,29 +52,38 @@ void Form::set_border_style(BorderStyle style)
 int Form::frame_width() const
 {
     switch (m_border_style) {
-    case BorderStyle::none: return 0;
+    case BorderStyle::none:
+        return 0;
     case BorderStyle::sizeable:
-    case BorderStyle::size_tool_win: return 4;
-    default: return 3;
+    case BorderStyle::size_tool_win:
+        return 4;
+    default:
+        return 3;
     }
 }
 
 int Form::caption_height() const
 {
     switch (m_border_style) {
-    case BorderStyle::none: return 0;
+    case BorderStyle::none:
+        return 0;
     case BorderStyle::tool_window:
-    case BorderStyle::size_tool_win: return 17;
-    default: return 21;
+    case BorderStyle::size_tool_win:
+        return 17;
+    default:
+        return 21;
     }
 }
 
-Point Form::client_origin() const { return Point{frame_width(), frame_width() + caption_height()}; }
+Point Form::client_origin() const
+{
+    return Point { frame_width(), frame_width() + caption_height() };
+}
 
 Rect Form::client_rect() const
 {
     const int f = frame_width();
-    return Rect{0, 0, std::max(0, width() - 2 * f), std::max(0, height() - 2 * f - caption_height())};
+    return Rect { 0, 0, std::max(0, width() - 2 * f), std::max(0, height() - 2 * f - caption_height()) };
 }
 
 void Form::set_client_size(int width, int height)
@@ -86,13 +95,13 @@ void Form::set_client_size(int width, int height)
 Point Form::client_to_screen(Point p) const
 {
     const Point o = client_origin();
-    return Point{left() + o.x + p.x, top() + o.y + p.y};
+    return Point { left() + o.x + p.x, top() + o.y + p.y };
 }
 
 Point Form::screen_to_client(Point p) const
 {
     const Point o = client_origin();
-    return Point{p.x - left() - o.x, p.y - top() - o.y};
+    return Point { p.x - left() - o.x, p.y - top() - o.y };
 }
 
 void Form::bounds_changed()
@@ -113,7 +122,8 @@ void Form::caption_changed()
 void Form::native_moved(Point client_screen_origin)
 {
     const Point o = client_origin();
-    m_bounds = m_bounds.offset(client_screen_origin.x - o.x - m_bounds.left, client_screen_origin.y - o.y - m_bounds.top);
+    m_bounds = m_bounds.offset(
+        client_screen_origin.x - o.x - m_bounds.left, client_screen_origin.y - o.y - m_bounds.top);
 }
 
 void Form::native_resized(int client_width, int client_height)
@@ -149,7 +159,7 @@ void Form::place_on_screen()
     if (m_placed)
         return;
     m_placed = true;
-    Rect area{0, 0, screen.width, screen.height};
+    Rect area { 0, 0, screen.width, screen.height };
     if (m_position == FormPosition::owner_form_center && m_owner)
         area = m_owner->bounds();
     if (m_position != FormPosition::designed) {
@@ -264,7 +274,7 @@ ModalResult Form::show_modal()
         finish_modal();
     app.pop_modal(*this);
     m_modal = false;
-    app.record_modal(ModalEvent{modal_kind(), caption(), modal_text(), m_modal_result, driven});
+    app.record_modal(ModalEvent { modal_kind(), caption(), modal_text(), m_modal_result, driven });
     return m_modal_result;
 }
 
@@ -275,7 +285,8 @@ void Form::collect_tab_controls(Control& parent, std::vector<Control*>& out) con
     std::vector<Control*> kids;
     for (auto& c : parent.children())
         kids.push_back(c.get());
-    std::stable_sort(kids.begin(), kids.end(), [](Control* a, Control* b) { return a->tab_order() < b->tab_order(); });
+    std::stable_sort(
+        kids.begin(), kids.end(), [](Control* a, Control* b) { return a->tab_order() < b->tab_order(); });
     for (Control* c : kids) {
         if (!c->visible() || !c->enabled())
             continue;
@@ -344,11 +355,17 @@ Button* find_button(const Control& parent, bool (Button::*role)() const)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
-Control* Form::default_button() const { return find_button(*this, &Button::is_default); }
+Control* Form::default_button() const
+{
+    return find_button(*this, &Button::is_default);
+}
 
-Control* Form::cancel_button() const { return find_button(*this, &Button::cancel); }
+Control* Form::cancel_button() const
+{
+    return find_button(*this, &Button::cancel);
+}
 
 void Form::control_destroyed(Control& control)
 {
@@ -409,15 +426,15 @@ Control* Form::control_at(Point p) const
         }
         if (!hit)
             return const_cast<Control*>(current);
-        local = Point{local.x - hit->left() - cr.left, local.y - hit->top() - cr.top};
+        local = Point { local.x - hit->left() - cr.left, local.y - hit->top() - cr.top };
         current = hit;
     }
 }
 
 Point Form::local_point(const Control& control, Point client) const
 {
-    const Point origin = control.to_form(Point{0, 0});
-    return Point{client.x - origin.x, client.y - origin.y};
+    const Point origin = control.to_form(Point { 0, 0 });
+    return Point { client.x - origin.x, client.y - origin.y };
 }
 
 void Form::dispatch_mouse_down(Point p, MouseButton button, ShiftState shift)
@@ -458,8 +475,9 @@ void Form::dispatch_mouse_up(Point p, MouseButton button, ShiftState shift)
     const bool armed = m_click_armed;
     m_click_armed = false;
     target->mouse_up(button, shift, local);
-    const bool inside = Rect{0, 0, target->width(), target->height()}.contains(local);
-    if (button == MouseButton::left && armed && inside && target->clicks_on_mouse_up() && target->form() == this)
+    const bool inside = Rect { 0, 0, target->width(), target->height() }.contains(local);
+    if (button == MouseButton::left && armed && inside && target->clicks_on_mouse_up()
+        && target->form() == this)
         target->click();
     if (button == MouseButton::right && inside && target->form() == this)
         target->context_popup(local);
@@ -520,7 +538,8 @@ bool Form::dialog_key(std::uint16_t key, ShiftState shift)
         button->click();
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -609,7 +628,10 @@ void Form::dispatch_key_press(char32_t ch)
     target->key_press(ch);
 }
 
-void Form::key_press(char32_t& key) { Control::key_press(key); }
+void Form::key_press(char32_t& key)
+{
+    Control::key_press(key);
+}
 
 void Form::dispatch_text_input(std::string_view utf8)
 {
@@ -643,7 +665,8 @@ void Form::ensure_surface()
     const Rect cr = client_rect();
     const int w = std::max(1, cr.width());
     const int h = std::max(1, cr.height());
-    if (m_surface && cairo_image_surface_get_width(m_surface) == w && cairo_image_surface_get_height(m_surface) == h)
+    if (m_surface && cairo_image_surface_get_width(m_surface) == w
+        && cairo_image_surface_get_height(m_surface) == h)
         return;
     if (m_surface)
         cairo_surface_destroy(m_surface);
@@ -656,7 +679,7 @@ int Form::render()
     ensure_surface();
     m_last_paint_count = 0;
     const Rect damage = m_damage.intersected(client_rect());
-    m_damage = Rect{};
+    m_damage = Rect {};
     if (damage.empty())
         return 0;
     cairo_t* cr = cairo_create(m_surface);
@@ -689,7 +712,7 @@ void Form::paint_frame(Canvas& canvas)
     if (f == 0)
         return;
     // Classic raised window frame.
-    canvas.fill_rect(Rect{0, 0, w, h}, clBtnFace);
+    canvas.fill_rect(Rect { 0, 0, w, h }, clBtnFace);
     canvas.line(0, 0, w - 1, 0, cl3DLight);
     canvas.line(0, 0, 0, h - 1, cl3DLight);
     canvas.line(1, 1, w - 2, 1, clBtnHighlight);
@@ -699,10 +722,10 @@ void Form::paint_frame(Canvas& canvas)
     canvas.line(w - 2, 1, w - 2, h - 1, clBtnShadow);
     canvas.line(1, h - 2, w - 1, h - 2, clBtnShadow);
     const int ch = caption_height();
-    const Rect bar = Rect{f, f, w - f, f + ch - 1};
+    const Rect bar = Rect { f, f, w - f, f + ch - 1 };
     const bool active = Application::instance().active_form() == this || m_modal;
     canvas.gradient(bar, active ? clActiveCaption : clInactiveCaption,
-                    active ? clGradientActiveCaption : clGradientInactiveCaption, false);
+        active ? clGradientActiveCaption : clGradientInactiveCaption, false);
     Font caption_font("굴림", ch >= 21 ? 9 : 8, fsBold, clCaptionText);
     caption_font.set_charset(HANGEUL_CHARSET_ID);
     canvas.set_font(caption_font);
@@ -711,7 +734,7 @@ void Form::paint_frame(Canvas& canvas)
     TextFormat tf;
     tf.v_align = VAlign::center;
     tf.end_ellipsis = true;
-    canvas.text_rect(Rect{bar.left + 5, bar.top, bar.right - button - 6, bar.bottom}, caption(), tf);
+    canvas.text_rect(Rect { bar.left + 5, bar.top, bar.right - button - 6, bar.bottom }, caption(), tf);
     canvas.brush().style = BrushStyle::solid;
     // Close box.
     const Rect box = Rect::from_size(bar.right - button - 2, bar.top + 2, button + 1, button - 1);
@@ -746,4 +769,4 @@ Picture Form::capture()
     return out;
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -182,4 +182,4 @@ private:
     std::unique_ptr<NativeWindow> m_native;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

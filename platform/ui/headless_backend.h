@@ -10,20 +10,20 @@ class HeadlessBackend : public Backend {
 public:
     const char* name() const override { return "headless"; }
     bool headless() const override { return true; }
-    void show_window(Form&) override {}
-    void hide_window(Form&) override {}
-    void update_window(Form&) override {}
-    void invalidate(Form&) override {}
-    void run_modal(Form&) override {}
-    void process_events(bool) override {}
-    Size screen_size() const override { return Size{1920, 1080}; }
+    void show_window(Form&) override { }
+    void hide_window(Form&) override { }
+    void update_window(Form&) override { }
+    void invalidate(Form&) override { }
+    void run_modal(Form&) override { }
+    void process_events(bool) override { }
+    Size screen_size() const override { return Size { 1920, 1080 }; }
     std::string clipboard_text() override { return m_clipboard; }
     void set_clipboard_text(const std::string& text) override { m_clipboard = text; }
-    void set_cursor(Cursor) override {}
-    void set_text_input(Form&, bool, const Rect&) override {}
+    void set_cursor(Cursor) override { }
+    void set_text_input(Form&, bool, const Rect&) override { }
 
 private:
     std::string m_clipboard;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -58,9 +58,10 @@ void Image::paint(Canvas& canvas)
     const int ph = m_picture.height();
     Rect dest = Rect::from_size(0, 0, pw, ph);
     if (m_stretch) {
-        dest = Rect{0, 0, width(), height()};
+        dest = Rect { 0, 0, width(), height() };
         if (m_proportional) {
-            const double scale = std::min(static_cast<double>(width()) / pw, static_cast<double>(height()) / ph);
+            const double scale
+                = std::min(static_cast<double>(width()) / pw, static_cast<double>(height()) / ph);
             dest = Rect::from_size(0, 0, static_cast<int>(pw * scale), static_cast<int>(ph * scale));
         }
     }
@@ -69,4 +70,4 @@ void Image::paint(Canvas& canvas)
     canvas.stretch_draw(dest, m_picture);
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

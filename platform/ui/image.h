@@ -36,4 +36,4 @@ private:
     bool m_auto_size = false;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -21,14 +21,17 @@ Form& form_of(Control& control)
 ShiftState held(MouseButton button)
 {
     switch (button) {
-    case MouseButton::left: return ssLeft;
-    case MouseButton::right: return ssRight;
-    case MouseButton::middle: return ssMiddle;
+    case MouseButton::left:
+        return ssLeft;
+    case MouseButton::right:
+        return ssRight;
+    case MouseButton::middle:
+        return ssMiddle;
     }
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 void InputSimulator::mouse_down(Control& control, Point local, MouseButton button, ShiftState shift)
 {
@@ -57,7 +60,7 @@ void InputSimulator::click_at(Control& control, Point local, MouseButton button,
 
 void InputSimulator::click(Control& control, MouseButton button, ShiftState shift)
 {
-    click_at(control, Point{control.width() / 2, control.height() / 2}, button, shift);
+    click_at(control, Point { control.width() / 2, control.height() / 2 }, button, shift);
 }
 
 void InputSimulator::double_click_at(Control& control, Point local)
@@ -69,13 +72,14 @@ void InputSimulator::double_click_at(Control& control, Point local)
 
 void InputSimulator::double_click(Control& control)
 {
-    double_click_at(control, Point{control.width() / 2, control.height() / 2});
+    double_click_at(control, Point { control.width() / 2, control.height() / 2 });
 }
 
 void InputSimulator::wheel(Control& control, int delta, ShiftState shift)
 {
     Form& f = form_of(control);
-    f.dispatch_mouse_wheel(control.to_form(Point{control.width() / 2, control.height() / 2}), delta, shift);
+    f.dispatch_mouse_wheel(
+        control.to_form(Point { control.width() / 2, control.height() / 2 }), delta, shift);
 }
 
 void InputSimulator::click_item(ListBox& list, int index, ShiftState shift)
@@ -85,7 +89,7 @@ void InputSimulator::click_item(ListBox& list, int index, ShiftState shift)
     if (index < list.top_index() || index >= list.top_index() + list.visible_rows())
         list.set_top_index(index);
     const Rect r = list.item_rect(index);
-    click_at(list, Point{r.left + 4, (r.top + r.bottom) / 2}, MouseButton::left, shift);
+    click_at(list, Point { r.left + 4, (r.top + r.bottom) / 2 }, MouseButton::left, shift);
 }
 
 void InputSimulator::press_key(Control& on_form_of, std::uint16_t key, ShiftState shift)
@@ -128,4 +132,4 @@ void InputSimulator::type(Control& on_form_of, std::string_view utf8)
     }
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

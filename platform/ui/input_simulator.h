@@ -17,11 +17,14 @@ class ListBox;
 class InputSimulator {
 public:
     static void click(Control& control, MouseButton button = MouseButton::left, ShiftState shift = 0);
-    static void click_at(Control& control, Point local, MouseButton button = MouseButton::left, ShiftState shift = 0);
+    static void click_at(
+        Control& control, Point local, MouseButton button = MouseButton::left, ShiftState shift = 0);
     static void double_click(Control& control);
     static void double_click_at(Control& control, Point local);
-    static void mouse_down(Control& control, Point local, MouseButton button = MouseButton::left, ShiftState shift = 0);
-    static void mouse_up(Control& control, Point local, MouseButton button = MouseButton::left, ShiftState shift = 0);
+    static void mouse_down(
+        Control& control, Point local, MouseButton button = MouseButton::left, ShiftState shift = 0);
+    static void mouse_up(
+        Control& control, Point local, MouseButton button = MouseButton::left, ShiftState shift = 0);
     static void mouse_move(Control& control, Point local, ShiftState shift = 0);
     static void wheel(Control& control, int delta, ShiftState shift = 0);
     static void click_item(ListBox& list, int index, ShiftState shift = 0);
@@ -34,4 +37,4 @@ public:
     static void text_input(Control& on_form_of, std::string_view utf8);
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

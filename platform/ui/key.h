@@ -29,4 +29,4 @@ inline constexpr std::uint16_t f1 = 0x70;
 inline constexpr std::uint16_t f4 = 0x73;
 inline constexpr std::uint16_t f10 = 0x79;
 
-}  // namespace tavlo::ui::vk
+} // namespace tavlo::ui::vk

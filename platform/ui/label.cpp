@@ -90,7 +90,7 @@ void Label::set_show_accel_char(bool value)
 
 void Label::paint(Canvas& canvas)
 {
-    const Rect r{0, 0, width(), height()};
+    const Rect r { 0, 0, width(), height() };
     if (!m_transparent)
         canvas.fill_rect(r, color());
     canvas.set_font(font());
@@ -101,8 +101,14 @@ void Label::paint(Canvas& canvas)
     canvas.brush().style = BrushStyle::solid;
 }
 
-char32_t Label::accelerator() const { return m_show_accel_char && m_focus_control ? Control::accelerator() : 0; }
+char32_t Label::accelerator() const
+{
+    return m_show_accel_char && m_focus_control ? Control::accelerator() : 0;
+}
 
-bool Label::accelerate() { return m_focus_control && m_focus_control->set_focus(); }
+bool Label::accelerate()
+{
+    return m_focus_control && m_focus_control->set_focus();
+}
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -51,4 +51,4 @@ private:
     Control* m_focus_control = nullptr;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

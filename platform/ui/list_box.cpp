@@ -28,7 +28,7 @@ void ListBox::check_index(int index) const
 
 int ListBox::add_item(const std::string& text, void* object)
 {
-    m_items.push_back(Item{text, object, false});
+    m_items.push_back(Item { text, object, false });
     invalidate();
     return count() - 1;
 }
@@ -37,7 +37,7 @@ void ListBox::insert_item(int index, const std::string& text, void* object)
 {
     if (index < 0 || index > count())
         throw std::out_of_range("list index out of bounds (" + std::to_string(index) + ")");
-    m_items.insert(m_items.begin() + index, Item{text, object, false});
+    m_items.insert(m_items.begin() + index, Item { text, object, false });
     if (m_item_index >= index)
         ++m_item_index;
     invalidate();
@@ -136,7 +136,8 @@ int ListBox::sel_count() const
 {
     if (!m_multi_select)
         return -1;
-    return static_cast<int>(std::count_if(m_items.begin(), m_items.end(), [](const Item& i) { return i.selected; }));
+    return static_cast<int>(
+        std::count_if(m_items.begin(), m_items.end(), [](const Item& i) { return i.selected; }));
 }
 
 int ListBox::item_height() const
@@ -150,13 +151,25 @@ void ListBox::set_item_height(int height)
     invalidate();
 }
 
-int ListBox::visible_rows() const { return std::max(1, (height() - 4) / item_height()); }
+int ListBox::visible_rows() const
+{
+    return std::max(1, (height() - 4) / item_height());
+}
 
-int ListBox::max_top() const { return std::max(0, count() - visible_rows()); }
+int ListBox::max_top() const
+{
+    return std::max(0, count() - visible_rows());
+}
 
-bool ListBox::has_scroll_bar() const { return count() * item_height() > height() - 4; }
+bool ListBox::has_scroll_bar() const
+{
+    return count() * item_height() > height() - 4;
+}
 
-Rect ListBox::scroll_bar_rect() const { return Rect{width() - 2 - k_scroll_width, 2, width() - 2, height() - 2}; }
+Rect ListBox::scroll_bar_rect() const
+{
+    return Rect { width() - 2 - k_scroll_width, 2, width() - 2, height() - 2 };
+}
 
 Rect ListBox::thumb_rect() const
 {
@@ -190,7 +203,7 @@ Rect ListBox::item_rect(int index) const
 {
     const int right = has_scroll_bar() ? width() - 2 - k_scroll_width : width() - 2;
     const int top = 2 + (index - m_top_index) * item_height();
-    return Rect{2, top, right, top + item_height()};
+    return Rect { 2, top, right, top + item_height() };
 }
 
 int ListBox::item_at(Point p) const
@@ -203,12 +216,12 @@ int ListBox::item_at(Point p) const
 
 void ListBox::paint(Canvas& canvas)
 {
-    const Rect r{0, 0, width(), height()};
+    const Rect r { 0, 0, width(), height() };
     const bool enabled = effectively_enabled();
     canvas.fill_rect(r, color());
     theme::draw_edit_frame(canvas, r, enabled);
     canvas.save();
-    canvas.clip(Rect{2, 2, item_rect(0).right, height() - 2});
+    canvas.clip(Rect { 2, 2, item_rect(0).right, height() - 2 });
     canvas.set_font(font());
     canvas.brush().style = BrushStyle::clear;
     // Only the rows in view are painted, whatever the item count.
@@ -222,8 +235,9 @@ void ListBox::paint(Canvas& canvas)
         const bool sel = m_items[i].selected;
         if (sel)
             canvas.fill_rect(ir, has_focus ? clHighlight : rgb(224, 223, 227));
-        canvas.font().set_color(!enabled ? clGrayText : (sel && has_focus ? clHighlightText : font().color()));
-        canvas.text_rect(Rect{ir.left + 2, ir.top, ir.right - 1, ir.bottom}, m_items[i].text, tf);
+        canvas.font().set_color(
+            !enabled ? clGrayText : (sel && has_focus ? clHighlightText : font().color()));
+        canvas.text_rect(Rect { ir.left + 2, ir.top, ir.right - 1, ir.bottom }, m_items[i].text, tf);
         if (has_focus && i == m_item_index)
             theme::draw_focus_rect(canvas, ir);
     }
@@ -233,10 +247,10 @@ void ListBox::paint(Canvas& canvas)
         const Rect bar = scroll_bar_rect();
         theme::draw_scroll_track(canvas, bar);
         theme::draw_scroll_button(canvas, Rect::from_size(bar.left, bar.top, k_scroll_width, k_scroll_width),
-                                  theme::Arrow::up, false, enabled && m_top_index > 0);
+            theme::Arrow::up, false, enabled && m_top_index > 0);
         theme::draw_scroll_button(canvas,
-                                  Rect::from_size(bar.left, bar.bottom - k_scroll_width, k_scroll_width, k_scroll_width),
-                                  theme::Arrow::down, false, enabled && m_top_index < max_top());
+            Rect::from_size(bar.left, bar.bottom - k_scroll_width, k_scroll_width, k_scroll_width),
+            theme::Arrow::down, false, enabled && m_top_index < max_top());
         theme::draw_scroll_thumb(canvas, thumb_rect());
     }
 }
@@ -312,7 +326,8 @@ void ListBox::mouse_move(ShiftState shift, Point p)
             set_top_index((pos * max_top() + track / 2) / track);
         }
     } else if (m_tracking && (shift & ssLeft)) {
-        const int index = item_at(Point{std::min(p.x, item_rect(0).right - 1), std::clamp(p.y, 2, height() - 3)});
+        const int index
+            = item_at(Point { std::min(p.x, item_rect(0).right - 1), std::clamp(p.y, 2, height() - 3) });
         if (index >= 0)
             select_by_user(index, 0);
     }
@@ -340,21 +355,34 @@ void ListBox::key_down(std::uint16_t& key, ShiftState shift)
     int next = m_item_index;
     switch (key) {
     case vk::up:
-    case vk::left: next = std::max(0, m_item_index - 1); break;
+    case vk::left:
+        next = std::max(0, m_item_index - 1);
+        break;
     case vk::down:
-    case vk::right: next = std::min(count() - 1, m_item_index + 1); break;
-    case vk::home: next = 0; break;
-    case vk::end: next = count() - 1; break;
-    case vk::prior: next = std::max(0, m_item_index - visible_rows() + 1); break;
-    case vk::next: next = std::min(count() - 1, std::max(0, m_item_index) + visible_rows() - 1); break;
+    case vk::right:
+        next = std::min(count() - 1, m_item_index + 1);
+        break;
+    case vk::home:
+        next = 0;
+        break;
+    case vk::end:
+        next = count() - 1;
+        break;
+    case vk::prior:
+        next = std::max(0, m_item_index - visible_rows() + 1);
+        break;
+    case vk::next:
+        next = std::min(count() - 1, std::max(0, m_item_index) + visible_rows() - 1);
+        break;
     case vk::space:
         if (m_multi_select && m_item_index >= 0)
             select_by_user(m_item_index, ssCtrl);
         return;
-    default: return;
+    default:
+        return;
     }
     if (next >= 0 && next != m_item_index)
         select_by_user(next, shift & ssShift);
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -78,4 +78,4 @@ private:
     int m_drag_offset = 0;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

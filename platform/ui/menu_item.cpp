@@ -5,7 +5,9 @@
 
 namespace tavlo::ui {
 
-MenuItem::MenuItem(std::string caption) : m_caption(std::move(caption)) {}
+MenuItem::MenuItem(std::string caption)
+    : m_caption(std::move(caption))
+{ }
 
 char32_t MenuItem::accelerator() const
 {
@@ -31,4 +33,4 @@ void MenuItem::click()
         Application::instance().guard([&] { on_click(*this); });
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -58,4 +58,4 @@ private:
     PopupMenu* m_menu = nullptr;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

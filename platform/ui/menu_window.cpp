@@ -16,9 +16,10 @@ namespace tavlo::ui {
 namespace {
 constexpr int k_gutter = 24;
 constexpr int k_separator_height = 5;
-}  // namespace
+} // namespace
 
-MenuWindow::MenuWindow(PopupMenu& menu) : m_menu(menu)
+MenuWindow::MenuWindow(PopupMenu& menu)
+    : m_menu(menu)
 {
     set_popup(true);
     set_border_style(BorderStyle::none);
@@ -50,7 +51,7 @@ MenuWindow::MenuWindow(PopupMenu& menu) : m_menu(menu)
             Application::instance().guard([&] { ref.on_measure_item(ref, canvas, w, h); });
         }
         width = std::max(width, w);
-        m_rows.push_back(Row{item.get(), Rect{2, y, 0, y + std::max(0, h)}});
+        m_rows.push_back(Row { item.get(), Rect { 2, y, 0, y + std::max(0, h) } });
         y += std::max(0, h);
     }
     for (auto& row : m_rows)
@@ -68,22 +69,28 @@ void MenuWindow::place(int x, int y)
     set_bounds(x, y, width(), height());
 }
 
-MenuItem* MenuWindow::hot_item() const { return m_hot >= 0 ? m_rows[m_hot].item : nullptr; }
+MenuItem* MenuWindow::hot_item() const
+{
+    return m_hot >= 0 ? m_rows[m_hot].item : nullptr;
+}
 
 Rect MenuWindow::item_rect(const MenuItem& item) const
 {
     for (const auto& row : m_rows)
         if (row.item == &item)
             return row.rect;
-    return Rect{};
+    return Rect {};
 }
 
-std::string MenuWindow::modal_text() const { return m_chosen ? m_chosen->caption() : std::string(); }
+std::string MenuWindow::modal_text() const
+{
+    return m_chosen ? m_chosen->caption() : std::string();
+}
 
 bool MenuWindow::selectable(int row) const
 {
-    return row >= 0 && row < static_cast<int>(m_rows.size()) && !m_rows[row].item->is_separator() &&
-           m_rows[row].item->enabled();
+    return row >= 0 && row < static_cast<int>(m_rows.size()) && !m_rows[row].item->is_separator()
+        && m_rows[row].item->enabled();
 }
 
 bool MenuWindow::choose(MenuItem& item)
@@ -140,7 +147,8 @@ void MenuWindow::paint(Canvas& canvas)
 {
     const Rect r = client_rect();
     canvas.fill_rect(r, clMenu);
-    canvas.gradient(Rect{2, 2, 2 + k_gutter, r.bottom - 2}, theme::menu_gutter_from, theme::menu_gutter_to, false);
+    canvas.gradient(
+        Rect { 2, 2, 2 + k_gutter, r.bottom - 2 }, theme::menu_gutter_from, theme::menu_gutter_to, false);
     canvas.frame_rect(r, theme::menu_border);
     const Rect clip = canvas.clip_bounds();
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
@@ -167,7 +175,8 @@ void MenuWindow::paint(Canvas& canvas)
             canvas.frame_rect(row.rect.inflated(-1, 0), theme::menu_selection_border);
         }
         if (item.checked()) {
-            const Rect box = Rect::from_size(row.rect.left + 2, row.rect.top + (row.rect.height() - 18) / 2, 20, 18);
+            const Rect box
+                = Rect::from_size(row.rect.left + 2, row.rect.top + (row.rect.height() - 18) / 2, 20, 18);
             canvas.fill_rect(box, rgb(255, 192, 111));
             canvas.frame_rect(box, theme::menu_selection_border);
             const int x = box.left + 6;
@@ -186,8 +195,9 @@ void MenuWindow::paint(Canvas& canvas)
         TextFormat tf;
         tf.v_align = VAlign::center;
         tf.prefix = true;
-        canvas.text_rect(Rect{row.rect.left + k_gutter + 8, row.rect.top, row.rect.right - 4, row.rect.bottom},
-                         item.caption(), tf);
+        canvas.text_rect(
+            Rect { row.rect.left + k_gutter + 8, row.rect.top, row.rect.right - 4, row.rect.bottom },
+            item.caption(), tf);
         canvas.brush().style = BrushStyle::solid;
     }
 }
@@ -207,14 +217,21 @@ void MenuWindow::mouse_up(MouseButton button, ShiftState shift, Point p)
         choose(*m_rows[row].item);
 }
 
-void MenuWindow::mouse_leave() { set_hot(-1); }
+void MenuWindow::mouse_leave()
+{
+    set_hot(-1);
+}
 
 void MenuWindow::key_down(std::uint16_t& key, ShiftState shift)
 {
     Form::key_down(key, shift);
     switch (key) {
-    case vk::up: move_hot(-1); break;
-    case vk::down: move_hot(1); break;
+    case vk::up:
+        move_hot(-1);
+        break;
+    case vk::down:
+        move_hot(1);
+        break;
     case vk::home:
         m_hot = -1;
         move_hot(1);
@@ -232,7 +249,8 @@ void MenuWindow::key_down(std::uint16_t& key, ShiftState shift)
         if (!modal())
             hide();
         break;
-    default: return;
+    default:
+        return;
     }
     key = 0;
 }
@@ -258,4 +276,4 @@ void MenuWindow::key_press(char32_t& key)
     }
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

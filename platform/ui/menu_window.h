@@ -54,4 +54,4 @@ private:
     MenuItem* m_chosen = nullptr;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -4,7 +4,8 @@
 
 namespace tavlo::ui {
 
-ModalResult message_box(const std::string& text, const std::string& caption, MessageButtons buttons, Form* owner)
+ModalResult message_box(
+    const std::string& text, const std::string& caption, MessageButtons buttons, Form* owner)
 {
     MessageBoxForm box(text, caption, buttons);
     box.set_owner(owner);
@@ -13,4 +14,4 @@ ModalResult message_box(const std::string& text, const std::string& caption, Mes
     return box.show_modal();
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -15,6 +15,6 @@ enum class MessageButtons { ok, ok_cancel, yes_no };
 // choice gives mrOk for an OK box, mrCancel for OK/Cancel and mrNo for
 // Yes/No. Line breaks in the text ("\r\n" or "\n") start new lines.
 ModalResult message_box(const std::string& text, const std::string& caption,
-                        MessageButtons buttons = MessageButtons::ok, Form* owner = nullptr);
+    MessageButtons buttons = MessageButtons::ok, Form* owner = nullptr);
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

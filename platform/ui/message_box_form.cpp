@@ -32,10 +32,11 @@ std::string normalise_breaks(const std::string& text)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 MessageBoxForm::MessageBoxForm(const std::string& text, const std::string& caption, MessageButtons buttons)
-    : m_text(text), m_buttons(buttons)
+    : m_text(text)
+    , m_buttons(buttons)
 {
     set_caption(caption);
     set_border_style(BorderStyle::dialog);
@@ -47,9 +48,15 @@ MessageBoxForm::MessageBoxForm(const std::string& text, const std::string& capti
     // The captions of a Korean desktop's message boxes.
     std::vector<ButtonSpec> specs;
     switch (buttons) {
-    case MessageButtons::ok: specs = {{"OK", "확인", mrOk}}; break;
-    case MessageButtons::ok_cancel: specs = {{"OK", "확인", mrOk}, {"Cancel", "취소", mrCancel}}; break;
-    case MessageButtons::yes_no: specs = {{"Yes", "예(&Y)", mrYes}, {"No", "아니요(&N)", mrNo}}; break;
+    case MessageButtons::ok:
+        specs = { { "OK", "확인", mrOk } };
+        break;
+    case MessageButtons::ok_cancel:
+        specs = { { "OK", "확인", mrOk }, { "Cancel", "취소", mrCancel } };
+        break;
+    case MessageButtons::yes_no:
+        specs = { { "Yes", "예(&Y)", mrYes }, { "No", "아니요(&N)", mrNo } };
+        break;
     }
 
     m_label = &add<Label>();
@@ -66,7 +73,7 @@ MessageBoxForm::MessageBoxForm(const std::string& text, const std::string& capti
     const int button_h = 23;
     const int gap = 6;
     const int row_w = static_cast<int>(specs.size()) * button_w + (static_cast<int>(specs.size()) - 1) * gap;
-    const int client_w = std::max({m_label->width() + 2 * 18, row_w + 2 * 18, 180});
+    const int client_w = std::max({ m_label->width() + 2 * 18, row_w + 2 * 18, 180 });
     const int text_h = std::max(m_label->height(), 16);
     m_label->set_bounds(18, 20, m_label->width(), m_label->height());
     const int buttons_top = 20 + text_h + 20;
@@ -98,11 +105,14 @@ Button* MessageBoxForm::button(ModalResult result) const
 ModalResult MessageBoxForm::default_modal_result() const
 {
     switch (m_buttons) {
-    case MessageButtons::ok: return mrOk;
-    case MessageButtons::ok_cancel: return mrCancel;
-    case MessageButtons::yes_no: return mrNo;
+    case MessageButtons::ok:
+        return mrOk;
+    case MessageButtons::ok_cancel:
+        return mrCancel;
+    case MessageButtons::yes_no:
+        return mrNo;
     }
     return mrCancel;
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -31,4 +31,4 @@ private:
     Label* m_label = nullptr;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -14,4 +14,4 @@ inline constexpr ModalResult mrYes = 6;
 inline constexpr ModalResult mrNo = 7;
 inline constexpr ModalResult mrClose = 8;
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

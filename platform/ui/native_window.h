@@ -8,4 +8,4 @@ public:
     virtual ~NativeWindow() = default;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

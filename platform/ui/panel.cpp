@@ -5,7 +5,10 @@
 
 namespace tavlo::ui {
 
-Panel::Panel() { set_bounds(0, 0, 185, 41); }
+Panel::Panel()
+{
+    set_bounds(0, 0, 185, 41);
+}
 
 void Panel::set_bevel_outer(Bevel bevel)
 {
@@ -21,7 +24,7 @@ void Panel::set_alignment(HAlign alignment)
 
 void Panel::paint(Canvas& canvas)
 {
-    const Rect r{0, 0, width(), height()};
+    const Rect r { 0, 0, width(), height() };
     canvas.fill_rect(r, color());
     if (m_bevel_outer != Bevel::none)
         theme::draw_bevel(canvas, r, m_bevel_outer == Bevel::raised);
@@ -37,4 +40,4 @@ void Panel::paint(Canvas& canvas)
     }
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -24,4 +24,4 @@ private:
     HAlign m_alignment = HAlign::center;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -13,4 +13,4 @@ struct Pen {
     PenStyle style = PenStyle::solid;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -22,15 +22,18 @@ std::uint32_t read_u32(const std::uint8_t* p)
 {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
-std::uint16_t read_u16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t read_u16(const std::uint8_t* p)
+{
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 
 cairo_surface_t* new_surface(int width, int height)
 {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
-        throw std::runtime_error("cannot allocate a picture of " + std::to_string(width) + " x " +
-                                 std::to_string(height) + " pixels");
+        throw std::runtime_error("cannot allocate a picture of " + std::to_string(width) + " x "
+            + std::to_string(height) + " pixels");
     }
     return s;
 }
@@ -72,14 +75,15 @@ std::uint8_t mask_channel(std::uint32_t value, std::uint32_t mask)
     return static_cast<std::uint8_t>((v * 255 + bits / 2) / bits);
 }
 
-}  // namespace
+} // namespace
 
 Picture::Picture() = default;
 
 Picture::Picture(int width, int height, Color fill)
 {
     if (width <= 0 || height <= 0 || width > k_max_side || height > k_max_side)
-        throw std::runtime_error("invalid picture size " + std::to_string(width) + " x " + std::to_string(height));
+        throw std::runtime_error(
+            "invalid picture size " + std::to_string(width) + " x " + std::to_string(height));
     m_surface = new_surface(width, height);
     cairo_t* cr = cairo_create(m_surface);
     const Color c = resolve_color(fill);
@@ -88,7 +92,10 @@ Picture::Picture(int width, int height, Color fill)
     cairo_destroy(cr);
 }
 
-Picture::~Picture() { clear(); }
+Picture::~Picture()
+{
+    clear();
+}
 
 Picture::Picture(const Picture& other)
 {
@@ -111,7 +118,11 @@ Picture& Picture::operator=(const Picture& other)
     return *this;
 }
 
-Picture::Picture(Picture&& other) noexcept : m_surface(other.m_surface) { other.m_surface = nullptr; }
+Picture::Picture(Picture&& other) noexcept
+    : m_surface(other.m_surface)
+{
+    other.m_surface = nullptr;
+}
 
 Picture& Picture::operator=(Picture&& other) noexcept
 {
@@ -123,8 +134,14 @@ Picture& Picture::operator=(Picture&& other) noexcept
     return *this;
 }
 
-int Picture::width() const { return m_surface ? cairo_image_surface_get_width(m_surface) : 0; }
-int Picture::height() const { return m_surface ? cairo_image_surface_get_height(m_surface) : 0; }
+int Picture::width() const
+{
+    return m_surface ? cairo_image_surface_get_width(m_surface) : 0;
+}
+int Picture::height() const
+{
+    return m_surface ? cairo_image_surface_get_height(m_surface) : 0;
+}
 
 void Picture::clear()
 {
@@ -142,7 +159,7 @@ Picture Picture::adopt(cairo_surface_t* surface)
 
 void Picture::load_from_bytes(std::span<const std::uint8_t> bytes)
 {
-    static const std::uint8_t png_sig[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    static const std::uint8_t png_sig[8] = { 0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A };
     if (bytes.size() >= 8 && std::memcmp(bytes.data(), png_sig, 8) == 0)
         return load_png(bytes);
     if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M')
@@ -170,7 +187,7 @@ void Picture::load_from_file(const std::filesystem::path& path)
 
 void Picture::load_png(std::span<const std::uint8_t> bytes)
 {
-    PngReader reader{bytes, 0};
+    PngReader reader { bytes, 0 };
     cairo_surface_t* loaded = cairo_image_surface_create_from_png_stream(png_read, &reader);
     if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
         const std::string why = cairo_status_to_string(cairo_surface_status(loaded));
@@ -179,8 +196,8 @@ void Picture::load_png(std::span<const std::uint8_t> bytes)
     }
     // Normalise to ARGB32 so pixel access and drawing have one format.
     if (cairo_image_surface_get_format(loaded) != CAIRO_FORMAT_ARGB32) {
-        cairo_surface_t* converted =
-            new_surface(cairo_image_surface_get_width(loaded), cairo_image_surface_get_height(loaded));
+        cairo_surface_t* converted
+            = new_surface(cairo_image_surface_get_width(loaded), cairo_image_surface_get_height(loaded));
         cairo_t* cr = cairo_create(converted);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_surface(cr, loaded, 0, 0);
@@ -217,7 +234,7 @@ void Picture::load_bmp(std::span<const std::uint8_t> bytes)
     int bpp = 0;
     std::uint32_t compression = 0;
     std::uint32_t colors_used = 0;
-    std::uint32_t masks[4] = {0, 0, 0, 0};
+    std::uint32_t masks[4] = { 0, 0, 0, 0 };
     std::size_t palette_entry = 4;
     if (header_size == 12) {
         width = read_u16(data + dib + 4);
@@ -241,9 +258,10 @@ void Picture::load_bmp(std::span<const std::uint8_t> bytes)
     const bool top_down = height < 0;
     if (top_down)
         height = -height;
-    if (width <= 0 || height <= 0 || width > k_max_side || height > k_max_side || width * height > k_max_pixels)
-        throw std::runtime_error("damaged BMP image (size " + std::to_string(width) + " x " + std::to_string(height) +
-                                 ")");
+    if (width <= 0 || height <= 0 || width > k_max_side || height > k_max_side
+        || width * height > k_max_pixels)
+        throw std::runtime_error(
+            "damaged BMP image (size " + std::to_string(width) + " x " + std::to_string(height) + ")");
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
         throw std::runtime_error("unsupported BMP image (" + std::to_string(bpp) + " bits per pixel)");
     // 0 = plain, 3 = bit fields, 6 = bit fields with alpha; the run-length
@@ -303,10 +321,18 @@ void Picture::load_bmp(std::span<const std::uint8_t> bytes)
         for (std::int64_t x = 0; x < width; ++x) {
             std::uint32_t argb = 0;
             switch (bpp) {
-            case 1: argb = palette[(src[x / 8] >> (7 - x % 8)) & 1]; break;
-            case 4: argb = palette[(src[x / 2] >> (x % 2 ? 0 : 4)) & 0xF]; break;
-            case 8: argb = palette[src[x]]; break;
-            case 24: argb = 0xFF000000u | (src[3 * x + 2] << 16) | (src[3 * x + 1] << 8) | src[3 * x]; break;
+            case 1:
+                argb = palette[(src[x / 8] >> (7 - x % 8)) & 1];
+                break;
+            case 4:
+                argb = palette[(src[x / 2] >> (x % 2 ? 0 : 4)) & 0xF];
+                break;
+            case 8:
+                argb = palette[src[x]];
+                break;
+            case 24:
+                argb = 0xFF000000u | (src[3 * x + 2] << 16) | (src[3 * x + 1] << 8) | src[3 * x];
+                break;
             case 16:
             case 32: {
                 const std::uint32_t v = bpp == 16 ? read_u16(src + 2 * x) : read_u32(src + 4 * x);
@@ -337,7 +363,8 @@ std::vector<std::uint8_t> Picture::save_png() const
     std::vector<std::uint8_t> out;
     const cairo_status_t status = cairo_surface_write_to_png_stream(m_surface, png_write, &out);
     if (status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(std::string("cannot encode PNG image (") + cairo_status_to_string(status) + ")");
+        throw std::runtime_error(
+            std::string("cannot encode PNG image (") + cairo_status_to_string(status) + ")");
     return out;
 }
 
@@ -376,8 +403,8 @@ Color Picture::pixel(int x, int y) const
         return clNone;
     cairo_surface_flush(m_surface);
     const unsigned char* data = cairo_image_surface_get_data(m_surface);
-    const std::uint32_t v =
-        reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(m_surface))[x];
+    const std::uint32_t v
+        = reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(m_surface))[x];
     const std::uint32_t a = v >> 24;
     if (a == 0)
         return clBlack;
@@ -392,7 +419,8 @@ int Picture::alpha(int x, int y) const
     cairo_surface_flush(m_surface);
     const unsigned char* data = cairo_image_surface_get_data(m_surface);
     return static_cast<int>(
-        reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(m_surface))[x] >> 24);
+        reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(m_surface))[x]
+        >> 24);
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -59,4 +59,4 @@ private:
     cairo_surface_t* m_surface = nullptr;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -19,7 +19,10 @@ MenuItem& PopupMenu::add(std::string caption, std::string name)
     return *m_items.back();
 }
 
-MenuItem& PopupMenu::add_separator() { return add("-"); }
+MenuItem& PopupMenu::add_separator()
+{
+    return add("-");
+}
 
 MenuItem& PopupMenu::item(int index) const
 {
@@ -67,4 +70,4 @@ MenuItem* PopupMenu::popup(int x, int y)
     return chosen;
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

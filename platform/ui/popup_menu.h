@@ -49,4 +49,4 @@ private:
     Control* m_popup_component = nullptr;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -43,7 +43,7 @@ void RadioButton::click()
 
 void RadioButton::paint(Canvas& canvas)
 {
-    const Rect r{0, 0, width(), height()};
+    const Rect r { 0, 0, width(), height() };
     canvas.fill_rect(r, color());
     const int top = (height() - 13) / 2;
     const bool enabled = effectively_enabled();
@@ -55,7 +55,7 @@ void RadioButton::paint(Canvas& canvas)
     TextFormat tf;
     tf.v_align = VAlign::center;
     tf.prefix = true;
-    const Rect text = canvas.text_rect(Rect{17, 0, width(), height()}, caption(), tf);
+    const Rect text = canvas.text_rect(Rect { 17, 0, width(), height() }, caption(), tf);
     canvas.brush().style = BrushStyle::solid;
     if (focused() && !caption().empty())
         theme::draw_focus_rect(canvas, text.inflated(1, 0).intersected(r));
@@ -78,7 +78,8 @@ void RadioButton::key_down(std::uint16_t& key, ShiftState shift)
     // Arrows move to the next radio button of the group and check it.
     std::vector<RadioButton*> group;
     for (auto& sibling : parent()->children())
-        if (auto* radio = dynamic_cast<RadioButton*>(sibling.get()); radio && radio->showing() && radio->enabled())
+        if (auto* radio = dynamic_cast<RadioButton*>(sibling.get());
+            radio && radio->showing() && radio->enabled())
             group.push_back(radio);
     auto it = std::find(group.begin(), group.end(), this);
     if (it == group.end() || group.size() < 2)
@@ -90,7 +91,10 @@ void RadioButton::key_down(std::uint16_t& key, ShiftState shift)
     next->click();
 }
 
-void RadioButton::focus_changed(bool gained) { Control::focus_changed(gained); }
+void RadioButton::focus_changed(bool gained)
+{
+    Control::focus_changed(gained);
+}
 
 void RadioButton::mouse_enter()
 {
@@ -111,4 +115,4 @@ bool RadioButton::accelerate()
     return true;
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

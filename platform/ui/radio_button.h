@@ -30,4 +30,4 @@ private:
     bool m_from_click = false;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -17,13 +17,13 @@ struct Rect {
 
     static constexpr Rect from_size(int left, int top, int width, int height)
     {
-        return Rect{left, top, left + width, top + height};
+        return Rect { left, top, left + width, top + height };
     }
 
     constexpr int width() const { return right - left; }
     constexpr int height() const { return bottom - top; }
-    constexpr Size size() const { return Size{width(), height()}; }
-    constexpr Point top_left() const { return Point{left, top}; }
+    constexpr Size size() const { return Size { width(), height() }; }
+    constexpr Point top_left() const { return Point { left, top }; }
     constexpr bool empty() const { return right <= left || bottom <= top; }
 
     constexpr bool contains(Point p) const
@@ -36,8 +36,9 @@ struct Rect {
     }
     constexpr Rect intersected(const Rect& o) const
     {
-        Rect r{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
-        return r.empty() ? Rect{} : r;
+        Rect r { std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+            std::min(bottom, o.bottom) };
+        return r.empty() ? Rect {} : r;
     }
     // The smallest rectangle holding both; an empty side counts as nothing.
     constexpr Rect united(const Rect& o) const
@@ -46,12 +47,19 @@ struct Rect {
             return o;
         if (o.empty())
             return *this;
-        return Rect{std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+        return Rect { std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
+            std::max(bottom, o.bottom) };
     }
-    constexpr Rect offset(int dx, int dy) const { return Rect{left + dx, top + dy, right + dx, bottom + dy}; }
-    constexpr Rect inflated(int dx, int dy) const { return Rect{left - dx, top - dy, right + dx, bottom + dy}; }
+    constexpr Rect offset(int dx, int dy) const
+    {
+        return Rect { left + dx, top + dy, right + dx, bottom + dy };
+    }
+    constexpr Rect inflated(int dx, int dy) const
+    {
+        return Rect { left - dx, top - dy, right + dx, bottom + dy };
+    }
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -15,8 +15,10 @@ bool glob(const char* p, const char* s)
     const char* star = nullptr;
     const char* resume = nullptr;
     while (*s) {
-        if (*p == '?' || (*p && std::tolower(static_cast<unsigned char>(*p)) ==
-                                    std::tolower(static_cast<unsigned char>(*s)))) {
+        if (*p == '?'
+            || (*p
+                && std::tolower(static_cast<unsigned char>(*p))
+                    == std::tolower(static_cast<unsigned char>(*s)))) {
             ++p;
             ++s;
         } else if (*p == '*') {
@@ -34,7 +36,7 @@ bool glob(const char* p, const char* s)
     return *p == 0;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::pair<std::string, std::string>> SaveDialog::parse_filter(const std::string& filter)
 {
@@ -55,8 +57,8 @@ std::vector<std::pair<std::string, std::string>> SaveDialog::parse_filter(const 
     return out;
 }
 
-std::string SaveDialog::apply_default_extension(const std::string& name, const std::string& filter, int filter_index,
-                                                const std::string& default_ext)
+std::string SaveDialog::apply_default_extension(
+    const std::string& name, const std::string& filter, int filter_index, const std::string& default_ext)
 {
     if (name.empty() || default_ext.empty())
         return name;
@@ -67,7 +69,8 @@ std::string SaveDialog::apply_default_extension(const std::string& name, const s
     if (filter_index >= 1 && filter_index <= static_cast<int>(filters.size())) {
         std::string first = filters[filter_index - 1].second;
         first = first.substr(0, first.find(';'));
-        if (first.size() > 2 && first.compare(0, 2, "*.") == 0 && first.find_first_of("*?", 2) == std::string::npos)
+        if (first.size() > 2 && first.compare(0, 2, "*.") == 0
+            && first.find_first_of("*?", 2) == std::string::npos)
             ext = first.substr(2);
     }
     if (!ext.empty() && ext.front() == '.')
@@ -80,7 +83,8 @@ bool SaveDialog::matches(const std::string& name, const std::string& patterns)
     std::size_t start = 0;
     while (start <= patterns.size()) {
         const std::size_t semi = patterns.find(';', start);
-        std::string pattern = patterns.substr(start, semi == std::string::npos ? std::string::npos : semi - start);
+        std::string pattern
+            = patterns.substr(start, semi == std::string::npos ? std::string::npos : semi - start);
         while (!pattern.empty() && pattern.front() == ' ')
             pattern.erase(0, 1);
         if (!pattern.empty() && glob(pattern.c_str(), name.c_str()))
@@ -104,4 +108,4 @@ bool SaveDialog::execute(Form* owner)
     return true;
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -31,11 +31,11 @@ public:
     // The (description, patterns) pairs of a filter text.
     static std::vector<std::pair<std::string, std::string>> parse_filter(const std::string& filter);
     // The name with the extension rule applied.
-    static std::string apply_default_extension(const std::string& name, const std::string& filter, int filter_index,
-                                               const std::string& default_ext);
+    static std::string apply_default_extension(
+        const std::string& name, const std::string& filter, int filter_index, const std::string& default_ext);
     // Whether a file name matches one of the ";"-separated patterns
     // ("*" and "?" wildcards, letter case ignored).
     static bool matches(const std::string& name, const std::string& patterns);
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

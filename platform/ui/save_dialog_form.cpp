@@ -27,9 +27,10 @@ std::string trimmed(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
-}  // namespace
+} // namespace
 
-SaveDialogForm::SaveDialogForm(const SaveDialog& settings) : m_settings(settings)
+SaveDialogForm::SaveDialogForm(const SaveDialog& settings)
+    : m_settings(settings)
 {
     set_caption(settings.title.empty() ? "다른 이름으로 저장" : settings.title);
     set_border_style(BorderStyle::dialog);
@@ -130,7 +131,10 @@ SaveDialogForm::SaveDialogForm(const SaveDialog& settings) : m_settings(settings
     set_active_control(m_name);
 }
 
-int SaveDialogForm::filter_index() const { return m_types->item_index() + 1; }
+int SaveDialogForm::filter_index() const
+{
+    return m_types->item_index() + 1;
+}
 
 void SaveDialogForm::open_folder(const std::string& folder)
 {
@@ -156,9 +160,9 @@ void SaveDialogForm::refresh()
             continue;
         std::error_code type_ec;
         if (it->is_directory(type_ec))
-            folders.push_back(Entry{name, true});
+            folders.push_back(Entry { name, true });
         else if (SaveDialog::matches(name, patterns))
-            files.push_back(Entry{name, false});
+            files.push_back(Entry { name, false });
     }
     auto by_name = [](const Entry& a, const Entry& b) { return a.name < b.name; };
     std::sort(folders.begin(), folders.end(), by_name);
@@ -184,10 +188,11 @@ bool SaveDialogForm::accept()
         m_name->set_text({});
         return false;
     }
-    const std::string full = SaveDialog::apply_default_extension(path.string(), m_settings.filter, filter_index(),
-                                                                 m_settings.default_ext);
+    const std::string full = SaveDialog::apply_default_extension(
+        path.string(), m_settings.filter, filter_index(), m_settings.default_ext);
     if (m_settings.overwrite_prompt && fs::exists(full, ec)) {
-        const std::string question = fs::path(full).filename().string() + "이(가) 이미 있습니다.\r\n바꾸시겠습니까?";
+        const std::string question
+            = fs::path(full).filename().string() + "이(가) 이미 있습니다.\r\n바꾸시겠습니까?";
         if (message_box(question, caption(), MessageButtons::yes_no, this) != mrYes)
             return false;
     }
@@ -196,4 +201,4 @@ bool SaveDialogForm::accept()
     return true;
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

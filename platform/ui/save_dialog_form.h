@@ -55,4 +55,4 @@ private:
     Button* m_save = nullptr;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -58,30 +58,50 @@ std::uint16_t virtual_key(SDL_Keycode key)
     if (key >= SDLK_F1 && key <= SDLK_F12)
         return static_cast<std::uint16_t>(vk::f1 + (key - SDLK_F1));
     switch (key) {
-    case SDLK_BACKSPACE: return vk::back;
-    case SDLK_TAB: return vk::tab;
+    case SDLK_BACKSPACE:
+        return vk::back;
+    case SDLK_TAB:
+        return vk::tab;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return vk::enter;
-    case SDLK_ESCAPE: return vk::escape;
-    case SDLK_SPACE: return vk::space;
-    case SDLK_PAGEUP: return vk::prior;
-    case SDLK_PAGEDOWN: return vk::next;
-    case SDLK_END: return vk::end;
-    case SDLK_HOME: return vk::home;
-    case SDLK_LEFT: return vk::left;
-    case SDLK_UP: return vk::up;
-    case SDLK_RIGHT: return vk::right;
-    case SDLK_DOWN: return vk::down;
-    case SDLK_INSERT: return vk::insert;
-    case SDLK_DELETE: return vk::del;
+    case SDLK_KP_ENTER:
+        return vk::enter;
+    case SDLK_ESCAPE:
+        return vk::escape;
+    case SDLK_SPACE:
+        return vk::space;
+    case SDLK_PAGEUP:
+        return vk::prior;
+    case SDLK_PAGEDOWN:
+        return vk::next;
+    case SDLK_END:
+        return vk::end;
+    case SDLK_HOME:
+        return vk::home;
+    case SDLK_LEFT:
+        return vk::left;
+    case SDLK_UP:
+        return vk::up;
+    case SDLK_RIGHT:
+        return vk::right;
+    case SDLK_DOWN:
+        return vk::down;
+    case SDLK_INSERT:
+        return vk::insert;
+    case SDLK_DELETE:
+        return vk::del;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return vk::shift;
+    case SDLK_RSHIFT:
+        return vk::shift;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return vk::control;
+    case SDLK_RCTRL:
+        return vk::control;
     case SDLK_LALT:
-    case SDLK_RALT: return vk::alt;
-    case SDLK_APPLICATION: return vk::apps;
-    default: return 0;
+    case SDLK_RALT:
+        return vk::alt;
+    case SDLK_APPLICATION:
+        return vk::apps;
+    default:
+        return 0;
     }
 }
 
@@ -94,7 +114,7 @@ MouseButton button_of(Uint8 button)
     return MouseButton::left;
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::create()
 {
@@ -150,18 +170,21 @@ Form* SdlBackend::form_for(unsigned window_id) const
 void SdlBackend::show_window(Form& form)
 {
     SDL_Window* window = window_of(form);
-    const Point origin = form.client_to_screen(Point{0, 0});
+    const Point origin = form.client_to_screen(Point { 0, 0 });
     const int w = std::max(1, form.client_width());
     const int h = std::max(1, form.client_height());
     if (!window) {
         Uint32 flags = SDL_WINDOW_HIDDEN;
         if (form.popup())
-            flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
+            flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR
+                | SDL_WINDOW_ALWAYS_ON_TOP;
         else if (form.border_style() == BorderStyle::none)
             flags |= SDL_WINDOW_BORDERLESS;
-        else if (form.border_style() == BorderStyle::sizeable || form.border_style() == BorderStyle::size_tool_win)
+        else if (form.border_style() == BorderStyle::sizeable
+            || form.border_style() == BorderStyle::size_tool_win)
             flags |= SDL_WINDOW_RESIZABLE;
-        if (form.border_style() == BorderStyle::tool_window || form.border_style() == BorderStyle::size_tool_win)
+        if (form.border_style() == BorderStyle::tool_window
+            || form.border_style() == BorderStyle::size_tool_win)
             flags |= SDL_WINDOW_UTILITY;
         if (form.window_state() == WindowState::maximized)
             flags |= SDL_WINDOW_MAXIMIZED | SDL_WINDOW_RESIZABLE;
@@ -219,9 +242,15 @@ void SdlBackend::update_window(Form& form)
     m_dirty.insert(&form);
 }
 
-void SdlBackend::invalidate(Form& form) { m_dirty.insert(&form); }
+void SdlBackend::invalidate(Form& form)
+{
+    m_dirty.insert(&form);
+}
 
-void SdlBackend::run_modal(Form&) { process_events(true); }
+void SdlBackend::run_modal(Form&)
+{
+    process_events(true);
+}
 
 void SdlBackend::present(Form& form)
 {
@@ -239,7 +268,7 @@ void SdlBackend::present(Form& form)
     if (SDL_LockSurface(target) != 0)
         return;
     SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(source),
-                      cairo_image_surface_get_stride(source), target->format->format, target->pixels, target->pitch);
+        cairo_image_surface_get_stride(source), target->format->format, target->pixels, target->pitch);
     SDL_UnlockSurface(target);
     SDL_UpdateWindowSurface(window);
 }
@@ -290,8 +319,11 @@ void SdlBackend::handle(const SDL_Event& event)
             form->native_resized(event.window.data1, event.window.data2);
             m_dirty.insert(form);
             break;
-        case SDL_WINDOWEVENT_MOVED: form->native_moved(Point{event.window.data1, event.window.data2}); break;
-        default: break;
+        case SDL_WINDOWEVENT_MOVED:
+            form->native_moved(Point { event.window.data1, event.window.data2 });
+            break;
+        default:
+            break;
         }
         break;
     }
@@ -300,7 +332,7 @@ void SdlBackend::handle(const SDL_Event& event)
         Form* form = form_for(event.button.windowID);
         if (!form)
             return;
-        const Point p{event.button.x, event.button.y};
+        const Point p { event.button.x, event.button.y };
         m_mouse = p;
         ShiftState shift = modifiers();
         if (event.type == SDL_MOUSEBUTTONDOWN) {
@@ -324,7 +356,7 @@ void SdlBackend::handle(const SDL_Event& event)
         Form* form = form_for(event.motion.windowID);
         if (!form)
             return;
-        m_mouse = Point{event.motion.x, event.motion.y};
+        m_mouse = Point { event.motion.x, event.motion.y };
         guard([&] { form->dispatch_mouse_move(m_mouse, modifiers()); });
         break;
     }
@@ -367,16 +399,17 @@ void SdlBackend::handle(const SDL_Event& event)
         guard([&] { form->dispatch_composition(text); });
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
 Size SdlBackend::screen_size() const
 {
-    SDL_Rect bounds{};
+    SDL_Rect bounds {};
     if (SDL_GetDisplayBounds(0, &bounds) != 0)
-        return Size{1920, 1080};
-    return Size{bounds.w, bounds.h};
+        return Size { 1920, 1080 };
+    return Size { bounds.w, bounds.h };
 }
 
 std::string SdlBackend::clipboard_text()
@@ -387,18 +420,32 @@ std::string SdlBackend::clipboard_text()
     return out;
 }
 
-void SdlBackend::set_clipboard_text(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void SdlBackend::set_clipboard_text(const std::string& text)
+{
+    SDL_SetClipboardText(text.c_str());
+}
 
 void SdlBackend::set_cursor(Cursor cursor)
 {
     SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
     switch (cursor) {
-    case Cursor::hand: id = SDL_SYSTEM_CURSOR_HAND; break;
-    case Cursor::ibeam: id = SDL_SYSTEM_CURSOR_IBEAM; break;
-    case Cursor::wait: id = SDL_SYSTEM_CURSOR_WAIT; break;
-    case Cursor::size_we: id = SDL_SYSTEM_CURSOR_SIZEWE; break;
-    case Cursor::size_ns: id = SDL_SYSTEM_CURSOR_SIZENS; break;
-    case Cursor::standard: break;
+    case Cursor::hand:
+        id = SDL_SYSTEM_CURSOR_HAND;
+        break;
+    case Cursor::ibeam:
+        id = SDL_SYSTEM_CURSOR_IBEAM;
+        break;
+    case Cursor::wait:
+        id = SDL_SYSTEM_CURSOR_WAIT;
+        break;
+    case Cursor::size_we:
+        id = SDL_SYSTEM_CURSOR_SIZEWE;
+        break;
+    case Cursor::size_ns:
+        id = SDL_SYSTEM_CURSOR_SIZENS;
+        break;
+    case Cursor::standard:
+        break;
     }
     auto it = m_cursors.find(cursor);
     if (it == m_cursors.end())
@@ -413,8 +460,8 @@ void SdlBackend::set_text_input(Form&, bool on, const Rect& caret)
     // IME's window follows the caret.
     if (!on)
         return;
-    SDL_Rect r{caret.left, caret.top, std::max(1, caret.width()), std::max(1, caret.height())};
+    SDL_Rect r { caret.left, caret.top, std::max(1, caret.width()), std::max(1, caret.height()) };
     SDL_SetTextInputRect(&r);
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -51,4 +51,4 @@ private:
     Point m_mouse;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -32,7 +32,7 @@ void Shape::set_brush(const Brush& brush)
 
 void Shape::paint(Canvas& canvas)
 {
-    Rect r{0, 0, width(), height()};
+    Rect r { 0, 0, width(), height() };
     if (m_shape == ShapeType::square || m_shape == ShapeType::round_square || m_shape == ShapeType::circle) {
         const int side = std::min(width(), height());
         r = Rect::from_size((width() - side) / 2, (height() - side) / 2, side, side);
@@ -41,14 +41,20 @@ void Shape::paint(Canvas& canvas)
     canvas.brush() = m_brush;
     switch (m_shape) {
     case ShapeType::rectangle:
-    case ShapeType::square: canvas.rectangle(r); break;
+    case ShapeType::square:
+        canvas.rectangle(r);
+        break;
     case ShapeType::round_rect:
-    case ShapeType::round_square: canvas.round_rect(r, std::min(r.width(), r.height()) / 8); break;
+    case ShapeType::round_square:
+        canvas.round_rect(r, std::min(r.width(), r.height()) / 8);
+        break;
     case ShapeType::ellipse:
-    case ShapeType::circle: canvas.ellipse(r); break;
+    case ShapeType::circle:
+        canvas.ellipse(r);
+        break;
     }
-    canvas.pen() = Pen{};
-    canvas.brush() = Brush{};
+    canvas.pen() = Pen {};
+    canvas.brush() = Brush {};
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -29,4 +29,4 @@ private:
     Brush m_brush;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -16,4 +16,4 @@ enum ShiftFlag : unsigned {
 };
 using ShiftState = unsigned;
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

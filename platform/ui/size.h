@@ -10,4 +10,4 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

@@ -22,7 +22,7 @@ void StatusBar::check(int index) const
 
 int StatusBar::add_panel(int width, const std::string& text, HAlign alignment)
 {
-    m_panels.push_back(Panel{text, width, alignment});
+    m_panels.push_back(Panel { text, width, alignment });
     invalidate();
     return panel_count() - 1;
 }
@@ -63,7 +63,7 @@ Rect StatusBar::panel_rect(int index) const
         x += m_panels[i].width + 2;
     const bool last = index == panel_count() - 1;
     const int right = last ? width() - (m_size_grip ? 16 : 0) : x + m_panels[index].width;
-    return Rect{x, 2, std::max(x, right), height()};
+    return Rect { x, 2, std::max(x, right), height() };
 }
 
 void StatusBar::set_simple_panel(bool value)
@@ -86,7 +86,7 @@ void StatusBar::set_size_grip(bool value)
 
 void StatusBar::paint(Canvas& canvas)
 {
-    const Rect r{0, 0, width(), height()};
+    const Rect r { 0, 0, width(), height() };
     canvas.gradient(r, rgb(242, 241, 234), clBtnFace);
     canvas.line(0, 0, width(), 0, clBtnShadow);
     canvas.set_font(font());
@@ -95,7 +95,7 @@ void StatusBar::paint(Canvas& canvas)
     tf.v_align = VAlign::center;
     tf.end_ellipsis = true;
     if (m_simple) {
-        canvas.text_rect(Rect{4, 2, width() - 18, height()}, m_simple_text, tf);
+        canvas.text_rect(Rect { 4, 2, width() - 18, height() }, m_simple_text, tf);
     } else {
         for (int i = 0; i < panel_count(); ++i) {
             const Rect pr = panel_rect(i);
@@ -113,10 +113,10 @@ void StatusBar::paint(Canvas& canvas)
             const int x = width() - 4 - i * 4;
             for (int j = 0; j <= i; ++j) {
                 const int y = height() - 4 - j * 4;
-                canvas.fill_rect(Rect{x - 1, y - 1, x + 1, y + 1}, clBtnShadow);
+                canvas.fill_rect(Rect { x - 1, y - 1, x + 1, y + 1 }, clBtnShadow);
             }
         }
     }
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

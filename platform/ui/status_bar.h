@@ -45,4 +45,4 @@ private:
     bool m_size_grip = true;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

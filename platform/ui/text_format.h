@@ -16,4 +16,4 @@ struct TextFormat {
     bool clip = true;
 };
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

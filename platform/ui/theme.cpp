@@ -15,7 +15,7 @@ void draw_button(Canvas& canvas, const Rect& rect, bool pressed, bool hot, bool 
         canvas.gradient(inner, rgb(226, 226, 218), rgb(242, 241, 236));
     else
         canvas.gradient(inner, rgb(255, 255, 255), rgb(233, 231, 222));
-    canvas.pen() = Pen{enabled ? button_border : disabled_border, 1, PenStyle::solid};
+    canvas.pen() = Pen { enabled ? button_border : disabled_border, 1, PenStyle::solid };
     canvas.brush().style = BrushStyle::clear;
     canvas.round_rect(rect, 3);
     canvas.brush().style = BrushStyle::solid;
@@ -54,31 +54,31 @@ void draw_check_box(Canvas& canvas, const Rect& box, bool checked, bool hot, boo
 
 void draw_radio_button(Canvas& canvas, const Rect& box, bool checked, bool hot, bool enabled)
 {
-    canvas.pen() = Pen{enabled ? rgb(28, 81, 128) : disabled_border, 1, PenStyle::solid};
-    canvas.brush() = Brush{rgb(244, 244, 240), BrushStyle::solid};
+    canvas.pen() = Pen { enabled ? rgb(28, 81, 128) : disabled_border, 1, PenStyle::solid };
+    canvas.brush() = Brush { rgb(244, 244, 240), BrushStyle::solid };
     canvas.ellipse(box);
     if (hot && enabled) {
-        canvas.pen() = Pen{hot_border, 1, PenStyle::solid};
+        canvas.pen() = Pen { hot_border, 1, PenStyle::solid };
         canvas.brush().style = BrushStyle::clear;
         canvas.ellipse(box.inflated(-1, -1));
         canvas.brush().style = BrushStyle::solid;
     }
     if (checked) {
         const Color dot = enabled ? rgb(33, 161, 33) : disabled_border;
-        canvas.pen() = Pen{dot, 1, PenStyle::solid};
-        canvas.brush() = Brush{dot, BrushStyle::solid};
+        canvas.pen() = Pen { dot, 1, PenStyle::solid };
+        canvas.brush() = Brush { dot, BrushStyle::solid };
         const int cx = (box.left + box.right) / 2;
         const int cy = (box.top + box.bottom) / 2;
-        canvas.ellipse(Rect{cx - 3, cy - 3, cx + 3, cy + 3});
+        canvas.ellipse(Rect { cx - 3, cy - 3, cx + 3, cy + 3 });
     }
-    canvas.brush() = Brush{};
-    canvas.pen() = Pen{};
+    canvas.brush() = Brush {};
+    canvas.pen() = Pen {};
 }
 
 void draw_focus_rect(Canvas& canvas, const Rect& rect)
 {
     const Pen saved = canvas.pen();
-    canvas.pen() = Pen{clBlack, 1, PenStyle::dot};
+    canvas.pen() = Pen { clBlack, 1, PenStyle::dot };
     canvas.brush().style = BrushStyle::clear;
     canvas.rectangle(rect);
     canvas.brush().style = BrushStyle::solid;
@@ -101,10 +101,18 @@ void draw_arrow(Canvas& canvas, const Rect& rect, Arrow direction, Color color)
     const int cy = (rect.top + rect.bottom) / 2;
     for (int i = 0; i < 4; ++i) {
         switch (direction) {
-        case Arrow::down: canvas.line(cx - 3 + i, cy - 1 + i, cx + 4 - i, cy - 1 + i, color); break;
-        case Arrow::up: canvas.line(cx - 3 + i, cy + 2 - i, cx + 4 - i, cy + 2 - i, color); break;
-        case Arrow::right: canvas.line(cx - 1 + i, cy - 3 + i, cx - 1 + i, cy + 4 - i, color); break;
-        case Arrow::left: canvas.line(cx + 2 - i, cy - 3 + i, cx + 2 - i, cy + 4 - i, color); break;
+        case Arrow::down:
+            canvas.line(cx - 3 + i, cy - 1 + i, cx + 4 - i, cy - 1 + i, color);
+            break;
+        case Arrow::up:
+            canvas.line(cx - 3 + i, cy + 2 - i, cx + 4 - i, cy + 2 - i, color);
+            break;
+        case Arrow::right:
+            canvas.line(cx - 1 + i, cy - 3 + i, cx - 1 + i, cy + 4 - i, color);
+            break;
+        case Arrow::left:
+            canvas.line(cx + 2 - i, cy - 3 + i, cx + 2 - i, cy + 4 - i, color);
+            break;
         }
     }
 }
@@ -117,7 +125,7 @@ void draw_scroll_button(Canvas& canvas, const Rect& rect, Arrow direction, bool 
         canvas.gradient(face, rgb(166, 189, 245), rgb(196, 213, 250));
     else
         canvas.gradient(face, rgb(231, 238, 253), rgb(196, 213, 250));
-    canvas.pen() = Pen{rgb(164, 185, 236), 1, PenStyle::solid};
+    canvas.pen() = Pen { rgb(164, 185, 236), 1, PenStyle::solid };
     canvas.brush().style = BrushStyle::clear;
     canvas.round_rect(face, 2);
     canvas.brush().style = BrushStyle::solid;
@@ -128,7 +136,7 @@ void draw_scroll_thumb(Canvas& canvas, const Rect& rect)
 {
     const Rect face = rect.inflated(-1, 0);
     canvas.gradient(face, rgb(202, 218, 251), rgb(178, 199, 246), false);
-    canvas.pen() = Pen{rgb(154, 176, 225), 1, PenStyle::solid};
+    canvas.pen() = Pen { rgb(154, 176, 225), 1, PenStyle::solid };
     canvas.brush().style = BrushStyle::clear;
     canvas.round_rect(face, 2);
     canvas.brush().style = BrushStyle::solid;
@@ -138,6 +146,9 @@ void draw_scroll_thumb(Canvas& canvas, const Rect& rect)
             canvas.line(face.left + 4, cy + i, face.right - 4, cy + i, rgb(238, 244, 254));
 }
 
-void draw_scroll_track(Canvas& canvas, const Rect& rect) { canvas.fill_rect(rect, rgb(243, 243, 240)); }
+void draw_scroll_track(Canvas& canvas, const Rect& rect)
+{
+    canvas.fill_rect(rect, rgb(243, 243, 240));
+}
 
-}  // namespace tavlo::ui::theme
+} // namespace tavlo::ui::theme

@@ -32,4 +32,4 @@ void draw_scroll_button(Canvas& canvas, const Rect& rect, Arrow direction, bool 
 void draw_scroll_thumb(Canvas& canvas, const Rect& rect);
 void draw_scroll_track(Canvas& canvas, const Rect& rect);
 
-}  // namespace tavlo::ui::theme
+} // namespace tavlo::ui::theme

@@ -78,4 +78,4 @@ std::string utf8_encode(std::u32string_view text)
     return out;
 }
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

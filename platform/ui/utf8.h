@@ -10,4 +10,4 @@ std::u32string utf8_decode(std::string_view text);
 std::string utf8_encode(std::u32string_view text);
 std::string utf8_encode(char32_t ch);
 
-}  // namespace tavlo::ui
+} // namespace tavlo::ui

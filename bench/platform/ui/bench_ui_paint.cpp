@@ -80,7 +80,7 @@ void BM_ScreenshotPng(benchmark::State& state)
 }
 BENCHMARK(BM_ScreenshotPng)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -37,7 +37,7 @@ struct FontCase {
     const char* face;
 };
 
-class FontMapping : public testing::TestWithParam<FontCase> {};
+class FontMapping : public testing::TestWithParam<FontCase> { };
 
 TEST_P(FontMapping, SystemNamesResolveToTheProjectsFaces)
 {
@@ -45,16 +45,15 @@ TEST_P(FontMapping, SystemNamesResolveToTheProjectsFaces)
     EXPECT_EQ(FontMap::instance().resolved_family(Font(c.requested, 9), c.sample), c.face);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faces, FontMapping,
-    testing::Values(FontCase{"Gulim", "굴림", "가나다", "NanumGothic"},
-                    FontCase{"GulimLatin", "굴림", "Abc", "NanumGothic"},
-                    FontCase{"GulimChe", "굴림체", "가나다", "NanumGothicCoding"},
-                    FontCase{"Verdana", "Verdana", "Abc", "DejaVu Sans"},
-                    FontCase{"VerdanaHangulFallsBack", "Verdana", "가나다", "NanumGothic"},
-                    FontCase{"SansSerif", "sans-serif", "Abc", "DejaVu Sans"},
-                    FontCase{"Monospace", "monospace", "Abc", "DejaVu Sans Mono"},
-                    FontCase{"UnknownFace", "No Such Face", "Abc", "DejaVu Sans"}),
+INSTANTIATE_TEST_SUITE_P(Faces, FontMapping,
+    testing::Values(FontCase { "Gulim", "굴림", "가나다", "NanumGothic" },
+        FontCase { "GulimLatin", "굴림", "Abc", "NanumGothic" },
+        FontCase { "GulimChe", "굴림체", "가나다", "NanumGothicCoding" },
+        FontCase { "Verdana", "Verdana", "Abc", "DejaVu Sans" },
+        FontCase { "VerdanaHangulFallsBack", "Verdana", "가나다", "NanumGothic" },
+        FontCase { "SansSerif", "sans-serif", "Abc", "DejaVu Sans" },
+        FontCase { "Monospace", "monospace", "Abc", "DejaVu Sans Mono" },
+        FontCase { "UnknownFace", "No Such Face", "Abc", "DejaVu Sans" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FontMapSetUp, ReadsTheConfigurationBesideTheLibrary)
@@ -83,7 +82,7 @@ TEST(Font, PointsAndPixelsFollowTheClassicConvention)
     f.set_style(fsBold | fsUnderline);
     EXPECT_EQ(notices, 1);
     Font copy = f;
-    copy.set_color(clRed);  // the copy carries no notice of its source
+    copy.set_color(clRed); // the copy carries no notice of its source
     EXPECT_EQ(notices, 1);
 }
 
@@ -119,7 +118,7 @@ TEST(Canvas, TextRectAlignsWrapsAndEllipsises)
     Canvas canvas(pic);
     canvas.set_font(Font("Verdana", 8));
     canvas.brush().style = BrushStyle::clear;
-    const Rect box{0, 0, 200, 100};
+    const Rect box { 0, 0, 200, 100 };
     const int w = canvas.text_width("Middle");
     TextFormat centre;
     centre.h_align = HAlign::center;
@@ -155,16 +154,16 @@ TEST(Canvas, LinesAndFramesSitOnWholePixels)
     canvas.line(2, 5, 8, 5, clBlack);
     EXPECT_EQ(pic.pixel(2, 5), clBlack);
     EXPECT_EQ(pic.pixel(7, 5), clBlack);
-    EXPECT_EQ(pic.pixel(8, 5), clWhite);  // the end point is not drawn
+    EXPECT_EQ(pic.pixel(8, 5), clWhite); // the end point is not drawn
     EXPECT_EQ(pic.pixel(2, 4), clWhite);
-    canvas.frame_rect(Rect{0, 0, 10, 10}, clRed);
+    canvas.frame_rect(Rect { 0, 0, 10, 10 }, clRed);
     EXPECT_EQ(pic.pixel(0, 0), clRed);
     EXPECT_EQ(pic.pixel(9, 9), clRed);
     EXPECT_EQ(pic.pixel(1, 1), clWhite);
 }
 
 std::vector<std::uint8_t> bmp_file(int width, int height, int bpp, const std::vector<std::uint8_t>& pixels,
-                                   const std::vector<std::uint8_t>& palette = {})
+    const std::vector<std::uint8_t>& palette = {})
 {
     std::vector<std::uint8_t> out(54 + palette.size());
     auto put32 = [&](std::size_t at, std::uint32_t v) {
@@ -190,7 +189,7 @@ std::vector<std::uint8_t> bmp_file(int width, int height, int bpp, const std::ve
 TEST(Picture, LoadsBitmapsOfSeveralDepths)
 {
     // 2 x 2, 24 bits, bottom-up rows padded to 4 bytes: red, green / blue, white.
-    const auto bmp24 = bmp_file(2, 2, 24, {255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0});
+    const auto bmp24 = bmp_file(2, 2, 24, { 255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0 });
     Picture p;
     p.load_from_bytes(bmp24);
     ASSERT_EQ(p.width(), 2);
@@ -201,7 +200,7 @@ TEST(Picture, LoadsBitmapsOfSeveralDepths)
 
     // 8 bits with a two-colour palette; a bare bitmap without the file header
     // (as bitmap resources store it) loads too.
-    const auto bmp8 = bmp_file(1, 1, 8, {1, 0, 0, 0}, {0, 0, 0, 0, 0, 128, 0, 0});
+    const auto bmp8 = bmp_file(1, 1, 8, { 1, 0, 0, 0 }, { 0, 0, 0, 0, 0, 128, 0, 0 });
     p.load_from_bytes(bmp8);
     EXPECT_EQ(p.pixel(0, 0), rgb(0, 128, 0));
     p.load_from_bytes(std::vector<std::uint8_t>(bmp8.begin() + 14, bmp8.end()));
@@ -214,19 +213,19 @@ TEST(Picture, DamagedDataIsRefusedAndTheOldPictureKept)
     const auto good = bmp_file(2, 2, 24, std::vector<std::uint8_t>(16, 0));
     std::vector<std::vector<std::uint8_t>> bad = {
         {},
-        {'B', 'M', 1, 2},
-        std::vector<std::uint8_t>(good.begin(), good.end() - 4),  // pixels cut short
-        {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0},    // PNG signature only
-        {'G', 'I', 'F', '8', '9', 'a'},
+        { 'B', 'M', 1, 2 },
+        std::vector<std::uint8_t>(good.begin(), good.end() - 4), // pixels cut short
+        { 0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0 }, // PNG signature only
+        { 'G', 'I', 'F', '8', '9', 'a' },
     };
     auto huge = good;
     huge[18] = 0xFF;
     huge[19] = 0xFF;
     huge[20] = 0xFF;
-    huge[21] = 0x7F;  // width 2^31 - 1
+    huge[21] = 0x7F; // width 2^31 - 1
     bad.push_back(huge);
     auto rle = good;
-    rle[30] = 1;  // run-length compression
+    rle[30] = 1; // run-length compression
     bad.push_back(rle);
     for (const auto& bytes : bad) {
         EXPECT_THROW(p.load_from_bytes(bytes), std::runtime_error);
@@ -245,7 +244,7 @@ TEST(Picture, PngRoundTripAndStretchDraw)
 
     Picture target(40, 20, clWhite);
     Canvas canvas(target);
-    canvas.stretch_draw(Rect{0, 0, 40, 20}, back);
+    canvas.stretch_draw(Rect { 0, 0, 40, 20 }, back);
     EXPECT_EQ(target.pixel(20, 10), clBlue);
     EXPECT_EQ(target.pixel(39, 19), clBlue);
 
@@ -254,5 +253,5 @@ TEST(Picture, PngRoundTripAndStretchDraw)
     EXPECT_EQ(keyed.alpha(0, 0), 0);
 }
 
-}  // namespace
-}  // namespace tavlo::ui
+} // namespace
+} // namespace tavlo::ui

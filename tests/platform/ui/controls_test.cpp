@@ -53,13 +53,13 @@ TEST_F(UiTest, MaximumLengthCountsCodePageBytes)
     const std::string fourteen = "가나다라마바사아자차카타파하";
     IS::text_input(f.edit, fourteen);
     EXPECT_EQ(f.edit.text(), fourteen);
-    IS::text_input(f.edit, "한");  // a 15th syllable would need bytes 29 and 30
+    IS::text_input(f.edit, "한"); // a 15th syllable would need bytes 29 and 30
     EXPECT_EQ(f.edit.text(), fourteen);
     IS::type(f.edit, "A");
     EXPECT_EQ(f.edit.text(), fourteen);
 
     // One byte left: a Latin letter fits, a syllable does not.
-    f.edit.set_text("가나다라마바사아자차카타파");  // 26 bytes
+    f.edit.set_text("가나다라마바사아자차카타파"); // 26 bytes
     f.edit.set_sel_start(100);
     IS::type(f.edit, "A");
     IS::text_input(f.edit, "하");
@@ -92,7 +92,7 @@ TEST_F(UiTest, KeyPressFilterMayChangeOrSwallowCharacters)
     EXPECT_EQ(f.edit.text(), "12");
     IS::press_key(f.edit, vk::back);
     EXPECT_EQ(f.edit.text(), "1");
-    EXPECT_EQ(seen, (std::vector<char32_t>{U'1', U'a', U'2', U'3', 8}));
+    EXPECT_EQ(seen, (std::vector<char32_t> { U'1', U'a', U'2', U'3', 8 }));
 
     // Swallowing Ctrl+V's character (22) blocks the paste; a filter may also
     // change what is typed.
@@ -130,9 +130,9 @@ TEST_F(UiTest, EditingKeysSelectionAndClipboard)
     IS::press_key(f.edit, vk::del);
     EXPECT_EQ(f.edit.text(), "lo world");
     // A click places the caret; a double click selects the word.
-    IS::click_at(f.edit, Point{3, 10});
+    IS::click_at(f.edit, Point { 3, 10 });
     EXPECT_EQ(f.edit.caret(), 0);
-    IS::double_click_at(f.edit, Point{4, 10});
+    IS::double_click_at(f.edit, Point { 4, 10 });
     EXPECT_EQ(f.edit.sel_text(), "lo");
     // Pasting several lines keeps the first.
     Application::instance().set_clipboard_text("one\r\ntwo");
@@ -158,8 +158,8 @@ TEST_F(UiTest, TabEnterAndEscapeFollowTheDialogRules)
     ok.set_modal_result(mrOk);
     cancel.set_cancel(true);
     cancel.set_modal_result(mrCancel);
-    b.set_tab_order(0);  // b comes before a
-    form.set_active_control(&a);  // remembered while hidden, focused on show
+    b.set_tab_order(0); // b comes before a
+    form.set_active_control(&a); // remembered while hidden, focused on show
     int entered = 0;
     a.on_enter = [&](Control&) { ++entered; };
     form.show();
@@ -181,8 +181,8 @@ TEST_F(UiTest, TabEnterAndEscapeFollowTheDialogRules)
     });
     results.push_back(form.show_modal());
     results.push_back(form.show_modal());
-    EXPECT_EQ(results, (std::vector<ModalResult>{mrOk, mrCancel}));
-    EXPECT_EQ(enter_seen, 0);  // the default button took Enter
+    EXPECT_EQ(results, (std::vector<ModalResult> { mrOk, mrCancel }));
+    EXPECT_EQ(enter_seen, 0); // the default button took Enter
 
     // Without a default button Enter reaches the edit's own handler.
     ok.set_default(false);
@@ -212,7 +212,8 @@ TEST_F(UiTest, ModalWindowsWithoutDriverCloseAtOnceAndAreLogged)
 
     const auto& log = app.modal_log();
     ASSERT_EQ(log.size(), 5u);
-    const std::vector<std::string> kinds = {"message_box", "message_box", "message_box", "form", "save_dialog"};
+    const std::vector<std::string> kinds
+        = { "message_box", "message_box", "message_box", "form", "save_dialog" };
     for (std::size_t i = 0; i < log.size(); ++i) {
         EXPECT_EQ(log[i].kind, kinds[i]);
         EXPECT_FALSE(log[i].driven);
@@ -250,7 +251,7 @@ TEST_F(UiTest, PopupMenuAcceleratorsChooseItemsAfterTheMenuCloses)
     add("숨기기취소 (&X)", "NHideCancel").set_enabled(false);
     grid.set_popup_menu(&menu);
 
-    std::vector<char32_t> keys = {U'w'};
+    std::vector<char32_t> keys = { U'w' };
     std::vector<std::uint8_t> screenshot;
     Application::instance().set_modal_driver([&](Form& f) {
         auto& window = dynamic_cast<MenuWindow&>(f);
@@ -261,21 +262,21 @@ TEST_F(UiTest, PopupMenuAcceleratorsChooseItemsAfterTheMenuCloses)
         for (char32_t k : keys)
             window.dispatch_key_press(k);
     });
-    IS::click(grid, MouseButton::right);  // right click opens the menu
-    EXPECT_EQ(clicked, std::vector<std::string>{"NHide"});
+    IS::click(grid, MouseButton::right); // right click opens the menu
+    EXPECT_EQ(clicked, std::vector<std::string> { "NHide" });
     EXPECT_EQ(Application::instance().modal_log().back().kind, "popup_menu");
     EXPECT_EQ(Application::instance().modal_log().back().text, "숨기기 (&W)");
 
-    keys = {U'X'};  // a disabled item's accelerator does nothing
+    keys = { U'X' }; // a disabled item's accelerator does nothing
     EXPECT_EQ(menu.popup(10, 10), nullptr);
     keys = {};
     Application::instance().set_modal_driver([&](Form& f) {
         auto& window = dynamic_cast<MenuWindow&>(f);
         const Rect r = window.item_rect(*menu.find("NFilterCancel"));
-        IS::click_at(window, Point{r.left + 30, (r.top + r.bottom) / 2});
+        IS::click_at(window, Point { r.left + 30, (r.top + r.bottom) / 2 });
     });
     EXPECT_EQ(menu.popup(10, 10), menu.find("NFilterCancel"));
-    EXPECT_EQ(clicked, (std::vector<std::string>{"NHide", "NFilterCancel"}));
+    EXPECT_EQ(clicked, (std::vector<std::string> { "NHide", "NFilterCancel" }));
 
     // Without a driver the menu closes with nothing chosen; with the menu
     // switched off a right click shows nothing.
@@ -399,10 +400,10 @@ TEST_F(UiTest, CheckRadioComboAndAccelerators)
     IS::click(no);
     EXPECT_TRUE(no.checked());
     EXPECT_FALSE(yes.checked());
-    EXPECT_TRUE(other_group.checked());  // another parent, another group
+    EXPECT_TRUE(other_group.checked()); // another parent, another group
     IS::press_key(form, 'M', ssAlt);
     EXPECT_TRUE(check.checked());
-    check.set_checked(false);  // the classic library clicks here too
+    check.set_checked(false); // the classic library clicks here too
     EXPECT_EQ(check_clicks, 2);
 
     // The editable combo raises its inner edit's keys as its own.
@@ -418,7 +419,7 @@ TEST_F(UiTest, CheckRadioComboAndAccelerators)
     IS::type(form, "15x0");
     IS::press_key(form, vk::enter);
     EXPECT_EQ(applied, "150");
-    IS::click_at(zoom, Point{zoom.width() - 8, zoom.height() / 2});  // the drop button
+    IS::click_at(zoom, Point { zoom.width() - 8, zoom.height() / 2 }); // the drop button
     ASSERT_TRUE(zoom.dropped_down());
     IS::click_item(*zoom.drop_list(), 0);
     EXPECT_EQ(applied, "10%");
@@ -505,7 +506,7 @@ struct ExtensionCase {
     const char* expected;
 };
 
-class DefaultExtension : public testing::TestWithParam<ExtensionCase> {};
+class DefaultExtension : public testing::TestWithParam<ExtensionCase> { };
 
 TEST_P(DefaultExtension, TheChosenFiltersExtensionIsAppended)
 {
@@ -514,14 +515,13 @@ TEST_P(DefaultExtension, TheChosenFiltersExtensionIsAppended)
     EXPECT_EQ(SaveDialog::apply_default_extension(c.file, filter, c.filter_index, c.default_ext), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, DefaultExtension,
-    testing::Values(ExtensionCase{"Excel", "report", 1, "xls", "report.XLS"},
-                    ExtensionCase{"Text", "report", 2, "xls", "report.TXT"},
-                    ExtensionCase{"AllFilesTakesDefault", "report", 3, ".xls", "report.xls"},
-                    ExtensionCase{"KeepsOwnExtension", "report.csv", 1, "xls", "report.csv"},
-                    ExtensionCase{"NoDefaultNoChange", "report", 1, "", "report"},
-                    ExtensionCase{"BadIndexTakesDefault", "report", 9, "xls", "report.xls"}),
+INSTANTIATE_TEST_SUITE_P(Names, DefaultExtension,
+    testing::Values(ExtensionCase { "Excel", "report", 1, "xls", "report.XLS" },
+        ExtensionCase { "Text", "report", 2, "xls", "report.TXT" },
+        ExtensionCase { "AllFilesTakesDefault", "report", 3, ".xls", "report.xls" },
+        ExtensionCase { "KeepsOwnExtension", "report.csv", 1, "xls", "report.csv" },
+        ExtensionCase { "NoDefaultNoChange", "report", 1, "", "report" },
+        ExtensionCase { "BadIndexTakesDefault", "report", 9, "xls", "report.xls" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveDialogFilter, ParsesPairsAndMatchesPatterns)
@@ -537,5 +537,5 @@ TEST(SaveDialogFilter, ParsesPairsAndMatchesPatterns)
     EXPECT_TRUE(SaveDialog::parse_filter("").empty());
 }
 
-}  // namespace
-}  // namespace tavlo::ui
+} // namespace
+} // namespace tavlo::ui

@@ -37,10 +37,10 @@ Picture make_logo()
 {
     Picture logo(34, 26, clNone);
     Canvas c(logo);
-    c.gradient(Rect{0, 0, 34, 26}, rgb(255, 255, 255), rgb(200, 240, 248));
-    c.pen() = Pen{rgb(0, 120, 140), 2, PenStyle::solid};
-    c.brush() = Brush{rgb(255, 200, 60), BrushStyle::solid};
-    c.ellipse(Rect{5, 3, 29, 23});
+    c.gradient(Rect { 0, 0, 34, 26 }, rgb(255, 255, 255), rgb(200, 240, 248));
+    c.pen() = Pen { rgb(0, 120, 140), 2, PenStyle::solid };
+    c.brush() = Brush { rgb(255, 200, 60), BrushStyle::solid };
+    c.ellipse(Rect { 5, 3, 29, 23 });
     // Through PNG bytes and back, as pictures arrive from resources.
     Picture loaded;
     loaded.load_from_bytes(logo.save_png());
@@ -95,7 +95,7 @@ public:
         region = &add<ComboBox>();
         region->set_style(ComboStyle::drop_down_list);
         region->set_bounds(90, 112, 120, 21);
-        for (const char* r : {"서울", "부산", "대구", "인천"})
+        for (const char* r : { "서울", "부산", "대구", "인천" })
             region->add_item(r);
         region->set_item_index(0);
 
@@ -116,21 +116,21 @@ public:
 
         Shape& frame = add<Shape>();
         frame.set_bounds(296, 54, 130, 150);
-        frame.set_pen(Pen{rgb(181, 178, 181), 1, PenStyle::solid});
-        frame.set_brush(Brush{clWhite, BrushStyle::clear});
+        frame.set_pen(Pen { rgb(181, 178, 181), 1, PenStyle::solid });
+        frame.set_brush(Brush { clWhite, BrushStyle::clear });
         label("관심 상품", 304, 60);
         products = &add<ListBox>();
         products->set_bounds(304, 78, 114, 118);
         products->set_multi_select(true);
-        for (const char* p : {"예금", "적금", "대출", "펀드", "보험", "외환", "카드", "연금"})
+        for (const char* p : { "예금", "적금", "대출", "펀드", "보험", "외환", "카드", "연금" })
             products->add_item(p);
 
         confirm = &add<Button>();
         confirm->set_caption("확인 요청(&C)");
         confirm->set_bounds(16, 226, 100, 25);
         confirm->on_click = [this](Control&) {
-            const ModalResult r =
-                message_box("입력한 내용으로\r\n등록하시겠습니까?", "확인", MessageButtons::yes_no, this);
+            const ModalResult r
+                = message_box("입력한 내용으로\r\n등록하시겠습니까?", "확인", MessageButtons::yes_no, this);
             status->set_panel_text(1, r == mrYes ? "예" : "아니요");
         };
         ok = &add<Button>();
@@ -191,7 +191,7 @@ TEST_F(UiTest, DialogWithEveryControlDrivenHeadless)
         IS::click(*d.name);
         IS::press_key(d, vk::end);
         screenshot = Application::instance().screenshot(d);
-        IS::press_key(d, vk::enter);  // the default button
+        IS::press_key(d, vk::enter); // the default button
     });
 
     EXPECT_EQ(dialog.show_modal(), mrOk);
@@ -264,7 +264,7 @@ TEST_F(UiTest, ControlStatesLookRight)
     r2.set_bounds(300, 76, 60, 17);
     auto& list = form.add<ListBox>();
     list.set_bounds(10, 102, 120, 70);
-    for (const char* item : {"Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"})
+    for (const char* item : { "Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta" })
         list.add_item(item);
     list.set_item_index(1);
     auto& combo = form.add<ComboBox>();
@@ -284,11 +284,11 @@ TEST_F(UiTest, ControlStatesLookRight)
     panel.set_bounds(270, 102, 140, 30);
     auto& circle = form.add<Shape>();
     circle.set_shape(ShapeType::circle);
-    circle.set_brush(Brush{rgb(255, 200, 60), BrushStyle::solid});
+    circle.set_brush(Brush { rgb(255, 200, 60), BrushStyle::solid });
     circle.set_bounds(280, 140, 40, 40);
     auto& round = form.add<Shape>();
     round.set_shape(ShapeType::round_rect);
-    round.set_pen(Pen{rgb(0, 120, 140), 2, PenStyle::solid});
+    round.set_pen(Pen { rgb(0, 120, 140), 2, PenStyle::solid });
     round.set_bounds(330, 140, 80, 40);
     auto& status = form.add<StatusBar>();
     status.add_panel(120, "Page 1 of 1");
@@ -299,13 +299,15 @@ TEST_F(UiTest, ControlStatesLookRight)
     edit.set_focus();
     edit.set_sel_start(0);
     edit.set_sel_length(8);
-    EXPECT_TRUE(tavlo::test::matches_golden_png(Application::instance().screenshot(form), golden("control_states.png")));
+    EXPECT_TRUE(tavlo::test::matches_golden_png(
+        Application::instance().screenshot(form), golden("control_states.png")));
     EXPECT_NE(list_png, Application::instance().screenshot(form));
 }
 
 TEST_F(UiTest, MessageBoxLooksRight)
 {
-    MessageBoxForm box("지정한 파일이 존재 합니다. 덮어 쓰시겠습니까?", "엑셀파일저장", MessageButtons::ok_cancel);
+    MessageBoxForm box(
+        "지정한 파일이 존재 합니다. 덮어 쓰시겠습니까?", "엑셀파일저장", MessageButtons::ok_cancel);
     box.show();
     EXPECT_TRUE(tavlo::test::matches_golden_png(box.capture().save_png(), golden("message_box.png")));
 }
@@ -330,11 +332,11 @@ TEST_F(UiTest, SaveDialogListsTheFolderAndAppendsTheFilterExtension)
         IS::click(d.save_button());
     });
     ASSERT_TRUE(dialog.execute());
-    EXPECT_EQ(listed, (std::vector<std::string>{"[sub]", "a.xls"}));
+    EXPECT_EQ(listed, (std::vector<std::string> { "[sub]", "a.xls" }));
     EXPECT_EQ(dialog.file_name, (folder.path() / "report.XLS").string());
     EXPECT_EQ(Application::instance().modal_log().back().kind, "save_dialog");
     EXPECT_EQ(Application::instance().modal_log().back().text, dialog.file_name);
 }
 
-}  // namespace
-}  // namespace tavlo::ui
+} // namespace
+} // namespace tavlo::ui

@@ -52,7 +52,7 @@ std::vector<std::uint8_t> sample_bmp(int bpp)
 TEST(PictureFuzz, DamagedPicturesAreRefusedCleanly)
 {
     std::vector<std::vector<std::uint8_t>> seeds;
-    for (int bpp : {1, 4, 8, 16, 24, 32})
+    for (int bpp : { 1, 4, 8, 16, 24, 32 })
         seeds.push_back(sample_bmp(bpp));
     Picture png_source(7, 5, clTeal);
     seeds.push_back(png_source.save_png());
@@ -65,9 +65,15 @@ TEST(PictureFuzz, DamagedPicturesAreRefusedCleanly)
         const int edits = 1 + static_cast<int>(random() % 6);
         for (int e = 0; e < edits && !bytes.empty(); ++e) {
             switch (random() % 4) {
-            case 0: bytes[random() % bytes.size()] ^= static_cast<std::uint8_t>(1u << (random() % 8)); break;
-            case 1: bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random()); break;
-            case 2: bytes.resize(random() % bytes.size()); break;
+            case 0:
+                bytes[random() % bytes.size()] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+                break;
+            case 1:
+                bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+                break;
+            case 2:
+                bytes.resize(random() % bytes.size());
+                break;
             case 3: {
                 // Header fields are where damage hurts most.
                 const std::size_t at = 2 + random() % 52;
@@ -84,7 +90,7 @@ TEST(PictureFuzz, DamagedPicturesAreRefusedCleanly)
             ASSERT_GT(p.width(), 0);
             Picture target(8, 8);
             Canvas canvas(target);
-            canvas.stretch_draw(Rect{0, 0, 8, 8}, p);
+            canvas.stretch_draw(Rect { 0, 0, 8, 8 }, p);
         } catch (const std::runtime_error&) {
             EXPECT_EQ(p.width(), 2);
             EXPECT_EQ(p.pixel(1, 1), clRed);
@@ -108,14 +114,18 @@ TEST_F(UiTest, RandomTextInEditBoxesKeepsTheirRules)
             text += alphabet[random() % alphabet.size()];
         std::string bytes = utf8_encode(text);
         if (random() % 5 == 0 && !bytes.empty())
-            bytes[random() % bytes.size()] = static_cast<char>(0xC3);  // broken UTF-8
+            bytes[random() % bytes.size()] = static_cast<char>(0xC3); // broken UTF-8
         switch (random() % 3) {
-        case 0: InputSimulator::text_input(edit, bytes); break;
+        case 0:
+            InputSimulator::text_input(edit, bytes);
+            break;
         case 1:
             Application::instance().set_clipboard_text(bytes);
             InputSimulator::press_key(edit, 'V', ssCtrl);
             break;
-        case 2: InputSimulator::press_key(edit, static_cast<std::uint16_t>(0x08 + random() % 0x30)); break;
+        case 2:
+            InputSimulator::press_key(edit, static_cast<std::uint16_t>(0x08 + random() % 0x30));
+            break;
         }
         const std::u32string now = utf8_decode(edit.text());
         for (char32_t c : now)
@@ -143,5 +153,5 @@ TEST(FilterFuzz, RandomFiltersAndNamesNeverFail)
     }
 }
 
-}  // namespace
-}  // namespace tavlo::ui
+} // namespace
+} // namespace tavlo::ui

@@ -6,7 +6,8 @@
 // Font and pango caches live for the whole process by design.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libgobject\nleak:libharfbuzz\n"
+    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libgobject\nleak:"
+           "libharfbuzz\n"
            "leak:libfreetype\n";
 }
 
@@ -21,7 +22,7 @@ void reset()
     app.set_on_exception(nullptr);
     app.set_clipboard_text({});
 }
-}  // namespace
+} // namespace
 
 void UiTest::SetUp()
 {
@@ -29,11 +30,14 @@ void UiTest::SetUp()
     reset();
 }
 
-void UiTest::TearDown() { reset(); }
+void UiTest::TearDown()
+{
+    reset();
+}
 
 std::filesystem::path UiTest::golden(const std::string& name)
 {
     return source_dir() / "tests" / "platform" / "ui" / "golden" / name;
 }
 
-}  // namespace tavlo::test
+} // namespace tavlo::test

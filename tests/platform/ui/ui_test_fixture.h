@@ -16,4 +16,4 @@ protected:
     static std::filesystem::path golden(const std::string& name);
 };
 
-}  // namespace tavlo::test
+} // namespace tavlo::test

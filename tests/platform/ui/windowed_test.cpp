@@ -48,7 +48,8 @@ bool on_path(const std::string& program)
     std::size_t start = 0;
     while (start <= dirs.size()) {
         const std::size_t colon = dirs.find(':', start);
-        const std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        const std::string dir
+            = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
         if (!dir.empty() && access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0)
             return true;
         if (colon == std::string::npos)
@@ -73,13 +74,13 @@ int start_xvfb()
         dup2(devnull, 2);
         const std::string fd = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+            static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
     g_xvfb = pid;
     std::string number;
-    pollfd p{fds[0], POLLIN, 0};
+    pollfd p { fds[0], POLLIN, 0 };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (std::chrono::steady_clock::now() < deadline) {
         if (poll(&p, 1, 200) <= 0)
@@ -95,8 +96,7 @@ int start_xvfb()
     return number.empty() ? -1 : std::atoi(number.c_str());
 }
 
-template <class Done>
-bool pump_until(Done done, int milliseconds)
+template <class Done> bool pump_until(Done done, int milliseconds)
 {
     auto& app = Application::instance();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
@@ -121,7 +121,7 @@ TEST(UiWindowed, RealWindowTakesMouseKeysAndModalBoxes)
 
     auto& app = Application::instance();
     ASSERT_STREQ(app.backend().name(), "windowed");
-    EXPECT_EQ(app.screen_size(), (Size{1024, 768}));
+    EXPECT_EQ(app.screen_size(), (Size { 1024, 768 }));
 
     Form form;
     form.set_caption("Tavlo smoke");
@@ -136,37 +136,40 @@ TEST(UiWindowed, RealWindowTakesMouseKeysAndModalBoxes)
     form.show();
     pump_until([] { return false; }, 500);
 
-    const Point target = button.to_screen(Point{50, 15});
-    const std::string command = "xdotool mousemove --sync " + std::to_string(target.x) + " " +
-                                std::to_string(target.y) + " click 1 >/dev/null 2>&1";
+    const Point target = button.to_screen(Point { 50, 15 });
+    const std::string command = "xdotool mousemove --sync " + std::to_string(target.x) + " "
+        + std::to_string(target.y) + " click 1 >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(pump_until([&] { return clicks == 1; }, 5000)) << "the click did not arrive";
 
     // The window shows the form's own rendering.
     if (on_path("import")) {
-        const auto shot = std::filesystem::temp_directory_path() / ("tavlo-windowed-" + std::to_string(getpid()) + ".png");
-        const std::string grab = "import -display :" + std::to_string(display) + " -window root " + shot.string() +
-                                 " >/dev/null 2>&1";
+        const auto shot = std::filesystem::temp_directory_path()
+            / ("tavlo-windowed-" + std::to_string(getpid()) + ".png");
+        const std::string grab = "import -display :" + std::to_string(display) + " -window root "
+            + shot.string() + " >/dev/null 2>&1";
         ASSERT_EQ(std::system(grab.c_str()), 0);
         Picture screen;
         screen.load_from_file(shot);
         std::filesystem::remove(shot);
-        const Point face = form.client_to_screen(Point{10, 10});
+        const Point face = form.client_to_screen(Point { 10, 10 });
         EXPECT_EQ(screen.pixel(face.x, face.y), resolve_color(clBtnFace));
-        const Point border = button.to_screen(Point{0, 15});
+        const Point border = button.to_screen(Point { 0, 15 });
         EXPECT_NE(screen.pixel(border.x, border.y), resolve_color(clBtnFace));
     }
     // A modal box runs a nested loop that a real click on its OK ends. The
     // driver only schedules that click and leaves the box open.
     ModalResult answer = mrNone;
-    button.on_click = [&](Control&) { answer = message_box("계속하시겠습니까?", "확인", MessageButtons::ok_cancel, &form); };
+    button.on_click = [&](Control&) {
+        answer = message_box("계속하시겠습니까?", "확인", MessageButtons::ok_cancel, &form);
+    };
     app.set_modal_driver([](Form& f) {
         auto* box = dynamic_cast<MessageBoxForm*>(&f);
         if (!box)
             return;
-        const Point ok = box->button(mrOk)->to_screen(Point{30, 11});
-        const std::string later = "(sleep 0.3; xdotool mousemove --sync " + std::to_string(ok.x) + " " +
-                                  std::to_string(ok.y) + " click 1) >/dev/null 2>&1 &";
+        const Point ok = box->button(mrOk)->to_screen(Point { 30, 11 });
+        const std::string later = "(sleep 0.3; xdotool mousemove --sync " + std::to_string(ok.x) + " "
+            + std::to_string(ok.y) + " click 1) >/dev/null 2>&1 &";
         std::system(later.c_str());
     });
     // The pointer is already there: --sync would wait for a move that never comes.
@@ -182,11 +185,12 @@ TEST(UiWindowed, RealWindowTakesMouseKeysAndModalBoxes)
     Edit& edit = form.add<Edit>();
     edit.set_bounds(20, 20, 200, 21);
     pump_until([] { return false; }, 200);
-    const Point field = edit.to_screen(Point{100, 10});
+    const Point field = edit.to_screen(Point { 100, 10 });
     // In the background, so this process reads each key while xdotool's
     // temporary key mapping for Hangul is still in place.
-    const std::string type = "(xdotool mousemove --sync " + std::to_string(field.x) + " " + std::to_string(field.y) +
-                             " click 1 type --delay 40 'abc한글'; xdotool key BackSpace) >/dev/null 2>&1 &";
+    const std::string type = "(xdotool mousemove --sync " + std::to_string(field.x) + " "
+        + std::to_string(field.y)
+        + " click 1 type --delay 40 'abc한글'; xdotool key BackSpace) >/dev/null 2>&1 &";
     ASSERT_EQ(std::system(type.c_str()), 0);
     EXPECT_TRUE(pump_until([&] { return edit.text() == "abc한"; }, 5000)) << "typed: " << edit.text();
 
@@ -198,5 +202,5 @@ TEST(UiWindowed, RealWindowTakesMouseKeysAndModalBoxes)
     pump_until([] { return false; }, 100);
 }
 
-}  // namespace
-}  // namespace tavlo::ui
+} // namespace
+} // namespace tavlo::ui
