@@ -383,44 +383,34 @@ void BandLayout::emit(const Item& item, BandBlock& block)
 
 void BandLayout::emit_memo(const Item& item, const Memo& memo, BandBlock& block)
 {
-    const auto x = static_cast<float>(item.x);
-    const auto y = static_cast<float>(item.y + item.shift);
-    const auto width = static_cast<float>(item.width);
-    const auto height = static_cast<float>(item.height);
+    DrawCommand command;
+    command.kind = DrawKind::rectangle;
+    command.x = static_cast<float>(item.x);
+    command.y = static_cast<float>(item.y + item.shift);
+    command.width = static_cast<float>(item.width);
+    command.height = static_cast<float>(item.height);
     const Frame& frame = memo.frame();
     const bool framed = frame.sides != 0 && frame.width > 0;
-    if (framed || memo.fill()) {
-        DrawCommand command;
-        command.kind = DrawKind::rectangle;
-        command.x = x;
-        command.y = y;
-        command.width = width;
-        command.height = height;
-        if (framed) {
-            command.sides = frame.sides;
-            command.pen = static_cast<float>(frame.width);
-            command.line_colour = frame.colour;
-        }
-        if (memo.fill()) {
-            command.flags |= draw_fill;
-            command.fill = *memo.fill();
-        }
-        block.commands.push_back(command);
+    if (framed) {
+        command.sides = frame.sides;
+        command.pen = static_cast<float>(frame.width);
+        command.line_colour = frame.colour;
     }
-    if (item.lines.empty())
-        return;
+    if (memo.fill()) {
+        command.flags |= draw_fill;
+        command.fill = *memo.fill();
+    }
     bool visible_text = false;
     for (const TextLine& line : item.lines)
         visible_text = visible_text || line.length > 0;
-    if (!visible_text)
+    if (!visible_text) {
+        if (framed || memo.fill())
+            block.commands.push_back(command);
         return;
+    }
 
-    DrawCommand command;
     command.kind = DrawKind::text;
-    command.x = static_cast<float>(item.x + memo.gap_x());
-    command.y = y;
-    command.width = static_cast<float>(std::max(0.0, item.width - 2 * memo.gap_x()));
-    command.height = height;
+    command.inset = static_cast<float>(std::min(memo.gap_x(), item.width / 2));
     command.halign = memo.horizontal_alignment();
     command.font = m_prepared.fonts.intern(memo.font());
     command.pitch = static_cast<float>(item.pitch);

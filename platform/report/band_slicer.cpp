@@ -117,6 +117,10 @@ void BandSlicer::slice(const BandBlock& block, double from, double to, bool firs
             copy.y = static_cast<float>(new_top - from);
             copy.height = static_cast<float>(box_bottom - new_top);
             copy.text_top = static_cast<float>(first_kept - new_top);
+            if (bottom > high + k_tolerance)
+                copy.sides &= static_cast<std::uint8_t>(~frame_bottom);
+            if (top < low - k_tolerance)
+                copy.sides &= static_cast<std::uint8_t>(~frame_top);
             add_text(copy, kept);
             break;
         }

@@ -118,37 +118,32 @@ std::string CrossTabPrinter::cell_text(const Row& row, const Column& column, boo
 void CrossTabPrinter::add_cell(BandBlock& block, double x, double width, double height, const std::string& text,
                                const CrossTabStyle& style, std::uint16_t font, bool right, bool center) const
 {
-    DrawCommand box;
-    box.kind = DrawKind::rectangle;
-    box.x = static_cast<float>(x);
-    box.y = 0;
-    box.width = static_cast<float>(width);
-    box.height = static_cast<float>(height);
-    box.sides = frame_all;
-    box.pen = 1;
-    box.line_colour = m_cross_tab.grid_colour();
-    if (style.fill) {
-        box.flags |= draw_fill;
-        box.fill = *style.fill;
-    }
-    block.commands.push_back(box);
-    if (text.empty())
-        return;
     DrawCommand command;
-    command.kind = DrawKind::text;
-    command.x = static_cast<float>(x + gap_x);
+    command.kind = text.empty() ? DrawKind::rectangle : DrawKind::text;
+    command.x = static_cast<float>(x);
     command.y = 0;
-    command.width = static_cast<float>(std::max(0.0, width - 2 * gap_x));
+    command.width = static_cast<float>(width);
     command.height = static_cast<float>(height);
-    command.halign = center ? HorizontalAlignment::center : (right ? HorizontalAlignment::right : HorizontalAlignment::left);
-    command.font = font;
-    command.pitch = static_cast<float>(m_measurer.line_height(style.font));
-    command.text_top = static_cast<float>((height - command.pitch) / 2);
-    if (m_measurer.text_width(text, style.font) > command.width + 1e-4)
-        command.flags |= draw_clip_text;
-    command.data = static_cast<std::uint32_t>(block.text.size());
-    command.length = static_cast<std::uint32_t>(text.size());
-    block.text += text;
+    command.sides = frame_all;
+    command.pen = 1;
+    command.line_colour = m_cross_tab.grid_colour();
+    if (style.fill) {
+        command.flags |= draw_fill;
+        command.fill = *style.fill;
+    }
+    if (!text.empty()) {
+        command.inset = static_cast<float>(std::min(gap_x, width / 2));
+        command.halign =
+            center ? HorizontalAlignment::center : (right ? HorizontalAlignment::right : HorizontalAlignment::left);
+        command.font = font;
+        command.pitch = static_cast<float>(m_measurer.line_height(style.font));
+        command.text_top = static_cast<float>((height - command.pitch) / 2);
+        if (m_measurer.text_width(text, style.font) > width - 2 * command.inset + 1e-4)
+            command.flags |= draw_clip_text;
+        command.data = static_cast<std::uint32_t>(block.text.size());
+        command.length = static_cast<std::uint32_t>(text.size());
+        block.text += text;
+    }
     block.commands.push_back(command);
 }
 

@@ -2,11 +2,13 @@
 // One drawing step of a prepared page, in report units from the page's top
 // left corner. Kept small and flat: a long report holds millions of them.
 //
-//   text        lines of text (separated by '\n', already broken) in the box
-//               x, y, width, height: the first line's top is y + text_top,
-//               each next line `pitch` lower; each line aligned by `halign`
-//               within the box; clipped to the box when `clip_text` is set.
-//               Font (with its colour) from the font table.
+//   text        a memo's box: its fill and frame as for a rectangle, then
+//               lines of text (separated by '\n', already broken) between
+//               x + inset and x + width - inset: the first line's top is
+//               y + text_top, each next line `pitch` lower; each line
+//               aligned by `halign`; clipped to that inner box when
+//               `clip_text` is set. Font (with its colour) from the font
+//               table. One command per memo keeps long reports small.
 //   rectangle   fill (when `fill` is set) and the frame `sides` drawn with
 //               `pen` width in `line_colour`.
 //   rounded_rectangle, ellipse, triangle
@@ -43,6 +45,7 @@ struct DrawCommand {
     float width = 0;
     float height = 0;
     float pen = 0;       // outline and line width
+    float inset = 0;     // text: room between the box's sides and the text
     float pitch = 0;     // text: distance between line tops
     float text_top = 0;  // text: first line's top below y
     Colour fill = 0;

@@ -146,22 +146,28 @@ TEST_F(Preparation, MemoBoxFrameFillAndAlignment)
     memo.font().style = font_bold;
     PreparedReport prepared = prepare();
     const PreparedPage& out = prepared.pages.at(0);
-    ASSERT_EQ(out.commands.size(), 2u);
-    const DrawCommand& box = out.commands[0];
-    EXPECT_EQ(box.kind, DrawKind::rectangle);
-    EXPECT_FLOAT_EQ(box.x, 10);
-    EXPECT_FLOAT_EQ(box.y, 5);
-    EXPECT_EQ(box.sides, frame_all);
-    EXPECT_TRUE(box.has(draw_fill));
-    EXPECT_EQ(box.fill, rgb(0, 0, 255));
-    const DrawCommand& text = out.commands[1];
+    ASSERT_EQ(out.commands.size(), 1u);  // box and text in one
+    const DrawCommand& text = out.commands[0];
+    EXPECT_EQ(text.kind, DrawKind::text);
+    EXPECT_FLOAT_EQ(text.x, 10);
+    EXPECT_FLOAT_EQ(text.y, 5);
+    EXPECT_FLOAT_EQ(text.width, 100);
+    EXPECT_FLOAT_EQ(text.inset, 2);
+    EXPECT_EQ(text.sides, frame_all);
+    EXPECT_FLOAT_EQ(text.pen, 2);
+    EXPECT_EQ(text.line_colour, rgb(255, 0, 0));
+    EXPECT_TRUE(text.has(draw_fill));
+    EXPECT_EQ(text.fill, rgb(0, 0, 255));
     EXPECT_EQ(text.halign, HorizontalAlignment::right);
-    EXPECT_FLOAT_EQ(text.x, 12);      // inside the gap
-    EXPECT_FLOAT_EQ(text.width, 96);  // both gaps off
     EXPECT_FLOAT_EQ(text.pitch, 14);  // line height 12 + spacing 2
     EXPECT_FLOAT_EQ(text.text_top, 20 - 1 - 14);
     EXPECT_TRUE(prepared.fonts.at(text.font).bold());
     EXPECT_FALSE(text.has(draw_clip_text));
+
+    memo.set_text("");
+    prepared = prepare();
+    ASSERT_EQ(prepared.pages[0].commands.size(), 1u);
+    EXPECT_EQ(prepared.pages[0].commands[0].kind, DrawKind::rectangle);
 }
 
 TEST_F(Preparation, OverflowingTextIsClipped)
