@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hosts/script/script_host.h"
+#include "hosts/script/script_ui.h"
 #include "platform/com/com.h"
 
 int main(int argc, char** argv)
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
     try {
         // The host releases every object it holds before the runtime stops.
         tavlo::script::ScriptHost host;
+        // Windows go before the engine and the objects the script holds.
+        tavlo::script::ScriptUi windows(host);
         code = host.run(argv[first], arguments);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tavlo-script: %s\n", error.what());

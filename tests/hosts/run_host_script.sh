@@ -9,6 +9,9 @@
 #   // expect-exit: N         expected exit code (default 0)
 #   // expect-stderr: text    stderr must contain this text (repeatable);
 #                             without it stderr must be empty
+#   // expect-png: name WxH   the script wrote a PNG image of that size into
+#                             its output folder (repeatable)
+# The script runs headless with TAVLO_OUTPUT_DIR set to a fresh folder.
 # and, when <script>.out exists beside it, stdout must equal that file.
 set -u
 bin="$1"
@@ -20,7 +23,8 @@ root="$(mktemp -d "${TMPDIR:-/tmp}/tavlo-host-XXXXXX")"
 trap 'rm -rf "$root"' EXIT
 export TAVLO_SYSTEM_ROOT="$root/system-root"
 export TAVLO_UI_BACKEND=headless
-mkdir -p "$TAVLO_SYSTEM_ROOT"
+export TAVLO_OUTPUT_DIR="$root/out"
+mkdir -p "$TAVLO_SYSTEM_ROOT" "$TAVLO_OUTPUT_DIR"
 
 fail() {
   echo "FAILED: $*"
@@ -61,6 +65,24 @@ if [ -n "$(directive expect-stderr)" ]; then
 elif [ -s "$root/stderr" ]; then
   fail "unexpected output on stderr"
 fi
+
+# Width and height from the PNG header (big-endian, bytes 16 to 23).
+png_size() {
+  local signature
+  signature="$(od -An -tx1 -N8 "$1" | tr -d ' \n')"
+  [ "$signature" = "89504e470d0a1a0a" ] || return 1
+  local w h
+  w="$(od -An -tu1 -j16 -N4 "$1" | awk '{ print ($1 * 16777216) + ($2 * 65536) + ($3 * 256) + $4 }')"
+  h="$(od -An -tu1 -j20 -N4 "$1" | awk '{ print ($1 * 16777216) + ($2 * 65536) + ($3 * 256) + $4 }')"
+  echo "${w}x${h}"
+}
+while read -r name size; do
+  [ -n "$name" ] || continue
+  file="$TAVLO_OUTPUT_DIR/$name"
+  [ -f "$file" ] || fail "the script wrote no $name"
+  actual="$(png_size "$file")" || fail "$name is not a PNG image"
+  [ "$actual" = "$size" ] || fail "$name is $actual, expected $size"
+done < <(directive expect-png)
 
 golden="${script%.js}.out"
 if [ -f "$golden" ]; then
