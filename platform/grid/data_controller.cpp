@@ -66,6 +66,22 @@ void DataController::clear_items()
     changed();
 }
 
+void DataController::copy_from(const DataController& source, bool with_records)
+{
+    if (&source == this)
+        return;
+    std::vector<Item> items;
+    items.reserve(source.m_items.size());
+    for (const Item& item : source.m_items) {
+        auto storage = with_records ? std::make_unique<ItemStorage>(*item.storage)
+                                    : std::make_unique<ItemStorage>(item.storage->value_type());
+        items.push_back({ m_next_id++, std::move(storage) });
+    }
+    m_items = std::move(items);
+    m_record_count = with_records ? source.m_record_count : 0;
+    changed();
+}
+
 ValueType DataController::value_type(int item_index) const
 {
     check_item(item_index);

@@ -54,6 +54,11 @@ public:
     // -1 once the item is deleted.
     int item_index_of(ItemId id) const;
 
+    // Replaces every item by a copy of the source's items (same value types,
+    // new identities) and, with records, its records too; without, no
+    // record is left.
+    void copy_from(const DataController& source, bool with_records);
+
     // Records. A new record is null in every item.
     int record_count() const { return m_record_count; }
     int append_record();

@@ -406,6 +406,15 @@ int DataView::add_footer_summary(int item_index, SummaryKind kind, const std::st
     return static_cast<int>(m_footer_summaries.size()) - 1;
 }
 
+void DataView::set_footer_summary(int summary_index, SummaryKind kind, const std::string& format)
+{
+    footer_summary(summary_index);
+    SummaryItem& summary = m_footer_summaries[static_cast<std::size_t>(summary_index)];
+    summary.kind = kind;
+    summary.format = format;
+    settings_changed();
+}
+
 void DataView::remove_footer_summary(int summary_index)
 {
     footer_summary(summary_index);
@@ -448,6 +457,15 @@ int DataView::add_group_summary(int item_index, SummaryKind kind, const std::str
     m_group_summaries.push_back({ m_controller.item_id(item_index), kind, format });
     settings_changed();
     return static_cast<int>(m_group_summaries.size()) - 1;
+}
+
+void DataView::set_group_summary(int summary_index, SummaryKind kind, const std::string& format)
+{
+    group_summary(summary_index);
+    SummaryItem& summary = m_group_summaries[static_cast<std::size_t>(summary_index)];
+    summary.kind = kind;
+    summary.format = format;
+    settings_changed();
 }
 
 void DataView::remove_group_summary(int summary_index)

@@ -105,6 +105,9 @@ public:
 
     // Summaries; `format` is kept for the view.
     int add_footer_summary(int item_index, SummaryKind kind, const std::string& format = {});
+    // Changes a summary's kind and format in place (it keeps its item and
+    // its position among the summaries).
+    void set_footer_summary(int summary_index, SummaryKind kind, const std::string& format);
     void remove_footer_summary(int summary_index);
     void clear_footer_summaries();
     int footer_summary_count() const;
@@ -113,6 +116,7 @@ public:
     Value footer_summary_value(int summary_index) const;
 
     int add_group_summary(int item_index, SummaryKind kind, const std::string& format = {});
+    void set_group_summary(int summary_index, SummaryKind kind, const std::string& format);
     void remove_group_summary(int summary_index);
     void clear_group_summaries();
     int group_summary_count() const;

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace tavlo::grid {
+
+// How the focus moves and what headers offer.
+struct ViewBehaviorOptions {
+    // Tab moves the focus to the next cell instead of out of the grid.
+    bool focus_cell_on_tab = false;
+    // At the end of a row the focus wraps to the next row's first cell.
+    bool focus_cell_on_cycle = false;
+    bool go_to_next_cell_on_enter = false;
+    bool incremental_search = false;
+    // Column headers show a filter drop-down button.
+    bool header_filter_buttons = true;
+
+    bool operator==(const ViewBehaviorOptions&) const = default;
+};
+
+} // namespace tavlo::grid
