@@ -31,35 +31,31 @@ std::string encode_utf8(char32_t c)
     return out;
 }
 
-} // namespace
-
-void SplitText(std::vector<std::string>* list, std::string_view text, char32_t delimiter)
+template <class Field> void split_into(std::vector<Field>& list, std::string_view text, char32_t delimiter)
 {
-    if (list == nullptr)
-        return;
-    list->clear();
+    list.clear();
     if (text.empty())
         return;
     const std::string separator = encode_utf8(delimiter);
     if (separator.empty()) {
-        list->emplace_back(text);
+        list.emplace_back(text);
         return;
     }
     if (separator.size() == 1) {
         // The common case (codes 1 and 2, a comma): memchr is far faster than
         // a general search, and counting first sizes the list once.
         const char c = separator[0];
-        list->reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), c)) + 1);
+        list.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), c)) + 1);
         const char* begin = text.data();
         const char* const end = begin + text.size();
         while (true) {
             const void* hit = std::memchr(begin, c, static_cast<std::size_t>(end - begin));
             if (hit == nullptr) {
-                list->emplace_back(begin, end);
+                list.emplace_back(std::string_view(begin, static_cast<std::size_t>(end - begin)));
                 return;
             }
             const char* at = static_cast<const char*>(hit);
-            list->emplace_back(begin, at);
+            list.emplace_back(std::string_view(begin, static_cast<std::size_t>(at - begin)));
             begin = at + 1;
         }
     }
@@ -67,12 +63,25 @@ void SplitText(std::vector<std::string>* list, std::string_view text, char32_t d
     while (true) {
         const std::size_t at = text.find(separator, start);
         if (at == std::string_view::npos) {
-            list->emplace_back(text.substr(start));
+            list.emplace_back(text.substr(start));
             return;
         }
-        list->emplace_back(text.substr(start, at - start));
+        list.emplace_back(text.substr(start, at - start));
         start = at + separator.size();
     }
+}
+
+} // namespace
+
+void SplitText(std::vector<std::string>* list, std::string_view text, char32_t delimiter)
+{
+    if (list != nullptr)
+        split_into(*list, text, delimiter);
+}
+
+void split_text_views(std::vector<std::string_view>& fields, std::string_view text, char32_t delimiter)
+{
+    split_into(fields, text, delimiter);
 }
 
 } // namespace tavlo::gerlo

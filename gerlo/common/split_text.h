@@ -15,4 +15,9 @@ namespace tavlo::gerlo {
 // code 1 between fields), so the cost is one pass over the text.
 void SplitText(std::vector<std::string>* list, std::string_view text, char32_t delimiter);
 
+// The same fields as views into `text`, which must outlive them: for callers
+// that only read the fields (loading a million records), this saves a copy
+// of every field.
+void split_text_views(std::vector<std::string_view>& fields, std::string_view text, char32_t delimiter);
+
 } // namespace tavlo::gerlo

@@ -82,6 +82,9 @@ TEST_P(SplitTextTest, CutsAtEveryDelimiter)
     std::vector<std::string> list = { "left over" };
     SplitText(&list, c.text, c.delimiter);
     EXPECT_EQ(list, c.fields);
+    std::vector<std::string_view> views = { "left over" };
+    split_text_views(views, c.text, c.delimiter);
+    EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.fields);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplitTextTest,
