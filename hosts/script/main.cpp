@@ -11,6 +11,20 @@
 #include "hosts/script/script_ui.h"
 #include "platform/com/com.h"
 
+// Under the leak checker: the font, drawing and window-system libraries keep
+// process-wide caches until exit, which are not leaks of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libgobject\n"
+           "leak:libharfbuzz\nleak:libfreetype\nleak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\n";
+}
+
+// Scripts' stderr is their own: the checker's list of suppressions used stays out of it.
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
 int main(int argc, char** argv)
 {
     // Host options of the Windows script host ("//nologo", ...) come before

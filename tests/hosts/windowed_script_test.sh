@@ -48,15 +48,14 @@ wait_for() {
 # Xvfb writes the display number it chose to the descriptor once it is ready.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-wait_for 150 grep -q '[0-9]' "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+started() { grep -q '[0-9]' "$work/display" 2>/dev/null; }
+wait_for 150 started || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
 export TAVLO_UI_BACKEND=windowed
 export TAVLO_SYSTEM_ROOT="$work/system-root"
 export TAVLO_OUTPUT_DIR="$work/out"
 mkdir -p "$TAVLO_SYSTEM_ROOT" "$TAVLO_OUTPUT_DIR"
-# The X and SDL libraries keep process-wide state until exit.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/x11_leaks.supp"
 
 timeout 60 "$bin/tavlo-script" "$script" >"$work/stdout" 2>"$work/stderr" &
 host_pid=$!

@@ -81,3 +81,30 @@ TavloUI.Screenshot(plain, "plain.png");
 TavloUI.Run();
 form.Close();
 check(!form.Visible, "Close hides the form");
+
+// OnClose may keep a form open; a handler may free its own form while its
+// click is still being delivered.
+var keep = true;
+var closes = 0;
+var temp = TavloUI.CreateForm("Temporary", 120, 60);
+temp.OnClose = function (sender) {
+    closes++;
+    return !keep;
+};
+var bye = temp.AddButton(10, 10, 90, 25, "Bye");
+bye.OnClick = function () { temp.Free(); };
+temp.Show();
+temp.Close();
+check(temp.Visible && closes == 1, "OnClose returning false keeps the form open");
+keep = false;
+temp.Close();
+check(!temp.Visible && closes == 2, "then it closes");
+temp.Show();
+TavloUI.Click(bye);
+var gone = null;
+try {
+    temp.Caption;
+} catch (e) {
+    gone = e;
+}
+check(gone !== null && /no longer exists/.test(gone.message), "the freed form is gone for the script");
