@@ -19,8 +19,7 @@ std::unordered_map<IUnknown*, ui::Form*>& windows()
 com::ComPtr<IUnknown> identity(IUnknown* object)
 {
     com::ComPtr<IUnknown> unknown;
-    if (object == nullptr
-        || FAILED(object->QueryInterface(IID_IUnknown, unknown.put_void())))
+    if (object == nullptr || FAILED(object->QueryInterface(IID_IUnknown, unknown.put_void())))
         return {};
     return unknown;
 }

@@ -54,15 +54,24 @@ std::string handler_name(UiObjectRegistry::Id id, const std::string& event)
 std::string result_name(ui::ModalResult result)
 {
     switch (result) {
-    case ui::mrOk: return "OK";
-    case ui::mrCancel: return "Cancel";
-    case ui::mrAbort: return "Abort";
-    case ui::mrRetry: return "Retry";
-    case ui::mrIgnore: return "Ignore";
-    case ui::mrYes: return "Yes";
-    case ui::mrNo: return "No";
-    case ui::mrClose: return "Close";
-    default: return std::to_string(result);
+    case ui::mrOk:
+        return "OK";
+    case ui::mrCancel:
+        return "Cancel";
+    case ui::mrAbort:
+        return "Abort";
+    case ui::mrRetry:
+        return "Retry";
+    case ui::mrIgnore:
+        return "Ignore";
+    case ui::mrYes:
+        return "Yes";
+    case ui::mrNo:
+        return "No";
+    case ui::mrClose:
+        return "Close";
+    default:
+        return std::to_string(result);
     }
 }
 
@@ -109,9 +118,8 @@ ScriptUi::~ScriptUi()
 {
     m_closing = true;
     ui::Application::instance().clear_modal_driver();
-    m_host.set_wait_handler([](int milliseconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    });
+    m_host.set_wait_handler(
+        [](int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); });
     m_freed.clear();
     m_objects.reset();
     duk_context* ctx = m_host.context();
@@ -153,8 +161,8 @@ ui::Control& ScriptUi::control_at(duk_idx_t index, const char* what)
     duk_context* ctx = m_host.context();
     const std::int64_t id = UiWrapper::id_of(ctx, index);
     if (id <= 0)
-        throw AutomationError(
-            DISP_E_TYPEMISMATCH, std::string("Type mismatch: ") + what + " must be a form or control of TavloUI");
+        throw AutomationError(DISP_E_TYPEMISMATCH,
+            std::string("Type mismatch: ") + what + " must be a form or control of TavloUI");
     ui::Control* control = m_objects->find(id);
     if (control == nullptr)
         throw AutomationError(E_UNEXPECTED, "The window or control no longer exists");

@@ -78,7 +78,8 @@ int int_value(UiMemberCall& call, duk_idx_t index, const std::string& what, int 
     return static_cast<int>(value);
 }
 
-int optional_int(UiMemberCall& call, duk_idx_t index, const std::string& what, int low, int high, int fallback)
+int optional_int(
+    UiMemberCall& call, duk_idx_t index, const std::string& what, int low, int high, int fallback)
 {
     return present(call, index) ? int_value(call, index, what, low, high) : fallback;
 }
@@ -203,15 +204,24 @@ constexpr Named<ui::Bevel> bevel_names[] = {
 const char* kind_name(const ui::Control& control)
 {
     switch (UiMembers::kind_of(control)) {
-    case ukLabel: return "label";
-    case ukEdit: return "edit";
-    case ukButton: return "button";
-    case ukListBox: return "list_box";
-    case ukCheckBox: return "check_box";
-    case ukImage: return "image";
-    case ukPanel: return "panel";
-    case ukSite: return "site";
-    default: return "control";
+    case ukLabel:
+        return "label";
+    case ukEdit:
+        return "edit";
+    case ukButton:
+        return "button";
+    case ukListBox:
+        return "list_box";
+    case ukCheckBox:
+        return "check_box";
+    case ukImage:
+        return "image";
+    case ukPanel:
+        return "panel";
+    case ukSite:
+        return "site";
+    default:
+        return "control";
     }
 }
 
@@ -236,8 +246,8 @@ ui::Control& input_target(UiMemberCall& call, duk_idx_t index, const char* what)
     if (!app.accepts_input(*form)) {
         const ui::Form* modal = app.modal_form();
         throw AutomationError(E_FAIL,
-            "The form cannot take input while the modal window \"" + (modal ? modal->caption() : std::string())
-                + "\" is open");
+            "The form cannot take input while the modal window \""
+                + (modal ? modal->caption() : std::string()) + "\" is open");
     }
     return control;
 }
@@ -281,12 +291,13 @@ void set_event(UiMemberCall& call, const char* event)
 const UiMember members[] = {
     // --- TavloUI
     { "Backend", ukGlobal,
-        [](UiMemberCall& c) { duk_push_string(c.ctx, ui::Application::instance().backend().name()); }, nullptr,
-        nullptr },
+        [](UiMemberCall& c) { duk_push_string(c.ctx, ui::Application::instance().backend().name()); },
+        nullptr, nullptr },
     { "Headless", ukGlobal,
         [](UiMemberCall& c) { duk_push_boolean(c.ctx, ui::Application::instance().headless()); }, nullptr,
         nullptr },
-    { "OutputDir", ukGlobal, [](UiMemberCall& c) { push_text(c.ctx, c.ui.output_path("")); }, nullptr, nullptr },
+    { "OutputDir", ukGlobal, [](UiMemberCall& c) { push_text(c.ctx, c.ui.output_path("")); }, nullptr,
+        nullptr },
     { "ModalDriver", ukGlobal, [](UiMemberCall& c) { c.ui.push_modal_driver(); },
         [](UiMemberCall& c) { c.ui.set_modal_driver(c.value); }, nullptr },
     { "CreateForm", ukGlobal, nullptr, nullptr,
@@ -426,21 +437,25 @@ const UiMember members[] = {
         },
         nullptr },
     { "Width", ukControls, [](UiMemberCall& c) { duk_push_int(c.ctx, c.control->width()); },
-        [](UiMemberCall& c) { c.control->set_width(int_value(c, c.value, "Width", 0, max_extent)); }, nullptr },
+        [](UiMemberCall& c) { c.control->set_width(int_value(c, c.value, "Width", 0, max_extent)); },
+        nullptr },
     { "Height", ukControls, [](UiMemberCall& c) { duk_push_int(c.ctx, c.control->height()); },
-        [](UiMemberCall& c) { c.control->set_height(int_value(c, c.value, "Height", 0, max_extent)); }, nullptr },
+        [](UiMemberCall& c) { c.control->set_height(int_value(c, c.value, "Height", 0, max_extent)); },
+        nullptr },
     { "ScreenLeft", ukControls,
         [](UiMemberCall& c) {
             auto* form = dynamic_cast<ui::Form*>(c.control);
             duk_push_int(c.ctx,
-                form ? form->client_to_screen(ui::Point { 0, 0 }).x : c.control->to_screen(ui::Point { 0, 0 }).x);
+                form ? form->client_to_screen(ui::Point { 0, 0 }).x
+                     : c.control->to_screen(ui::Point { 0, 0 }).x);
         },
         nullptr, nullptr },
     { "ScreenTop", ukControls,
         [](UiMemberCall& c) {
             auto* form = dynamic_cast<ui::Form*>(c.control);
             duk_push_int(c.ctx,
-                form ? form->client_to_screen(ui::Point { 0, 0 }).y : c.control->to_screen(ui::Point { 0, 0 }).y);
+                form ? form->client_to_screen(ui::Point { 0, 0 }).y
+                     : c.control->to_screen(ui::Point { 0, 0 }).y);
         },
         nullptr, nullptr },
     { "Visible", ukControls, [](UiMemberCall& c) { duk_push_boolean(c.ctx, c.control->visible()); },
@@ -458,7 +473,8 @@ const UiMember members[] = {
             if (auto* edit = dynamic_cast<ui::Edit*>(c.control))
                 push_text(c.ctx, edit->text());
             else if (auto* list = dynamic_cast<ui::ListBox*>(c.control))
-                push_text(c.ctx, list->item_index() >= 0 ? list->item_text(list->item_index()) : std::string());
+                push_text(
+                    c.ctx, list->item_index() >= 0 ? list->item_text(list->item_index()) : std::string());
             else if (auto* form = dynamic_cast<ui::Form*>(c.control))
                 push_text(c.ctx, form->modal_text());
             else
@@ -472,7 +488,8 @@ const UiMember members[] = {
                 list->set_item_index(list->index_of(text));
             else if (dynamic_cast<ui::Form*>(c.control) != nullptr)
                 throw AutomationError(DISP_E_MEMBERNOTFOUND,
-                    "The Text of a form is read-only (it is a box's message or a dialog's choice); set its Caption");
+                    "The Text of a form is read-only (it is a box's message or a dialog's choice); set its "
+                    "Caption");
             else
                 c.control->set_caption(text);
         },
@@ -488,12 +505,14 @@ const UiMember members[] = {
         },
         nullptr },
     { "FontSize", ukControls, [](UiMemberCall& c) { duk_push_int(c.ctx, c.control->font().size()); },
-        [](UiMemberCall& c) { c.control->font().set_size(int_value(c, c.value, "FontSize", 1, 400)); }, nullptr },
+        [](UiMemberCall& c) { c.control->font().set_size(int_value(c, c.value, "FontSize", 1, 400)); },
+        nullptr },
     { "FontBold", ukControls, [](UiMemberCall& c) { duk_push_boolean(c.ctx, c.control->font().bold()); },
         [](UiMemberCall& c) {
             ui::Font& font = c.control->font();
             const bool bold = bool_value(c, c.value, "FontBold");
-            font.set_style(bold ? font.style() | ui::fsBold : font.style() & ~static_cast<unsigned>(ui::fsBold));
+            font.set_style(
+                bold ? font.style() | ui::fsBold : font.style() & ~static_cast<unsigned>(ui::fsBold));
         },
         nullptr },
     { "FontColor", ukControls, [](UiMemberCall& c) { duk_push_uint(c.ctx, c.control->font().color()); },
@@ -522,8 +541,11 @@ const UiMember members[] = {
             self<ui::Form>(c).set_client_height(int_value(c, c.value, "ClientHeight", 1, max_extent));
         },
         nullptr },
-    { "BorderStyle", ukForm, [](UiMemberCall& c) { push_name(c.ctx, border_names, self<ui::Form>(c).border_style()); },
-        [](UiMemberCall& c) { self<ui::Form>(c).set_border_style(parse_name(c, border_names, "BorderStyle")); },
+    { "BorderStyle", ukForm,
+        [](UiMemberCall& c) { push_name(c.ctx, border_names, self<ui::Form>(c).border_style()); },
+        [](UiMemberCall& c) {
+            self<ui::Form>(c).set_border_style(parse_name(c, border_names, "BorderStyle"));
+        },
         nullptr },
     { "ModalResult", ukForm | ukButton,
         [](UiMemberCall& c) {
@@ -613,7 +635,8 @@ const UiMember members[] = {
         } },
     { "AddImage", ukForm | ukPanel, nullptr, nullptr,
         [](UiMemberCall& c) -> duk_ret_t {
-            const std::string path = present(c, 4) ? c.ui.input_path(text_value(c, 4, "Path")) : std::string();
+            const std::string path
+                = present(c, 4) ? c.ui.input_path(text_value(c, 4, "Path")) : std::string();
             ui::Picture picture;
             if (!path.empty())
                 picture.load_from_file(std::filesystem::path(path));
@@ -661,15 +684,19 @@ const UiMember members[] = {
         },
         nullptr },
     { "WordWrap", ukLabel, [](UiMemberCall& c) { duk_push_boolean(c.ctx, self<ui::Label>(c).word_wrap()); },
-        [](UiMemberCall& c) { self<ui::Label>(c).set_word_wrap(bool_value(c, c.value, "WordWrap")); }, nullptr },
+        [](UiMemberCall& c) { self<ui::Label>(c).set_word_wrap(bool_value(c, c.value, "WordWrap")); },
+        nullptr },
     { "Transparent", ukLabel,
         [](UiMemberCall& c) { duk_push_boolean(c.ctx, self<ui::Label>(c).transparent()); },
         [](UiMemberCall& c) { self<ui::Label>(c).set_transparent(bool_value(c, c.value, "Transparent")); },
         nullptr },
     { "AutoSize", ukLabel, [](UiMemberCall& c) { duk_push_boolean(c.ctx, self<ui::Label>(c).auto_size()); },
-        [](UiMemberCall& c) { self<ui::Label>(c).set_auto_size(bool_value(c, c.value, "AutoSize")); }, nullptr },
-    { "Bevel", ukPanel, [](UiMemberCall& c) { push_name(c.ctx, bevel_names, self<ui::Panel>(c).bevel_outer()); },
-        [](UiMemberCall& c) { self<ui::Panel>(c).set_bevel_outer(parse_name(c, bevel_names, "Bevel")); }, nullptr },
+        [](UiMemberCall& c) { self<ui::Label>(c).set_auto_size(bool_value(c, c.value, "AutoSize")); },
+        nullptr },
+    { "Bevel", ukPanel,
+        [](UiMemberCall& c) { push_name(c.ctx, bevel_names, self<ui::Panel>(c).bevel_outer()); },
+        [](UiMemberCall& c) { self<ui::Panel>(c).set_bevel_outer(parse_name(c, bevel_names, "Bevel")); },
+        nullptr },
 
     // --- edits
     { "MaxLength", ukEdit, [](UiMemberCall& c) { duk_push_int(c.ctx, self<ui::Edit>(c).max_length()); },
@@ -678,16 +705,19 @@ const UiMember members[] = {
         },
         nullptr },
     { "ReadOnly", ukEdit, [](UiMemberCall& c) { duk_push_boolean(c.ctx, self<ui::Edit>(c).read_only()); },
-        [](UiMemberCall& c) { self<ui::Edit>(c).set_read_only(bool_value(c, c.value, "ReadOnly")); }, nullptr },
+        [](UiMemberCall& c) { self<ui::Edit>(c).set_read_only(bool_value(c, c.value, "ReadOnly")); },
+        nullptr },
     { "OnChange", ukEdit, [](UiMemberCall& c) { push_event(c, "OnChange"); },
         [](UiMemberCall& c) { set_event(c, "OnChange"); }, nullptr },
 
     // --- buttons and check boxes
     { "Default", ukButton, [](UiMemberCall& c) { duk_push_boolean(c.ctx, self<ui::Button>(c).is_default()); },
-        [](UiMemberCall& c) { self<ui::Button>(c).set_default(bool_value(c, c.value, "Default")); }, nullptr },
+        [](UiMemberCall& c) { self<ui::Button>(c).set_default(bool_value(c, c.value, "Default")); },
+        nullptr },
     { "Cancel", ukButton, [](UiMemberCall& c) { duk_push_boolean(c.ctx, self<ui::Button>(c).cancel()); },
         [](UiMemberCall& c) { self<ui::Button>(c).set_cancel(bool_value(c, c.value, "Cancel")); }, nullptr },
-    { "Checked", ukCheckBox, [](UiMemberCall& c) { duk_push_boolean(c.ctx, self<ui::CheckBox>(c).checked()); },
+    { "Checked", ukCheckBox,
+        [](UiMemberCall& c) { duk_push_boolean(c.ctx, self<ui::CheckBox>(c).checked()); },
         [](UiMemberCall& c) {
             const bool checked = bool_value(c, c.value, "Checked");
             c.ui.call_ui([&] { self<ui::CheckBox>(c).set_checked(checked); });
@@ -748,9 +778,11 @@ const UiMember members[] = {
             return 0;
         } },
     { "PictureWidth", ukImage,
-        [](UiMemberCall& c) { duk_push_int(c.ctx, self<ui::Image>(c).picture().width()); }, nullptr, nullptr },
+        [](UiMemberCall& c) { duk_push_int(c.ctx, self<ui::Image>(c).picture().width()); }, nullptr,
+        nullptr },
     { "PictureHeight", ukImage,
-        [](UiMemberCall& c) { duk_push_int(c.ctx, self<ui::Image>(c).picture().height()); }, nullptr, nullptr },
+        [](UiMemberCall& c) { duk_push_int(c.ctx, self<ui::Image>(c).picture().height()); }, nullptr,
+        nullptr },
     { "Stretch", ukImage, [](UiMemberCall& c) { duk_push_boolean(c.ctx, self<ui::Image>(c).stretch()); },
         [](UiMemberCall& c) { self<ui::Image>(c).set_stretch(bool_value(c, c.value, "Stretch")); }, nullptr },
     { "Center", ukImage, [](UiMemberCall& c) { duk_push_boolean(c.ctx, self<ui::Image>(c).center()); },

@@ -31,8 +31,8 @@ enum UiKind : unsigned {
     // The TavloUI object itself.
     ukGlobal = 1u << 10,
 };
-inline constexpr unsigned ukControls = ukForm | ukLabel | ukEdit | ukButton | ukListBox | ukCheckBox | ukImage
-    | ukPanel | ukSite | ukOther;
+inline constexpr unsigned ukControls
+    = ukForm | ukLabel | ukEdit | ukButton | ukListBox | ukCheckBox | ukImage | ukPanel | ukSite | ukOther;
 
 // One access to a member. For a property setter the new value is at
 // `value`; a method's arguments are at 0 .. count - 1.

@@ -27,7 +27,8 @@ ui::Form& UiObjectRegistry::adopt(std::unique_ptr<ui::Form> form)
 
 bool UiObjectRegistry::owns(const ui::Form& form) const
 {
-    return std::any_of(m_forms.begin(), m_forms.end(), [&](const auto& owned) { return owned.get() == &form; });
+    return std::any_of(
+        m_forms.begin(), m_forms.end(), [&](const auto& owned) { return owned.get() == &form; });
 }
 
 std::vector<ui::Form*> UiObjectRegistry::forms() const
@@ -75,8 +76,8 @@ std::vector<UiObjectRegistry::Id> UiObjectRegistry::forget(const ui::Form& form)
 
 std::unique_ptr<ui::Form> UiObjectRegistry::release(const ui::Form& form)
 {
-    const auto found
-        = std::find_if(m_forms.begin(), m_forms.end(), [&](const auto& owned) { return owned.get() == &form; });
+    const auto found = std::find_if(
+        m_forms.begin(), m_forms.end(), [&](const auto& owned) { return owned.get() == &form; });
     if (found == m_forms.end())
         return nullptr;
     std::unique_ptr<ui::Form> out = std::move(*found);

@@ -148,7 +148,8 @@ duk_ret_t trap_set(duk_context* ctx)
             duk_dup(ctx, 1);
             if (member == nullptr && !duk_has_prop(ctx, 0))
                 throw unknown_name(name);
-            throw AutomationError(DISP_E_MEMBERNOTFOUND, "The property " + js_to_utf8(name) + " is read-only");
+            throw AutomationError(
+                DISP_E_MEMBERNOTFOUND, "The property " + js_to_utf8(name) + " is read-only");
         }
         UiMemberCall call { ctx, ScriptUi::from(ctx), control_of_target(ctx, 0), 2, 0 };
         member->set(call);
@@ -192,8 +193,8 @@ void UiWrapper::push(duk_context* ctx, std::int64_t id, unsigned kind)
     if (kind == ukGlobal) {
         // Modal results and message box buttons under their classic names.
         const std::pair<const char*, int> constants[] = { { "mrNone", 0 }, { "mrOk", 1 }, { "mrCancel", 2 },
-            { "mrAbort", 3 }, { "mrRetry", 4 }, { "mrIgnore", 5 }, { "mrYes", 6 }, { "mrNo", 7 }, { "mrClose", 8 },
-            { "mbOK", 0 }, { "mbOKCancel", 1 }, { "mbYesNo", 4 } };
+            { "mrAbort", 3 }, { "mrRetry", 4 }, { "mrIgnore", 5 }, { "mrYes", 6 }, { "mrNo", 7 },
+            { "mrClose", 8 }, { "mbOK", 0 }, { "mbOKCancel", 1 }, { "mbYesNo", 4 } };
         for (const auto& [name, value] : constants)
             define_constant(ctx, name, value);
     }
