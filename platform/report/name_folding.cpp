@@ -30,4 +30,14 @@ bool names_equal(std::string_view a, std::string_view b)
     return true;
 }
 
+std::size_t NameHash::operator()(std::string_view name) const
+{
+    std::size_t hash = 14695981039346656037ull;
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(fold(c));
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
 }  // namespace tavlo::report

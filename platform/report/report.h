@@ -5,7 +5,8 @@
 // hooks through which the owner takes part in printing.
 //
 // Datasets are shared with their owner: the report keeps each one alive while
-// it is in the list.
+// it is in the list. The hooks may change the object they are handed and the
+// variables, but not the report's pages, bands or datasets while it prepares.
 
 #include <functional>
 #include <memory>

@@ -326,7 +326,7 @@ private:
     void print_cross_tabs(const std::vector<std::unique_ptr<CrossTab>>& cross_tabs)
     {
         for (const auto& cross_tab : cross_tabs)
-            print_cross_tab(*cross_tab, name_of(*cross_tab));
+            print_cross_tab(*cross_tab, name_of(display_name(*cross_tab)));
     }
 
     void print_cross_tab(const CrossTab& cross_tab, std::uint32_t name)
@@ -546,9 +546,19 @@ private:
 
     std::uint32_t name_of(const ReportComponent& component)
     {
-        auto [it, added] = m_names.emplace(&component, static_cast<std::uint32_t>(m_result.band_names.size()));
+        auto it = m_names.find(&component);
+        if (it == m_names.end())
+            it = m_names.emplace(&component, name_of(display_name(component))).first;
+        return it->second;
+    }
+
+    // Copies made for printing come and go (and their addresses with them),
+    // so they are named by their text.
+    std::uint32_t name_of(const std::string& name)
+    {
+        auto [it, added] = m_name_texts.emplace(name, static_cast<std::uint32_t>(m_result.band_names.size()));
         if (added)
-            m_result.band_names.push_back(display_name(component));
+            m_result.band_names.push_back(name);
         return it->second;
     }
 
@@ -571,6 +581,7 @@ private:
     std::vector<Reprint> m_reprints;
     std::vector<std::unique_ptr<CrossTab>> m_cross_tab_scratch;
     std::unordered_map<const ReportComponent*, std::uint32_t> m_names;
+    std::unordered_map<std::string, std::uint32_t> m_name_texts;
 };
 
 }  // namespace

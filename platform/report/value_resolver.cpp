@@ -27,8 +27,7 @@ ValueResolver::ValueResolver(Report& report)
 
 const ValueResolver::FieldRef& ValueResolver::qualified_field(std::string_view name)
 {
-    const std::string key = fold_name(name);
-    if (auto it = m_qualified.find(key); it != m_qualified.end())
+    if (auto it = m_qualified.find(name); it != m_qualified.end())
         return it->second;
     FieldRef ref;
     std::string_view text = name;
@@ -42,18 +41,16 @@ const ValueResolver::FieldRef& ValueResolver::qualified_field(std::string_view n
                 ref = {dataset, field};
         }
     }
-    return m_qualified.emplace(key, ref).first->second;
+    return m_qualified.emplace(std::string(name), ref).first->second;
 }
 
 int ValueResolver::plain_field(Dataset& dataset, std::string_view name)
 {
-    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&dataset));
-    key += '\x01';
-    key += fold_name(name);
-    if (auto it = m_plain.find(key); it != m_plain.end())
+    auto& fields = m_plain[&dataset];
+    if (auto it = fields.find(name); it != fields.end())
         return it->second;
     const int field = dataset.field_index(name);
-    m_plain.emplace(std::move(key), field);
+    fields.emplace(std::string(name), field);
     return field;
 }
 

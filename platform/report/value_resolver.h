@@ -18,6 +18,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/report/name_folding.h"
 #include "platform/report/print_context.h"
 #include "platform/report/value.h"
 
@@ -49,8 +50,8 @@ private:
 
     Report& m_report;
     double m_started;
-    std::unordered_map<std::string, FieldRef> m_qualified;
-    std::unordered_map<std::string, int> m_plain;
+    std::unordered_map<std::string, FieldRef, NameHash, NameEqual> m_qualified;
+    std::unordered_map<const Dataset*, std::unordered_map<std::string, int, NameHash, NameEqual>> m_plain;
 };
 
 }  // namespace tavlo::report

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/report/name_folding.h"
 #include "platform/report/value.h"
 
 namespace tavlo::report {
@@ -34,7 +35,7 @@ public:
 
 private:
     std::vector<Entry> m_entries;
-    std::unordered_map<std::string, std::size_t> m_index;  // folded name -> entry
+    std::unordered_map<std::string, std::size_t, NameHash, NameEqual> m_index;
 };
 
 }  // namespace tavlo::report

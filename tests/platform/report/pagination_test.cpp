@@ -66,6 +66,28 @@ const PaginationCase k_pagination_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Pagination, testing::ValuesIn(k_pagination_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Pagination, HiddenDataBandTakesItsHeaderAndFooterAlong)
+{
+    auto report = test::make_report(100, {{H, "H", 10}, {D, "D", 10, 2}, {F, "F", 10}, {D, "Other", 10, 1}});
+    static_cast<Band*>(report->find("D"))->set_visible(false);
+    FixedTextMeasurer measurer;
+    EXPECT_EQ(test::band_layout(ReportPreparer(*report, measurer).prepare()), "Other");
+}
+
+TEST(Pagination, ObjectsOnThePageTakeTheirPlaceAmongTheBands)
+{
+    auto report = test::make_report(100, {{D, "D1", 10, 1}, {D, "D2", 10, 1}});
+    auto memo = std::make_unique<Memo>();
+    memo->set_name("Loose");
+    memo->set_bounds(0, 50, 50, 15);  // D1's top is 0, D2's 100
+    memo->set_text("loose");
+    report->page(0).add(std::move(memo));
+    FixedTextMeasurer measurer;
+    PreparedReport prepared = ReportPreparer(*report, measurer).prepare();
+    EXPECT_EQ(test::band_layout(prepared), "D1 Loose D2");
+    EXPECT_FLOAT_EQ(prepared.pages[0].bands[1].height, 15);
+}
+
 TEST(Pagination, NoRoomBelowPageHeadersIsAnError)
 {
     auto report = test::make_report(30, {{PH, "PH", 20}, {PF, "PF", 10}, {D, "D", 5, 1}});
