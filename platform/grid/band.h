@@ -91,6 +91,7 @@ public:
 
 private:
     friend class BandedTableView;
+    friend class LayoutStorage;
 
     void changed();
 

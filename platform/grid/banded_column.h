@@ -153,6 +153,7 @@ public:
 
 private:
     friend class BandedTableView;
+    friend class LayoutStorage;
 
     void changed();
     Style& ensure(std::unique_ptr<Style>& style);

@@ -158,6 +158,7 @@ public:
 private:
     friend class Band;
     friend class BandedColumn;
+    // Reads a checked layout into the view in one pass.
     friend class LayoutStorage;
 
     void view_changed(DataView& view) override;
