@@ -5,6 +5,8 @@
 #        registered (default): the test server library is registered;
 #        missing: it is registered from a copy that is then deleted, so the
 #        registry points at a library that is not there.
+#   // register: libx.so       another server library of the build folder to
+#                             register first (repeatable)
 #   // args: a b c            arguments passed to the script
 #   // expect-exit: N         expected exit code (default 0)
 #   // expect-stderr: text    stderr must contain this text (repeatable);
@@ -48,6 +50,12 @@ case "$(directive server | head -n1)" in
       || { cat "$root/regsvr.log"; fail "regsvr could not register the test server"; }
     ;;
 esac
+
+while IFS= read -r library; do
+  [ -n "$library" ] || continue
+  "$bin/regsvr" "$bin/$library" >>"$root/regsvr.log" 2>&1 \
+    || { cat "$root/regsvr.log"; fail "regsvr could not register $library"; }
+done < <(directive register)
 
 read -r -a args <<<"$(directive args | head -n1)"
 expected_exit="$(directive expect-exit | head -n1)"

@@ -1,0 +1,221 @@
+// The report object through IReport, as a host calls it: variables,
+// templates, properties, and the members that are not there yet.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "karvo/report/report_core.h"
+#include "karvo/report/t_report.h"
+#include "platform/com/com_ptr.h"
+#include "platform/com/text_conversion.h"
+#include "platform/report/band.h"
+#include "platform/report/memo.h"
+#include "platform/report/report.h"
+#include "platform/report/report_page.h"
+#include "platform/system/locale_ids.h"
+#include "tests/karvo/karvo_test_helpers.h"
+#include "tests/support/temp_root.h"
+
+namespace tavlo::karvo {
+namespace {
+
+using com::Bstr;
+using com::ComPtr;
+using com::Variant;
+using test::call;
+using test::error_description;
+
+class ReportObject : public testing::Test {
+protected:
+    ComPtr<TReport> m_report = ComPtr<TReport>::adopt(com::make_object<TReport>());
+    report::Report& engine() { return m_report->core().report(); }
+
+    std::string variable(const char16_t* key)
+    {
+        Bstr value;
+        EXPECT_EQ(m_report->GetVariable(Bstr(key).get(), value.put()), S_OK);
+        return value.to_utf8();
+    }
+    HRESULT load(const std::filesystem::path& path)
+    {
+        return m_report->LoadFromFile(Bstr::from_utf8(path.string()).get());
+    }
+};
+
+struct VariableCase {
+    const char* name;
+    Variant value;
+    std::string text;
+};
+
+TEST_F(ReportObject, VariablesReadBackAsText)
+{
+    const VariableCase cases[] = {
+        { "Integer", Variant(5), "5" },
+        { "Real", Variant(2.5), "2.5" },
+        { "Boolean", Variant(true), "True" },
+        { "Text", Variant(u"지점 목록"), "지점 목록" },
+        { "Empty", Variant(), "" },
+        { "Null", Variant::null(), "" },
+    };
+    for (const VariableCase& c : cases) {
+        const Bstr key = Bstr::from_utf8(c.name);
+        ASSERT_EQ(m_report->SetVariable(key.get(), c.value.value()), S_OK) << c.name;
+        Bstr text;
+        ASSERT_EQ(m_report->GetVariable(key.get(), text.put()), S_OK);
+        EXPECT_EQ(text.to_utf8(), c.text) << c.name;
+    }
+    EXPECT_EQ(variable(u"NeverSet"), "");
+    EXPECT_EQ(variable(u"integer"), "5") << "names ignore case";
+    ASSERT_EQ(m_report->SetVariable(Bstr(u"Integer").get(), Variant(7).value()), S_OK);
+    EXPECT_EQ(variable(u"Integer"), "7") << "setting again replaces";
+}
+
+TEST_F(ReportObject, VariableByReferenceIsReadThrough)
+{
+    LONG number = 42;
+    VARIANT by_reference {};
+    by_reference.vt = VT_I4 | VT_BYREF;
+    by_reference.plVal = &number;
+    ASSERT_EQ(m_report->SetVariable(Bstr(u"X").get(), by_reference), S_OK);
+    number = 0;
+    EXPECT_EQ(variable(u"X"), "42");
+}
+
+TEST_F(ReportObject, AnObjectCannotBeAVariable)
+{
+    const Variant object(static_cast<IDispatch*>(m_report.get()));
+    EXPECT_EQ(m_report->SetVariable(Bstr(u"X").get(), object.value()), DISP_E_TYPEMISMATCH);
+    EXPECT_NE(error_description().find("cannot be printed"), std::string::npos) << error_description();
+    EXPECT_EQ(variable(u"X"), "");
+}
+
+TEST_F(ReportObject, MissingTemplateLeavesAnEmptyReport)
+{
+    engine().add_page();
+    EXPECT_EQ(load("/no/such/folder/TavloReport.fr3"), S_OK);
+    EXPECT_EQ(engine().page_count(), 0u);
+    EXPECT_EQ(load(""), S_OK);
+}
+
+TEST_F(ReportObject, LoadsTheSampleTemplate)
+{
+    ASSERT_EQ(load(tavlo::test::source_dir() / "resources/reports/UserDataSetList.fr3"), S_OK)
+        << error_description();
+    ASSERT_EQ(engine().page_count(), 1u);
+    EXPECT_NE(engine().find("NameMemo"), nullptr);
+    EXPECT_EQ(variable(u"pagetitle"), "사용자 목록");
+}
+
+TEST_F(ReportObject, ABrokenTemplateFailsWithItsPlaceAndKeepsTheReport)
+{
+    tavlo::test::TempDir folder;
+    const auto path = folder.path() / "broken.fr3";
+    std::ofstream(path) << "<tavlo-report format-version=\"1\">\n<page>\n</tavlo-report>\n";
+    engine().add_page().set_name("Kept");
+    EXPECT_FALSE(SUCCEEDED(load(path)));
+    const std::string message = error_description();
+    EXPECT_NE(message.find("broken.fr3"), std::string::npos) << message;
+    EXPECT_NE(message.find("line 3, column 3"), std::string::npos) << message;
+    ASSERT_EQ(engine().page_count(), 1u);
+    EXPECT_EQ(engine().page(0).name(), "Kept");
+
+    // A folder where a file was expected is refused too, never read as empty.
+    EXPECT_FALSE(SUCCEEDED(load(folder.path())));
+    EXPECT_EQ(engine().page_count(), 1u);
+}
+
+TEST_F(ReportObject, ClearKeepsScriptVariables)
+{
+    engine().add_page();
+    engine().variables().set("ReportVariable", report::Value(1));
+    ASSERT_EQ(m_report->SetVariable(Bstr(u"Kept").get(), Variant(u"yes").value()), S_OK);
+    ASSERT_EQ(m_report->Clear(), S_OK);
+    EXPECT_EQ(engine().page_count(), 0u);
+    EXPECT_TRUE(engine().variables().empty());
+    EXPECT_EQ(variable(u"Kept"), "yes");
+}
+
+TEST_F(ReportObject, PlainProperties)
+{
+    LONG seq = -1;
+    ASSERT_EQ(m_report->get_BaseSeq(&seq), S_OK);
+    EXPECT_EQ(seq, 0);
+    ASSERT_EQ(m_report->put_BaseSeq(1), S_OK);
+    ASSERT_EQ(m_report->get_BaseSeq(&seq), S_OK);
+    EXPECT_EQ(seq, 1);
+
+    Bstr text;
+    ASSERT_EQ(m_report->get_DateSeparator(text.put()), S_OK);
+    EXPECT_EQ(text.to_utf8(), "-");
+    ASSERT_EQ(m_report->put_DateSeparator(Bstr(u"/").get()), S_OK);
+    ASSERT_EQ(m_report->get_DateSeparator(text.put()), S_OK);
+    EXPECT_EQ(text.to_utf8(), "/");
+
+    ASSERT_EQ(m_report->get_DefaultFontName(text.put()), S_OK);
+    EXPECT_EQ(text.to_utf8(), "굴림체");
+    ASSERT_EQ(m_report->put_DefaultFontName(Bstr(u"").get()), S_OK);
+    ASSERT_EQ(m_report->get_DefaultFontName(text.put()), S_OK);
+    EXPECT_EQ(text.to_utf8(), "굴림체") << "empty text keeps the name";
+    ASSERT_EQ(m_report->put_DefaultFontName(Bstr(u"Verdana").get()), S_OK);
+    ASSERT_EQ(m_report->get_DefaultFontName(text.put()), S_OK);
+    EXPECT_EQ(text.to_utf8(), "Verdana");
+
+    ASSERT_EQ(m_report->SetLanguage(Bstr(u"eng").get()), S_OK);
+    EXPECT_EQ(m_report->core().language(), "ENG");
+}
+
+TEST_F(ReportObject, MembersWithoutEffectSucceed)
+{
+    EXPECT_EQ(m_report->SetHandle(1234), S_OK);
+    EXPECT_EQ(m_report->SetLS(Bstr(u"host").get(), 8080, Bstr(u"app").get()), S_OK);
+    EXPECT_EQ(m_report->AddSQL(Bstr(u"q").get(), Bstr(u"d").get(), Bstr(u"select 1").get()), S_OK);
+}
+
+struct MissingCase {
+    const char16_t* member;
+    std::vector<Variant> arguments;
+};
+
+TEST_F(ReportObject, MembersNotBuiltYetFailNamingThemselves)
+{
+    const MissingCase cases[] = {
+        { u"SetGrid", { Variant(1) } },
+        { u"AddGridData", {} },
+        { u"AddAccountLineBox", { Variant(1), Variant(u"A|B"), Variant(u"|") } },
+        { u"AddCrossTab", {} },
+        { u"SetReportLogo", { Variant(u"Picture1"), Variant(u"") } },
+        { u"ShowPreview", {} },
+        { u"ShowDesigner", {} },
+        { u"Print", {} },
+    };
+    for (const MissingCase& c : cases) {
+        const std::string member = com::utf16_to_utf8(c.member);
+        EXPECT_EQ(call(*m_report, c.member, c.arguments), E_NOTIMPL) << member;
+        EXPECT_EQ(error_description().rfind(member + " is not implemented yet", 0), 0u)
+            << error_description();
+    }
+}
+
+TEST_F(ReportObject, OptionalArgumentsTakeTheirDefaults)
+{
+    // Every optional argument left out still reaches the member: the
+    // failure comes from the member, never from the dispatcher.
+    EXPECT_EQ(call(*m_report, u"SetGrid", { Variant() }), E_NOTIMPL);
+    EXPECT_EQ(call(*m_report, u"AddAccountLineBox", { Variant(2), Variant(u"A") }), E_NOTIMPL);
+    EXPECT_EQ(call(*m_report, u"AddAccountLineBox", { Variant(2) }), DISP_E_BADPARAMCOUNT);
+}
+
+TEST_F(ReportObject, ConstructionSwitchesTheThreadToKorean)
+{
+    ASSERT_TRUE(sys::set_thread_locale(sys::lcid_english_us));
+    auto second = ComPtr<TReport>::adopt(com::make_object<TReport>());
+    EXPECT_EQ(sys::thread_locale(), sys::lcid_korean);
+}
+
+} // namespace
+} // namespace tavlo::karvo
