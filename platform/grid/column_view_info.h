@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/grid/align_horz.h"
 #include "platform/grid/band_fixed_kind.h"
 #include "platform/ui/rect.h"
 
@@ -25,6 +26,10 @@ struct ColumnViewInfo {
     BandFixedKind fixed = BandFixedKind::None;
     // The area its cells may paint in (horizontally).
     ui::Rect clip;
+
+    // Cells show a check box, placed like this.
+    bool check_box = false;
+    AlignHorz check_align = AlignHorz::Center;
 
     // The header cell and its parts; all empty when headers are hidden.
     ui::Rect header;

@@ -431,6 +431,8 @@ void GridViewInfoBuilder::place_band(int band, int x, const ui::Rect& clip)
             info_c.right = cx + widths[i];
             info_c.fixed = node.fixed;
             info_c.clip = clip;
+            info_c.check_box = m_in.columns[static_cast<std::size_t>(row[i])].check_box;
+            info_c.check_align = m_in.columns[static_cast<std::size_t>(row[i])].check_align;
             cx = info_c.right;
             layout_header_parts(info_c, m_in.columns[static_cast<std::size_t>(row[i])]);
             m_out.m_column_lookup[static_cast<std::size_t>(row[i])] = static_cast<int>(m_out.m_columns.size());

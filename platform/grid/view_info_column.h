@@ -32,6 +32,10 @@ struct ViewInfoColumn {
     SortOrder sort = SortOrder::None;
     int caption_width = 0;
     AlignHorz header_align_horz = AlignHorz::Left;
+
+    // Cells show a check box, placed like this.
+    bool check_box = false;
+    AlignHorz check_align = AlignHorz::Center;
 };
 
 } // namespace tavlo::grid
