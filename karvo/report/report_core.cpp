@@ -13,8 +13,8 @@
 #include "karvo/report/report_printing.h"
 #include "karvo/report/variant_value.h"
 #include "platform/report/band.h"
+#include "platform/report/cairo_text_measurer.h"
 #include "platform/report/dataset.h"
-#include "platform/report/fixed_text_measurer.h"
 #include "platform/report/memo.h"
 #include "platform/report/name_folding.h"
 #include "platform/report/prepared_report.h"
@@ -44,10 +44,9 @@ bool is_title_variable(std::string_view name)
 
 ReportCore::ReportCore()
     : m_logo_library(load_logo_library())
-    // FIXME: measure with the fonts the pages are drawn with once the engine
-    // offers that measurer; fixed metrics keep the layout machine-independent
-    // meanwhile.
-    , m_measurer(std::make_unique<report::FixedTextMeasurer>())
+    // Lines break where the drawn text does: preview, PDF and print draw with
+    // these fonts.
+    , m_measurer(std::make_unique<report::CairoTextMeasurer>())
     , m_report(std::make_unique<report::Report>())
 {
     if (sys::os_version().major > 4)
