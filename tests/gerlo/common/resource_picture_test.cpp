@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "gerlo/common/gif_decoder.h"
 #include "gerlo/common/language.h"
 #include "gerlo/common/picture_button.h"
 #include "gerlo/common/profile_image_module.h"
