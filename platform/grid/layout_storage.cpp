@@ -467,7 +467,9 @@ Plan plan_children(int existing, const std::map<int, Staged>& staged, const Layo
 {
     Plan plan;
     plan.keep.assign(static_cast<std::size_t>(existing), true);
-    if (options.delete_children) {
+    // A layout without any section of this kind says nothing about it: it
+    // must not empty the view (and lose the columns' values).
+    if (options.delete_children && !staged.empty()) {
         for (int i = 0; i < existing; ++i)
             plan.keep[static_cast<std::size_t>(i)] = staged.contains(i);
     }

@@ -45,7 +45,9 @@ class BandedTableView;
 // ("Invalid layout: ...") and the view is as it was. Sections of other views
 // and unknown keys are ignored; a key that is missing leaves that setting as
 // it is; a reference to a band or column that does not exist after reading
-// (not made because of the read options) is ignored.
+// (not made because of the read options) is ignored. Deleting children
+// deletes bands (columns) only when the layout names at least one band
+// (column), so a layout without that part never empties the view.
 class LayoutStorage {
 public:
     static constexpr int version = 1;

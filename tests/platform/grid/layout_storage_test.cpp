@@ -215,6 +215,14 @@ TEST(LayoutStorageTest, AStreamSnapshotCreatesMissingColumnsAndBands)
     EXPECT_EQ(big.column_count(), 4);
     EXPECT_EQ(big.band_count(), 4);
     EXPECT_EQ(describe(big), describe(host));
+
+    // A layout that names no column deletes none.
+    base::MemIniFile only_view;
+    only_view.set_text("[SaveStream: TcxGridBandedTableView]\r\nFooter=0\r\n");
+    EXPECT_TRUE(LayoutStorage::restore(big, only_view, "SaveStream", replace));
+    EXPECT_EQ(big.column_count(), 4);
+    EXPECT_EQ(big.band_count(), 4);
+    EXPECT_FALSE(big.display_options().footer);
 }
 
 struct HostileCase {
