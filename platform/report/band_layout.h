@@ -71,7 +71,6 @@ private:
     std::size_t m_item_count = 0;
     std::unordered_map<const ReportObject*, CompiledText> m_compiled;
     std::unordered_map<const PictureData*, std::uint32_t> m_pictures;
-    std::string m_scratch;
 };
 
 }  // namespace tavlo::report

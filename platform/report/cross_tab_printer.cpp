@@ -57,10 +57,8 @@ CrossTabPrinter::CrossTabPrinter(const CrossTab& cross_tab, TextMeasurer& measur
 
     const double row_line = measurer.line_height(row_style.font);
     const double cell_line = measurer.line_height(cell_style.font);
-    m_row_pitch = cell_line;
-    m_header_pitch = measurer.line_height(column_style.font);
     m_row_height = std::max(row_line, cell_line) + 2 * gap_y;
-    m_header_height = cross_tab.show_column_header() ? m_header_pitch + 2 * gap_y : 0;
+    m_header_height = cross_tab.show_column_header() ? measurer.line_height(column_style.font) + 2 * gap_y : 0;
 
     if (cross_tab.show_row_header()) {
         for (const Row& row : m_rows) {

@@ -61,8 +61,6 @@ private:
     double m_row_header_width = 0;
     double m_header_height = 0;
     double m_row_height = 0;
-    double m_row_pitch = 0;
-    double m_header_pitch = 0;
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
     std::vector<std::pair<std::size_t, std::size_t>> m_chunks;  // [first, last) of m_columns

@@ -380,8 +380,8 @@ private:
         page.height = m_page->page_height();
         if (m_result.pages.size() > 1) {
             const PreparedPage& previous = m_result.pages[m_result.pages.size() - 2];
-            page.commands.reserve(previous.commands.size() + previous.commands.size() / 8);
-            page.text.reserve(previous.text.size() + previous.text.size() / 8);
+            page.commands.reserve(previous.commands.size() + previous.commands.size() / 16);
+            page.text.reserve(previous.text.size() + previous.text.size() / 16);
         }
         m_paginator.start_page(m_top, m_page_bottom - m_footer_room);
         if (m_progress && !m_progress(m_result.pages.size()))
@@ -401,9 +401,13 @@ private:
             emit(block, y, block.height);
             y += footer->height();
         }
+        // Pages are sized after the previous one, so most need no trimming;
+        // copying every page again would cost more than the slack it saves.
         PreparedPage& page = m_result.pages.back();
-        page.commands.shrink_to_fit();
-        page.text.shrink_to_fit();
+        if (page.commands.capacity() > page.commands.size() + page.commands.size() / 4)
+            page.commands.shrink_to_fit();
+        if (page.text.capacity() > page.text.size() + page.text.size() / 4)
+            page.text.shrink_to_fit();
     }
 
     void new_page(double pending = 0)

@@ -121,6 +121,18 @@ double resident_megabytes()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The process's peak resident size so far (VmHWM).
+double peak_megabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
 void BM_Prepare(benchmark::State& state)
 {
     const auto dataset = make_dataset(static_cast<int>(state.range(0)));
@@ -159,6 +171,7 @@ void BM_PrepareAndWritePdf(benchmark::State& state)
     std::filesystem::remove(path);
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["pdf_KB_per_page"] = static_cast<double>(bytes) / 1024.0 / static_cast<double>(pages);
+    state.counters["peak_rss_MB"] = peak_megabytes();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
