@@ -316,4 +316,39 @@ TEST_F(ResourcePictureTest, PictureButtonWithoutItsPictureReportsAndKeepsItsFace
     EXPECT_EQ(image.picture().pixel(0, 0), ui::clGreen);
 }
 
+// Damaged GIF data from a module: every input gives a picture or a clear
+// error, never a crash or a read out of bounds (the sanitizer build checks).
+TEST(GifDecoderFuzz, TruncatedAndDamagedImagesFailCleanly)
+{
+    std::vector<int> indices(20 * 10);
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        indices[i] = static_cast<int>((i * 7 + i / 20) % 4);
+    const std::vector<std::uint8_t> whole
+        = make_gif(20, 10, { ui::clRed, ui::clLime, ui::clBlue, ui::clWhite }, indices, 2);
+    const auto decode = [](const std::vector<std::uint8_t>& bytes) {
+        try {
+            const ui::Picture picture = decode_gif(bytes);
+            EXPECT_GT(picture.width(), 0);
+            return true;
+        } catch (const std::runtime_error& e) {
+            EXPECT_FALSE(std::string(e.what()).empty());
+            return false;
+        }
+    };
+    ASSERT_TRUE(decode(whole));
+    const ui::Picture picture = decode_gif(whole);
+    EXPECT_EQ(picture.pixel(0, 0), ui::clRed);
+    EXPECT_EQ(picture.alpha(2, 0), 0) << "entry 2 is the transparent one";
+    for (std::size_t length = 0; length < whole.size(); ++length)
+        decode(std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+    std::mt19937 random(20240515);
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::uint8_t> bytes = whole;
+        const int flips = 1 + static_cast<int>(random() % 6);
+        for (int i = 0; i < flips; ++i)
+            bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+        decode(bytes);
+    }
+}
+
 } // namespace
