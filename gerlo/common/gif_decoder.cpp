@@ -42,11 +42,39 @@ void check_header(std::span<const std::uint8_t> bytes)
             "GIF image too large (" + std::to_string(width) + " x " + std::to_string(height) + ")");
 }
 
+// The GIF loader reports some damage (a frame outside the screen) only as a
+// critical message, and goes on. While it decodes, such messages are caught
+// here rather than printed, and the image counts as damaged.
+class LoaderComplaints {
+public:
+    LoaderComplaints()
+        : m_handler(g_log_set_handler("GdkPixbuf",
+            static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING), &record, this))
+    { }
+    ~LoaderComplaints() { g_log_remove_handler("GdkPixbuf", m_handler); }
+    LoaderComplaints(const LoaderComplaints&) = delete;
+    LoaderComplaints& operator=(const LoaderComplaints&) = delete;
+
+    const std::string& first() const { return m_first; }
+
+private:
+    static void record(const gchar*, GLogLevelFlags, const gchar* message, gpointer self)
+    {
+        auto* complaints = static_cast<LoaderComplaints*>(self);
+        if (complaints->m_first.empty())
+            complaints->m_first = message ? message : "decoder complaint";
+    }
+
+    guint m_handler;
+    std::string m_first;
+};
+
 } // namespace
 
 ui::Picture decode_gif(std::span<const std::uint8_t> bytes)
 {
     check_header(bytes);
+    LoaderComplaints complaints;
     GError* error = nullptr;
     LoaderPtr loader(gdk_pixbuf_loader_new_with_type("gif", &error));
     if (!loader)
@@ -59,6 +87,10 @@ ui::Picture decode_gif(std::span<const std::uint8_t> bytes)
     }
     if (!gdk_pixbuf_loader_close(loader.get(), &error))
         throw std::runtime_error("damaged GIF image (" + take_message(error, "cut short") + ")");
+    if (!complaints.first().empty())
+        throw std::runtime_error("damaged GIF image (" + complaints.first() + ")");
+    if (!complaints.first().empty())
+        throw std::runtime_error("damaged GIF image (" + complaints.first() + ")");
     GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader.get());
     if (pixbuf == nullptr)
         throw std::runtime_error("damaged GIF image (no frame)");
