@@ -23,8 +23,6 @@ std::string_view Band::kind_name(BandKind kind)
     return "Band";
 }
 
-std::string_view Band::class_name() const { return kind_name(m_band_kind); }
-
 bool Band::can_hold(ComponentKind kind) const
 {
     return kind != ComponentKind::report && kind != ComponentKind::page && kind != ComponentKind::band;

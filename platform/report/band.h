@@ -33,7 +33,7 @@ public:
     }
 
     ComponentKind kind() const override { return ComponentKind::band; }
-    std::string_view class_name() const override;
+    std::string_view class_name() const override { return "ReportBand"; }
     bool can_hold(ComponentKind kind) const override;
 
     BandKind band_kind() const { return m_band_kind; }
@@ -69,6 +69,7 @@ public:
     bool print_if_empty() const { return m_print_if_empty; }
     void set_print_if_empty(bool print) { m_print_if_empty = print; }
 
+    // "MasterData", "PageHeader", ...
     static std::string_view kind_name(BandKind kind);
 
 protected:

@@ -28,7 +28,7 @@ public:
     CrossTab() = default;
 
     ComponentKind kind() const override { return ComponentKind::cross_tab; }
-    std::string_view class_name() const override { return "CrossTab"; }
+    std::string_view class_name() const override { return "ReportCrossTab"; }
 
     bool show_row_header() const { return m_show_row_header; }
     void set_show_row_header(bool show) { m_show_row_header = show; }

@@ -12,7 +12,7 @@ public:
     Line() = default;
 
     ComponentKind kind() const override { return ComponentKind::line; }
-    std::string_view class_name() const override { return "Line"; }
+    std::string_view class_name() const override { return "ReportLine"; }
 
     double pen_width() const { return m_pen_width; }
     void set_pen_width(double width) { m_pen_width = width < 0 ? 0 : width; }

@@ -22,7 +22,7 @@ public:
     Memo() = default;
 
     ComponentKind kind() const override { return ComponentKind::memo; }
-    std::string_view class_name() const override { return "Memo"; }
+    std::string_view class_name() const override { return "ReportMemo"; }
 
     const std::string& text() const { return m_text; }
     void set_text(std::string text) { m_text = std::move(text); }

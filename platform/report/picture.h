@@ -21,7 +21,7 @@ public:
     Picture() = default;
 
     ComponentKind kind() const override { return ComponentKind::picture; }
-    std::string_view class_name() const override { return "Picture"; }
+    std::string_view class_name() const override { return "ReportPicture"; }
 
     const std::shared_ptr<const PictureData>& data() const { return m_data; }
     void set_data(std::shared_ptr<const PictureData> data) { m_data = std::move(data); }

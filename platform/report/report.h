@@ -40,7 +40,7 @@ public:
     ~Report() override;
 
     ComponentKind kind() const override { return ComponentKind::report; }
-    std::string_view class_name() const override { return "Report"; }
+    std::string_view class_name() const override { return "ReportDocument"; }
     bool can_hold(ComponentKind kind) const override { return kind == ComponentKind::page; }
 
     std::vector<ReportPage*> pages() const;

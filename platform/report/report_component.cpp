@@ -28,7 +28,8 @@ void for_each_in_tree(const ReportComponent& top, F&& f)
 }  // namespace
 
 ReportComponent::ReportComponent(const ReportComponent& other)
-    : m_name(other.m_name)
+    : base::Persistent(other)
+    , m_name(other.m_name)
     , m_tag(other.m_tag)
 {
 }

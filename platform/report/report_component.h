@@ -2,7 +2,9 @@
 // The base of everything in a report's tree: the report, its pages, bands and
 // the objects on them. A component owns its children; names are unique within
 // one report tree (empty names are allowed and not counted), and a report
-// finds any of its components by name in constant time.
+// finds any of its components by name in constant time. Each class publishes
+// its properties under its class name (report_classes.cpp), for the designer
+// and for callers that set properties by name.
 
 #include <cstddef>
 #include <memory>
@@ -10,20 +12,21 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/persistent.h"
 #include "platform/report/component_kind.h"
 
 namespace tavlo::report {
 
 class NameRegistry;
 
-class ReportComponent {
+class ReportComponent : public base::Persistent {
 public:
-    virtual ~ReportComponent();
+    ~ReportComponent() override;
     ReportComponent& operator=(const ReportComponent&) = delete;
 
     virtual ComponentKind kind() const = 0;
-    // The class name templates and the designer know the component by.
-    virtual std::string_view class_name() const = 0;
+    // The name the class registry knows the class by ("ReportMemo").
+    std::string_view class_name() const override = 0;
 
     const std::string& name() const { return m_name; }
     // Throws std::invalid_argument for a name that is not an identifier

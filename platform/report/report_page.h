@@ -23,7 +23,7 @@ public:
     ReportPage() = default;
 
     ComponentKind kind() const override { return ComponentKind::page; }
-    std::string_view class_name() const override { return "Page"; }
+    std::string_view class_name() const override { return "ReportPage"; }
     bool can_hold(ComponentKind kind) const override;
 
     int paper_size() const { return m_paper_size; }

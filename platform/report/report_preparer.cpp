@@ -35,7 +35,11 @@ struct Section {
 
 std::string display_name(const ReportComponent& component)
 {
-    return component.name().empty() ? std::string(component.class_name()) : component.name();
+    if (!component.name().empty())
+        return component.name();
+    if (component.kind() == ComponentKind::band)
+        return std::string(Band::kind_name(static_cast<const Band&>(component).band_kind()));
+    return std::string(component.class_name());
 }
 
 class Run {

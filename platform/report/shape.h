@@ -15,7 +15,7 @@ public:
     Shape() = default;
 
     ComponentKind kind() const override { return ComponentKind::shape; }
-    std::string_view class_name() const override { return "Shape"; }
+    std::string_view class_name() const override { return "ReportShape"; }
 
     ShapeKind shape() const { return m_shape; }
     void set_shape(ShapeKind shape) { m_shape = shape; }

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string_view>
 
-namespace tavlo::report {
+#include "platform/report/report.h"
 
-class Report;
+namespace tavlo::report {
 
 class TemplateReader {
 public:
