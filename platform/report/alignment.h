@@ -7,4 +7,4 @@ namespace tavlo::report {
 enum class HorizontalAlignment : std::uint8_t { left, right, center, justify };
 enum class VerticalAlignment : std::uint8_t { top, bottom, center };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -33,4 +33,4 @@ std::unique_ptr<ReportComponent> Band::clone_self() const
     return std::unique_ptr<ReportComponent>(new Band(*this));
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -16,21 +16,20 @@
 namespace tavlo::report {
 
 enum class BandKind : std::uint8_t {
-    report_title,    // first on the first page of its page
-    page_header,     // top of every page
-    header,          // before its master data; again on new pages if asked
-    master_data,     // once per record
-    footer,          // after its master data
-    page_footer,     // bottom of every page (its space is kept free)
-    report_summary,  // after everything else of its page
+    report_title, // first on the first page of its page
+    page_header, // top of every page
+    header, // before its master data; again on new pages if asked
+    master_data, // once per record
+    footer, // after its master data
+    page_footer, // bottom of every page (its space is kept free)
+    report_summary, // after everything else of its page
 };
 
 class Band : public ReportComponent {
 public:
     explicit Band(BandKind band_kind = BandKind::master_data)
         : m_band_kind(band_kind)
-    {
-    }
+    { }
 
     ComponentKind kind() const override { return ComponentKind::band; }
     std::string_view class_name() const override { return "ReportBand"; }
@@ -88,4 +87,4 @@ private:
     std::int64_t m_row_count = 1;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -13,7 +13,7 @@ struct BandBlock {
     std::vector<DrawCommand> commands;
     std::string text;
     double height = 0;
-    std::uint32_t name = 0;  // index into PreparedReport::band_names()
+    std::uint32_t name = 0; // index into PreparedReport::band_names()
 
     void clear()
     {
@@ -23,4 +23,4 @@ struct BandBlock {
     }
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -21,10 +21,10 @@ namespace {
 
 constexpr double k_tolerance = 1e-4;
 
-}  // namespace
+} // namespace
 
 struct BandLayout::Item {
-    const ReportObject* object = nullptr;  // what prints (the design or the owned copy)
+    const ReportObject* object = nullptr; // what prints (the design or the owned copy)
     std::unique_ptr<ReportObject> owned;
     double x = 0;
     double y = 0;
@@ -47,14 +47,14 @@ struct BandLayout::CompiledText {
     ExpressionText text;
 };
 
-BandLayout::BandLayout(Report& report, TextMeasurer& measurer, ValueResolver& resolver, PreparedReport& prepared)
+BandLayout::BandLayout(
+    Report& report, TextMeasurer& measurer, ValueResolver& resolver, PreparedReport& prepared)
     : m_report(report)
     , m_measurer(measurer)
     , m_resolver(resolver)
     , m_prepared(prepared)
     , m_text_layout(measurer)
-{
-}
+{ }
 
 BandLayout::~BandLayout() = default;
 
@@ -71,7 +71,7 @@ const ReportObject& BandLayout::working_copy(
 }
 
 void BandLayout::lay_out(const Band& band, const PrintContext& context, double left, bool allow_stretch,
-                         BandBlock& block, std::vector<std::unique_ptr<CrossTab>>& cross_tabs)
+    BandBlock& block, std::vector<std::unique_ptr<CrossTab>>& cross_tabs)
 {
     block.clear();
     m_item_count = 0;
@@ -94,8 +94,8 @@ void BandLayout::lay_out(const Band& band, const PrintContext& context, double l
         item.owned = std::move(owned);
         item.object = item.owned ? item.owned.get() : &design;
         if (item.object->kind() == ComponentKind::memo)
-            evaluate_memo(static_cast<const Memo&>(design), static_cast<const Memo&>(*item.object), context, item,
-                          stretch);
+            evaluate_memo(static_cast<const Memo&>(design), static_cast<const Memo&>(*item.object), context,
+                item, stretch);
     }
     shift_items();
     double height = band.height();
@@ -110,7 +110,8 @@ void BandLayout::lay_out(const Band& band, const PrintContext& context, double l
         m_items[i].owned.reset();
 }
 
-bool BandLayout::lay_out_object(const ReportObject& design, const PrintContext& context, double left, BandBlock& block)
+bool BandLayout::lay_out_object(
+    const ReportObject& design, const PrintContext& context, double left, BandBlock& block)
 {
     block.clear();
     m_item_count = 0;
@@ -123,7 +124,8 @@ bool BandLayout::lay_out_object(const ReportObject& design, const PrintContext& 
     item.owned = std::move(owned);
     item.object = item.owned ? item.owned.get() : &design;
     if (item.object->kind() == ComponentKind::memo)
-        evaluate_memo(static_cast<const Memo&>(design), static_cast<const Memo&>(*item.object), context, item, false);
+        evaluate_memo(
+            static_cast<const Memo&>(design), static_cast<const Memo&>(*item.object), context, item, false);
     block.height = item.height;
     emit(item, block);
     item.owned.reset();
@@ -149,8 +151,8 @@ void BandLayout::add_item(const ReportObject& object, double x, double y)
     item.max_line_width = 0;
 }
 
-void BandLayout::evaluate_memo(const Memo& design, const Memo& memo, const PrintContext& context, Item& item,
-                               bool stretch)
+void BandLayout::evaluate_memo(
+    const Memo& design, const Memo& memo, const PrintContext& context, Item& item, bool stretch)
 {
     if (memo.has_dataset()) {
         item.text = m_resolver.field_value(memo.dataset_name(), memo.data_field()).to_text();
@@ -158,7 +160,8 @@ void BandLayout::evaluate_memo(const Memo& design, const Memo& memo, const Print
         // A working copy is a new object each time, so texts are compiled
         // under the design object and compared before the cache is used.
         CompiledText& compiled = m_compiled[&design];
-        if (!compiled.valid || compiled.source != memo.text() || compiled.delimiters != memo.expression_delimiters()) {
+        if (!compiled.valid || compiled.source != memo.text()
+            || compiled.delimiters != memo.expression_delimiters()) {
             compiled.source = memo.text();
             compiled.delimiters = memo.expression_delimiters();
             compiled.valid = true;
@@ -212,7 +215,8 @@ void BandLayout::shift_items()
     std::vector<std::size_t> order(m_item_count);
     for (std::size_t i = 0; i < m_item_count; ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return m_items[a].y < m_items[b].y; });
+    std::stable_sort(order.begin(), order.end(),
+        [&](std::size_t a, std::size_t b) { return m_items[a].y < m_items[b].y; });
     for (std::size_t n = 0; n < order.size(); ++n) {
         Item& item = m_items[order[n]];
         if (!item.object->shift_when_stretched())
@@ -427,8 +431,8 @@ void BandLayout::emit_memo(const Item& item, const Memo& memo, BandBlock& block)
     }
     command.text_top = static_cast<float>(text_top);
     const double inner_width = item.width - 2 * memo.gap_x();
-    if (item.max_line_width > inner_width + k_tolerance || text_top < -k_tolerance ||
-        text_top + item.text_height > item.height + k_tolerance)
+    if (item.max_line_width > inner_width + k_tolerance || text_top < -k_tolerance
+        || text_top + item.text_height > item.height + k_tolerance)
         command.flags |= draw_clip_text;
     command.data = static_cast<std::uint32_t>(block.text.size());
     for (std::size_t i = 0; i < item.lines.size(); ++i) {
@@ -442,4 +446,4 @@ void BandLayout::emit_memo(const Item& item, const Memo& memo, BandBlock& block)
     block.commands.push_back(command);
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -41,22 +41,25 @@ public:
     // band are not drawn into the block: the copies that are to print (after
     // the hook) are appended to `cross_tabs`. `allow_stretch` off keeps the
     // band at its own height (page footers).
-    void lay_out(const Band& band, const PrintContext& context, double left, bool allow_stretch, BandBlock& block,
-                 std::vector<std::unique_ptr<CrossTab>>& cross_tabs);
+    void lay_out(const Band& band, const PrintContext& context, double left, bool allow_stretch,
+        BandBlock& block, std::vector<std::unique_ptr<CrossTab>>& cross_tabs);
 
     // An object standing on a page, as a block as tall as the object (its top
     // only ordered it among the bands). False when it does not print.
-    bool lay_out_object(const ReportObject& object, const PrintContext& context, double left, BandBlock& block);
+    bool lay_out_object(
+        const ReportObject& object, const PrintContext& context, double left, BandBlock& block);
 
     // The copy of an object that prints: the design itself without a hook.
-    const ReportObject& working_copy(const ReportObject& object, const Band* band, std::unique_ptr<ReportObject>& owned);
+    const ReportObject& working_copy(
+        const ReportObject& object, const Band* band, std::unique_ptr<ReportObject>& owned);
 
 private:
     struct Item;
     struct CompiledText;
 
     void add_item(const ReportObject& object, double x, double y);
-    void evaluate_memo(const Memo& design, const Memo& memo, const PrintContext& context, Item& item, bool stretch);
+    void evaluate_memo(
+        const Memo& design, const Memo& memo, const PrintContext& context, Item& item, bool stretch);
     void shift_items();
     void emit(const Item& item, BandBlock& block);
     void emit_memo(const Item& item, const Memo& memo, BandBlock& block);
@@ -73,4 +76,4 @@ private:
     std::unordered_map<const PictureData*, std::uint32_t> m_pictures;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -13,12 +13,21 @@ namespace {
 
 constexpr double k_tolerance = 1e-4;
 
-std::size_t line_count(std::string_view text) { return std::count(text.begin(), text.end(), '\n') + 1; }
+std::size_t line_count(std::string_view text)
+{
+    return std::count(text.begin(), text.end(), '\n') + 1;
+}
 
-double top_of(const DrawCommand& c) { return std::min<double>(c.y, c.y + c.height); }
-double bottom_of(const DrawCommand& c) { return std::max<double>(c.y, c.y + c.height); }
+double top_of(const DrawCommand& c)
+{
+    return std::min<double>(c.y, c.y + c.height);
+}
+double bottom_of(const DrawCommand& c)
+{
+    return std::max<double>(c.y, c.y + c.height);
+}
 
-}  // namespace
+} // namespace
 
 double BandSlicer::cut(const BandBlock& block, double from, double limit)
 {
@@ -50,7 +59,7 @@ void BandSlicer::slice(const BandBlock& block, double from, double to, bool firs
     const double low = first ? -std::numeric_limits<double>::infinity() : from;
     const double high = last ? std::numeric_limits<double>::infinity() : to;
     const auto shift = static_cast<float>(from);
-    std::vector<bool> clips;  // whether each open clip of the block was kept
+    std::vector<bool> clips; // whether each open clip of the block was kept
 
     auto add_text = [&](DrawCommand copy, std::string_view text) {
         copy.data = static_cast<std::uint32_t>(out.text.size());
@@ -156,4 +165,4 @@ void BandSlicer::slice(const BandBlock& block, double from, double to, bool firs
     }
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

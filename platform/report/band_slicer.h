@@ -23,4 +23,4 @@ public:
     static void slice(const BandBlock& block, double from, double to, bool first, bool last, BandBlock& out);
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -10,7 +10,7 @@ constexpr char k_alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvw
 
 constexpr std::array<int, 256> make_decoding()
 {
-    std::array<int, 256> table{};
+    std::array<int, 256> table {};
     for (int& entry : table)
         entry = -1;
     for (int i = 0; i < 64; ++i)
@@ -20,7 +20,7 @@ constexpr std::array<int, 256> make_decoding()
 
 constexpr std::array<int, 256> k_decoding = make_decoding();
 
-}  // namespace
+} // namespace
 
 std::string base64_encode(std::span<const std::uint8_t> bytes)
 {
@@ -79,4 +79,4 @@ std::optional<std::vector<std::uint8_t>> base64_decode(std::string_view text)
     return out;
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -15,4 +15,4 @@ std::string base64_encode(std::span<const std::uint8_t> bytes);
 // wrong padding, gives nothing.
 std::optional<std::vector<std::uint8_t>> base64_decode(std::string_view text);
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

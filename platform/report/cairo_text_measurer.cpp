@@ -15,4 +15,4 @@ double CairoTextMeasurer::line_height(const ReportFont& font)
     return FontCache::instance().font(font).line_height();
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -11,4 +11,4 @@ public:
     double line_height(const ReportFont& font) override;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -15,8 +15,17 @@ constexpr Colour rgb(unsigned red, unsigned green, unsigned blue)
 {
     return (red & 0xFFu) | ((green & 0xFFu) << 8) | ((blue & 0xFFu) << 16);
 }
-constexpr unsigned red_of(Colour colour) { return colour & 0xFFu; }
-constexpr unsigned green_of(Colour colour) { return (colour >> 8) & 0xFFu; }
-constexpr unsigned blue_of(Colour colour) { return (colour >> 16) & 0xFFu; }
+constexpr unsigned red_of(Colour colour)
+{
+    return colour & 0xFFu;
+}
+constexpr unsigned green_of(Colour colour)
+{
+    return (colour >> 8) & 0xFFu;
+}
+constexpr unsigned blue_of(Colour colour)
+{
+    return (colour >> 16) & 0xFFu;
+}
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

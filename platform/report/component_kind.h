@@ -6,4 +6,4 @@ namespace tavlo::report {
 
 enum class ComponentKind : std::uint8_t { report, page, band, memo, shape, picture, line, cross_tab };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -7,4 +7,4 @@ std::unique_ptr<ReportComponent> CrossTab::clone_self() const
     return std::unique_ptr<ReportComponent>(new CrossTab(*this));
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

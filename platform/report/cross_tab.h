@@ -18,7 +18,7 @@ namespace tavlo::report {
 struct CrossTabStyle {
     ReportFont font;
     std::optional<Colour> fill;
-    bool sort = true;  // headers: order keys by value rather than as given
+    bool sort = true; // headers: order keys by value rather than as given
 
     friend bool operator==(const CrossTabStyle&, const CrossTabStyle&) = default;
 };
@@ -73,4 +73,4 @@ private:
     CrossTabData m_data;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

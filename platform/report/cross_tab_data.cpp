@@ -12,7 +12,7 @@ std::uint64_t cell_key(std::size_t row, std::size_t column)
     return (static_cast<std::uint64_t>(row) << 32) | static_cast<std::uint32_t>(column);
 }
 
-}  // namespace
+} // namespace
 
 void CrossTabData::Accumulator::add(const Value& value)
 {
@@ -136,7 +136,7 @@ Value CrossTabData::grand_total(CrossTabAggregate aggregate) const
 std::vector<std::size_t> CrossTabData::sorted(const std::vector<Value>& keys)
 {
     std::vector<std::size_t> order(keys.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::iota(order.begin(), order.end(), std::size_t { 0 });
     std::vector<std::string> texts;
     texts.reserve(keys.size());
     for (const Value& key : keys)
@@ -155,7 +155,13 @@ std::vector<std::size_t> CrossTabData::sorted(const std::vector<Value>& keys)
     return order;
 }
 
-std::vector<std::size_t> CrossTabData::sorted_rows() const { return sorted(m_rows); }
-std::vector<std::size_t> CrossTabData::sorted_columns() const { return sorted(m_columns); }
+std::vector<std::size_t> CrossTabData::sorted_rows() const
+{
+    return sorted(m_rows);
+}
+std::vector<std::size_t> CrossTabData::sorted_columns() const
+{
+    return sorted(m_columns);
+}
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -51,8 +51,8 @@ private:
     };
 
     static std::string key_of(const Value& value);
-    static std::size_t intern(const Value& key, std::vector<Value>& keys,
-                              std::unordered_map<std::string, std::size_t>& index);
+    static std::size_t intern(
+        const Value& key, std::vector<Value>& keys, std::unordered_map<std::string, std::size_t>& index);
     static std::vector<std::size_t> sorted(const std::vector<Value>& keys);
 
     std::vector<Value> m_rows;
@@ -62,4 +62,4 @@ private:
     std::unordered_map<std::uint64_t, Accumulator> m_cells;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -13,14 +13,14 @@ namespace {
 
 bool is_number(const Value& value)
 {
-    return value.kind() == Value::Kind::integer || value.kind() == Value::Kind::real ||
-           value.kind() == Value::Kind::currency;
+    return value.kind() == Value::Kind::integer || value.kind() == Value::Kind::real
+        || value.kind() == Value::Kind::currency;
 }
 
-}  // namespace
+} // namespace
 
-CrossTabPrinter::CrossTabPrinter(const CrossTab& cross_tab, TextMeasurer& measurer, FontTable& fonts, double left,
-                                 double available)
+CrossTabPrinter::CrossTabPrinter(
+    const CrossTab& cross_tab, TextMeasurer& measurer, FontTable& fonts, double left, double available)
     : m_cross_tab(cross_tab)
     , m_measurer(measurer)
     , m_left(left)
@@ -41,28 +41,31 @@ CrossTabPrinter::CrossTabPrinter(const CrossTab& cross_tab, TextMeasurer& measur
             row_order.push_back(i);
     }
     for (std::size_t index : row_order)
-        m_rows.push_back({false, index});
+        m_rows.push_back({ false, index });
     if (cross_tab.show_column_totals())
-        m_rows.push_back({true, 0});
+        m_rows.push_back({ true, 0 });
 
-    std::vector<std::size_t> column_order = column_style.sort ? data.sorted_columns() : std::vector<std::size_t>();
+    std::vector<std::size_t> column_order
+        = column_style.sort ? data.sorted_columns() : std::vector<std::size_t>();
     if (!column_style.sort) {
         for (std::size_t i = 0; i < data.column_count(); ++i)
             column_order.push_back(i);
     }
     for (std::size_t index : column_order)
-        m_columns.push_back({false, index, 0});
+        m_columns.push_back({ false, index, 0 });
     if (cross_tab.show_row_totals())
-        m_columns.push_back({true, 0, 0});
+        m_columns.push_back({ true, 0, 0 });
 
     const double row_line = measurer.line_height(row_style.font);
     const double cell_line = measurer.line_height(cell_style.font);
     m_row_height = std::max(row_line, cell_line) + 2 * gap_y;
-    m_header_height = cross_tab.show_column_header() ? measurer.line_height(column_style.font) + 2 * gap_y : 0;
+    m_header_height
+        = cross_tab.show_column_header() ? measurer.line_height(column_style.font) + 2 * gap_y : 0;
 
     if (cross_tab.show_row_header()) {
         for (const Row& row : m_rows) {
-            const std::string text = row.total ? std::string(total_caption) : data.row_key(row.index).to_text();
+            const std::string text
+                = row.total ? std::string(total_caption) : data.row_key(row.index).to_text();
             m_row_header_width = std::max(m_row_header_width, measurer.text_width(text, row_style.font));
         }
         m_row_header_width = std::min(m_row_header_width + 2 * gap_x, available);
@@ -70,8 +73,8 @@ CrossTabPrinter::CrossTabPrinter(const CrossTab& cross_tab, TextMeasurer& measur
     for (Column& column : m_columns) {
         double width = 0;
         if (cross_tab.show_column_header()) {
-            const std::string caption =
-                column.total ? std::string(total_caption) : data.column_key(column.index).to_text();
+            const std::string caption
+                = column.total ? std::string(total_caption) : data.column_key(column.index).to_text();
             width = measurer.text_width(caption, column_style.font);
         }
         for (const Row& row : m_rows) {
@@ -91,10 +94,13 @@ CrossTabPrinter::CrossTabPrinter(const CrossTab& cross_tab, TextMeasurer& measur
         first = last;
     }
     if (m_chunks.empty())
-        m_chunks.emplace_back(0, 0);  // rows without columns: the row header alone
+        m_chunks.emplace_back(0, 0); // rows without columns: the row header alone
 }
 
-bool CrossTabPrinter::has_header() const { return m_cross_tab.show_column_header() && !empty(); }
+bool CrossTabPrinter::has_header() const
+{
+    return m_cross_tab.show_column_header() && !empty();
+}
 
 std::string CrossTabPrinter::cell_text(const Row& row, const Column& column, bool& number) const
 {
@@ -113,8 +119,8 @@ std::string CrossTabPrinter::cell_text(const Row& row, const Column& column, boo
     return value.to_text();
 }
 
-void CrossTabPrinter::add_cell(BandBlock& block, double x, double width, double height, const std::string& text,
-                               const CrossTabStyle& style, std::uint16_t font, bool right, bool center) const
+void CrossTabPrinter::add_cell(BandBlock& block, double x, double width, double height,
+    const std::string& text, const CrossTabStyle& style, std::uint16_t font, bool right, bool center) const
 {
     DrawCommand command;
     command.kind = text.empty() ? DrawKind::rectangle : DrawKind::text;
@@ -131,8 +137,8 @@ void CrossTabPrinter::add_cell(BandBlock& block, double x, double width, double 
     }
     if (!text.empty()) {
         command.inset = static_cast<float>(std::min(gap_x, width / 2));
-        command.halign =
-            center ? HorizontalAlignment::center : (right ? HorizontalAlignment::right : HorizontalAlignment::left);
+        command.halign = center ? HorizontalAlignment::center
+                                : (right ? HorizontalAlignment::right : HorizontalAlignment::left);
         command.font = font;
         command.pitch = static_cast<float>(m_measurer.line_height(style.font));
         command.text_top = static_cast<float>((height - command.pitch) / 2);
@@ -160,7 +166,8 @@ void CrossTabPrinter::header(std::size_t chunk, BandBlock& block) const
     const auto [first, last] = m_chunks.at(chunk);
     for (std::size_t i = first; i < last; ++i) {
         const Column& column = m_columns[i];
-        const std::string caption = column.total ? std::string(total_caption) : data.column_key(column.index).to_text();
+        const std::string caption
+            = column.total ? std::string(total_caption) : data.column_key(column.index).to_text();
         add_cell(block, x, column.width, m_header_height, caption, style, m_column_font, false, true);
         x += column.width;
     }
@@ -174,9 +181,10 @@ void CrossTabPrinter::row(std::size_t chunk, std::size_t index, BandBlock& block
     const Row& row = m_rows.at(index);
     double x = m_left;
     if (m_row_header_width > 0) {
-        const std::string caption = row.total ? std::string(total_caption) : data.row_key(row.index).to_text();
-        add_cell(block, x, m_row_header_width, m_row_height, caption, m_cross_tab.row_header_style(), m_row_font,
-                 false, false);
+        const std::string caption
+            = row.total ? std::string(total_caption) : data.row_key(row.index).to_text();
+        add_cell(block, x, m_row_header_width, m_row_height, caption, m_cross_tab.row_header_style(),
+            m_row_font, false, false);
         x += m_row_header_width;
     }
     const auto [first, last] = m_chunks.at(chunk);
@@ -184,10 +192,11 @@ void CrossTabPrinter::row(std::size_t chunk, std::size_t index, BandBlock& block
         const Column& column = m_columns[i];
         bool number = false;
         const std::string text = cell_text(row, column, number);
-        add_cell(block, x, column.width, m_row_height, text, m_cross_tab.cell_style(), m_cell_font, number, false);
+        add_cell(
+            block, x, column.width, m_row_height, text, m_cross_tab.cell_style(), m_cell_font, number, false);
         x += column.width;
     }
     block.height = m_row_height;
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -26,8 +26,8 @@ public:
 
     // `left` is the cross tab's x on the page; `available` the width from
     // there to the printable edge.
-    CrossTabPrinter(const CrossTab& cross_tab, TextMeasurer& measurer, FontTable& fonts, double left,
-                    double available);
+    CrossTabPrinter(
+        const CrossTab& cross_tab, TextMeasurer& measurer, FontTable& fonts, double left, double available);
 
     bool empty() const { return m_columns.empty() && m_rows.empty(); }
     std::size_t chunk_count() const { return m_chunks.size(); }
@@ -40,17 +40,17 @@ public:
 private:
     struct Column {
         bool total = false;
-        std::size_t index = 0;  // data column
+        std::size_t index = 0; // data column
         double width = 0;
     };
     struct Row {
         bool total = false;
-        std::size_t index = 0;  // data row
+        std::size_t index = 0; // data row
     };
 
     std::string cell_text(const Row& row, const Column& column, bool& number) const;
     void add_cell(BandBlock& block, double x, double width, double height, const std::string& text,
-                  const CrossTabStyle& style, std::uint16_t font, bool right, bool center) const;
+        const CrossTabStyle& style, std::uint16_t font, bool right, bool center) const;
 
     const CrossTab& m_cross_tab;
     TextMeasurer& m_measurer;
@@ -63,7 +63,7 @@ private:
     double m_row_height = 0;
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
-    std::vector<std::pair<std::size_t, std::size_t>> m_chunks;  // [first, last) of m_columns
+    std::vector<std::pair<std::size_t, std::size_t>> m_chunks; // [first, last) of m_columns
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

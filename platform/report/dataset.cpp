@@ -4,8 +4,14 @@ namespace tavlo::report {
 
 Dataset::~Dataset() = default;
 
-int Dataset::field_index(std::string_view) const { return -1; }
+int Dataset::field_index(std::string_view) const
+{
+    return -1;
+}
 
-Value Dataset::field_value(int) const { return {}; }
+Value Dataset::field_value(int) const
+{
+    return {};
+}
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -46,12 +46,11 @@ protected:
     Dataset() = default;
     explicit Dataset(std::string name)
         : m_name(std::move(name))
-    {
-    }
+    { }
 
 private:
     std::string m_name;
     bool m_enabled = true;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -26,12 +26,22 @@
 
 namespace tavlo::report {
 
-enum class DrawKind : std::uint8_t { text, rectangle, rounded_rectangle, ellipse, triangle, line, picture, clip, end_clip };
+enum class DrawKind : std::uint8_t {
+    text,
+    rectangle,
+    rounded_rectangle,
+    ellipse,
+    triangle,
+    line,
+    picture,
+    clip,
+    end_clip
+};
 
 enum DrawFlagBits : std::uint8_t {
     draw_fill = 1,
     draw_clip_text = 2,
-    draw_page_markers = 4,  // the text still holds page markers
+    draw_page_markers = 4, // the text still holds page markers
 };
 
 struct DrawCommand {
@@ -44,16 +54,16 @@ struct DrawCommand {
     float y = 0;
     float width = 0;
     float height = 0;
-    float pen = 0;       // outline and line width
-    float inset = 0;     // text: room between the box's sides and the text
-    float pitch = 0;     // text: distance between line tops
-    float text_top = 0;  // text: first line's top below y
+    float pen = 0; // outline and line width
+    float inset = 0; // text: room between the box's sides and the text
+    float pitch = 0; // text: distance between line tops
+    float text_top = 0; // text: first line's top below y
     Colour fill = 0;
     Colour line_colour = 0;
-    std::uint32_t data = 0;    // text: offset in the page's text; picture: index
-    std::uint32_t length = 0;  // text: bytes
+    std::uint32_t data = 0; // text: offset in the page's text; picture: index
+    std::uint32_t length = 0; // text: bytes
 
     bool has(DrawFlagBits flag) const { return (flags & flag) != 0; }
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

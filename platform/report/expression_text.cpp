@@ -13,14 +13,14 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-}  // namespace
+} // namespace
 
 std::optional<ExpressionDelimiters> ExpressionDelimiters::parse(std::string_view text)
 {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos || comma == 0 || comma + 1 >= text.size())
         return std::nullopt;
-    return ExpressionDelimiters{std::string(text.substr(0, comma)), std::string(text.substr(comma + 1))};
+    return ExpressionDelimiters { std::string(text.substr(0, comma)), std::string(text.substr(comma + 1)) };
 }
 
 ExpressionText::ExpressionText(std::string_view text, const ExpressionDelimiters& delimiters)
@@ -42,16 +42,16 @@ ExpressionText::ExpressionText(std::string_view text, const ExpressionDelimiters
         } else {
             literal.append(text.substr(position, open - position));
             if (!literal.empty())
-                m_segments.push_back({false, std::move(literal)});
+                m_segments.push_back({ false, std::move(literal) });
             literal.clear();
-            m_segments.push_back({true, std::string(name)});
+            m_segments.push_back({ true, std::string(name) });
             m_has_expressions = true;
         }
         position = close + delimiters.close.size();
     }
     literal.append(text.substr(position));
     if (!literal.empty())
-        m_segments.push_back({false, std::move(literal)});
+        m_segments.push_back({ false, std::move(literal) });
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -35,8 +35,7 @@ public:
 
     // Appends the text with each expression replaced by what `resolve(name,
     // out)` appends.
-    template <class Resolve>
-    void expand(Resolve&& resolve, std::string& out) const
+    template <class Resolve> void expand(Resolve&& resolve, std::string& out) const
     {
         for (const Segment& segment : m_segments) {
             if (segment.is_expression)
@@ -51,4 +50,4 @@ private:
     bool m_has_expressions = false;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -12,6 +12,9 @@ double FixedTextMeasurer::text_width(std::string_view text, const ReportFont&)
     return width;
 }
 
-double FixedTextMeasurer::line_height(const ReportFont&) { return m_line_height; }
+double FixedTextMeasurer::line_height(const ReportFont&)
+{
+    return m_line_height;
+}
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -13,8 +13,7 @@ public:
     explicit FixedTextMeasurer(double char_width = 6.0, double line_height = 12.0)
         : m_char_width(char_width)
         , m_line_height(line_height)
-    {
-    }
+    { }
 
     double text_width(std::string_view text, const ReportFont& font) override;
     double line_height(const ReportFont& font) override;
@@ -24,4 +23,4 @@ private:
     double m_line_height;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

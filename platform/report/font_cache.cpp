@@ -46,10 +46,11 @@ PangoFontDescription* describe(const ReportFont& font)
 
 std::string key_of(const ReportFont& font)
 {
-    return font.name + '\x01' + std::to_string(font.size) + '\x01' + std::to_string(font.style & (font_bold | font_italic));
+    return font.name + '\x01' + std::to_string(font.size) + '\x01'
+        + std::to_string(font.style & (font_bold | font_italic));
 }
 
-}  // namespace
+} // namespace
 
 FontCache::Font::~Font()
 {
@@ -93,8 +94,8 @@ FontCache::~FontCache()
 
 FontCache::Font& FontCache::font(const ReportFont& font)
 {
-    if (m_last && m_last_key.name == font.name && m_last_key.size == font.size &&
-        (m_last_key.style & (font_bold | font_italic)) == (font.style & (font_bold | font_italic)))
+    if (m_last && m_last_key.name == font.name && m_last_key.size == font.size
+        && (m_last_key.style & (font_bold | font_italic)) == (font.style & (font_bold | font_italic)))
         return *m_last;
     const std::string key = key_of(font);
     auto it = m_fonts.find(key);
@@ -104,10 +105,12 @@ FontCache::Font& FontCache::font(const ReportFont& font)
         PangoFontMetrics* metrics = pango_context_get_metrics(m_context, description, nullptr);
         created->ascent = static_cast<double>(pango_font_metrics_get_ascent(metrics)) / PANGO_SCALE;
         created->descent = static_cast<double>(pango_font_metrics_get_descent(metrics)) / PANGO_SCALE;
-        created->underline_position = -static_cast<double>(pango_font_metrics_get_underline_position(metrics)) / PANGO_SCALE;
-        created->underline_thickness =
-            std::max(0.5, static_cast<double>(pango_font_metrics_get_underline_thickness(metrics)) / PANGO_SCALE);
-        created->strikeout_position = static_cast<double>(pango_font_metrics_get_strikethrough_position(metrics)) / PANGO_SCALE;
+        created->underline_position
+            = -static_cast<double>(pango_font_metrics_get_underline_position(metrics)) / PANGO_SCALE;
+        created->underline_thickness = std::max(
+            0.5, static_cast<double>(pango_font_metrics_get_underline_thickness(metrics)) / PANGO_SCALE);
+        created->strikeout_position
+            = static_cast<double>(pango_font_metrics_get_strikethrough_position(metrics)) / PANGO_SCALE;
         pango_font_metrics_unref(metrics);
         char* text = pango_font_description_to_string(description);
         created->description = text;
@@ -124,7 +127,7 @@ FontCache::Glyph FontCache::look_up(Font& font, char32_t character)
 {
     Glyph result;
     if (character < 0x20 && character != '\t')
-        return result;  // control characters take no room
+        return result; // control characters take no room
     if (character == '\t')
         character = ' ';
     const std::string text = utf8_of(character);
@@ -153,9 +156,10 @@ FontCache::Glyph FontCache::look_up(Font& font, char32_t character)
                 // own glyph to see a space between words.
                 cairo_glyph_t* glyphs = nullptr;
                 int count = 0;
-                if (cairo_scaled_font_text_to_glyphs(scaled, 0, 0, text.data(), static_cast<int>(text.size()), &glyphs,
-                                                     &count, nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS ||
-                    count != 1 || glyphs[0].index == 0) {
+                if (cairo_scaled_font_text_to_glyphs(scaled, 0, 0, text.data(), static_cast<int>(text.size()),
+                        &glyphs, &count, nullptr, nullptr, nullptr)
+                        != CAIRO_STATUS_SUCCESS
+                    || count != 1 || glyphs[0].index == 0) {
                     cairo_glyph_free(glyphs);
                     continue;
                 }
@@ -215,4 +219,4 @@ std::string FontCache::family_of(const ReportFont& report_font)
     return family;
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

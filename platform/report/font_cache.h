@@ -27,8 +27,8 @@ class FontCache {
 public:
     struct Glyph {
         std::uint32_t index = 0;
-        std::uint16_t face = 0;  // into Font::faces
-        bool drawn = false;      // false: takes room (or none) but has no glyph
+        std::uint16_t face = 0; // into Font::faces
+        bool drawn = false; // false: takes room (or none) but has no glyph
         float advance = 0;
     };
 
@@ -37,9 +37,9 @@ public:
         ~Font();
         double ascent = 0;
         double descent = 0;
-        double underline_position = 0;  // below the baseline
+        double underline_position = 0; // below the baseline
         double underline_thickness = 1;
-        double strikeout_position = 0;  // above the baseline
+        double strikeout_position = 0; // above the baseline
         std::vector<cairo_scaled_font_t*> faces;
 
         double line_height() const { return ascent + descent; }
@@ -48,8 +48,8 @@ public:
         friend class FontCache;
         std::string description;
         std::vector<PangoFont*> pango_fonts;
-        std::array<Glyph, 128> ascii{};
-        std::array<bool, 128> ascii_known{};
+        std::array<Glyph, 128> ascii {};
+        std::array<bool, 128> ascii_known {};
         std::unordered_map<char32_t, Glyph> others;
     };
 
@@ -76,4 +76,4 @@ private:
     Font* m_last = nullptr;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

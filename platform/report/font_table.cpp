@@ -24,4 +24,4 @@ std::uint16_t FontTable::intern(const ReportFont& font)
     return index;
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -23,4 +23,4 @@ private:
     std::unordered_map<std::string, std::uint16_t> m_index;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

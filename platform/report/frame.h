@@ -24,4 +24,4 @@ struct Frame {
     friend bool operator==(const Frame&, const Frame&) = default;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

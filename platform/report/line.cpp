@@ -7,4 +7,4 @@ std::unique_ptr<ReportComponent> Line::clone_self() const
     return std::unique_ptr<ReportComponent>(new Line(*this));
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -28,4 +28,4 @@ private:
     Colour m_pen_colour = black;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

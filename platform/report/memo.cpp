@@ -7,4 +7,4 @@ std::unique_ptr<ReportComponent> Memo::clone_self() const
     return std::unique_ptr<ReportComponent>(new Memo(*this));
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -98,7 +98,7 @@ private:
     bool m_auto_width = false;
     bool m_allow_expressions = true;
     bool m_stretch = false;
-    std::string m_delimiters{default_delimiters};
+    std::string m_delimiters { default_delimiters };
     double m_gap_x = 2;
     double m_gap_y = 1;
     double m_line_spacing = 2;
@@ -106,4 +106,4 @@ private:
     std::string m_field;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

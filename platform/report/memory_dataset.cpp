@@ -7,8 +7,7 @@ namespace tavlo::report {
 MemoryDataset::MemoryDataset(std::string name, std::vector<std::string> field_names)
     : Dataset(std::move(name))
     , m_fields(std::move(field_names))
-{
-}
+{ }
 
 void MemoryDataset::add_record(std::vector<Value> values)
 {
@@ -50,4 +49,4 @@ Value MemoryDataset::field_value(int field) const
     return m_values[static_cast<std::size_t>(m_index) * m_fields.size() + static_cast<std::size_t>(field)];
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -27,8 +27,8 @@ public:
 
 private:
     std::vector<std::string> m_fields;
-    std::vector<Value> m_values;  // row-major
+    std::vector<Value> m_values; // row-major
     std::int64_t m_index = 0;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

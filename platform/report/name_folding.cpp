@@ -9,7 +9,7 @@ char fold(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-}  // namespace
+} // namespace
 
 std::string fold_name(std::string_view name)
 {
@@ -40,4 +40,4 @@ std::size_t NameHash::operator()(std::string_view name) const
     return hash;
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -23,4 +23,4 @@ struct NameEqual {
     bool operator()(std::string_view a, std::string_view b) const { return names_equal(a, b); }
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

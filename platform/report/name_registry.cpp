@@ -21,4 +21,4 @@ void NameRegistry::remove(const std::string& name, const ReportComponent& compon
         m_names.erase(it);
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

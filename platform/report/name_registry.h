@@ -20,4 +20,4 @@ private:
     std::unordered_map<std::string, ReportComponent*> m_names;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -29,9 +29,10 @@ ui::Picture PageImage::render(const PreparedReport& report, std::size_t page, do
     return picture;
 }
 
-void PageImage::write_png(const PreparedReport& report, std::size_t page, const std::filesystem::path& path, double scale)
+void PageImage::write_png(
+    const PreparedReport& report, std::size_t page, const std::filesystem::path& path, double scale)
 {
     render(report, page, scale).save_png_file(path);
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -18,7 +18,7 @@ public:
     static ui::Picture render(const PreparedReport& report, std::size_t page, double scale = 1.0);
     // Throws std::runtime_error when the file cannot be written.
     static void write_png(const PreparedReport& report, std::size_t page, const std::filesystem::path& path,
-                          double scale = 1.0);
+        double scale = 1.0);
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

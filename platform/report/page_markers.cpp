@@ -7,12 +7,12 @@ namespace {
 // Both markers share their first two bytes.
 constexpr std::string_view k_marker_prefix = "\xEE\x80";
 
-}  // namespace
+} // namespace
 
 bool has_page_markers(std::string_view text)
 {
-    return text.find(page_number_marker) != std::string_view::npos ||
-           text.find(total_pages_marker) != std::string_view::npos;
+    return text.find(page_number_marker) != std::string_view::npos
+        || text.find(total_pages_marker) != std::string_view::npos;
 }
 
 void replace_page_markers(std::string_view text, int page, int total, std::string& out)
@@ -55,4 +55,4 @@ std::string with_marker_stand_ins(std::string_view text)
     return out;
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

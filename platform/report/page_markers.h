@@ -9,8 +9,8 @@
 
 namespace tavlo::report {
 
-inline constexpr std::string_view page_number_marker = "\xEE\x80\x80";  // U+E000
-inline constexpr std::string_view total_pages_marker = "\xEE\x80\x81";  // U+E001
+inline constexpr std::string_view page_number_marker = "\xEE\x80\x80"; // U+E000
+inline constexpr std::string_view total_pages_marker = "\xEE\x80\x81"; // U+E001
 // What a marker stands for while text is measured before the number is known.
 inline constexpr std::string_view marker_stand_in = "00";
 
@@ -21,4 +21,4 @@ void replace_page_markers(std::string_view text, int page, int total, std::strin
 // The text with every marker replaced by the stand-in.
 std::string with_marker_stand_ins(std::string_view text);
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

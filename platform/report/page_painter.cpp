@@ -38,8 +38,7 @@ public:
         , m_report(report)
         , m_page(page)
         , m_cache(FontCache::instance())
-    {
-    }
+    { }
 
     void paint()
     {
@@ -117,11 +116,11 @@ private:
         x2 = snap(x2);
         y2 = snap(y2);
         if (y1 == y2)
-            m_horizontal.push_back({y1, std::min(x1, x2), std::max(x1, x2)});
+            m_horizontal.push_back({ y1, std::min(x1, x2), std::max(x1, x2) });
         else if (x1 == x2)
-            m_vertical.push_back({x1, std::min(y1, y2), std::max(y1, y2)});
+            m_vertical.push_back({ x1, std::min(y1, y2), std::max(y1, y2) });
         else
-            m_diagonal.push_back({x1, y1, x2, y2});
+            m_diagonal.push_back({ x1, y1, x2, y2 });
     }
 
     struct Span {
@@ -131,12 +130,10 @@ private:
     };
 
     // Joins spans on one line that touch or overlap, and adds them to the path.
-    template <class AddLine>
-    static void join(std::vector<Span>& spans, AddLine&& add_line)
+    template <class AddLine> static void join(std::vector<Span>& spans, AddLine&& add_line)
     {
-        std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
-            return a.at != b.at ? a.at < b.at : a.from < b.from;
-        });
+        std::sort(spans.begin(), spans.end(),
+            [](const Span& a, const Span& b) { return a.at != b.at ? a.at < b.at : a.from < b.from; });
         std::size_t i = 0;
         while (i < spans.size()) {
             Span current = spans[i++];
@@ -179,8 +176,8 @@ private:
         set_colour(m_cr, m_text_colour);
         cairo_set_scaled_font(m_cr, m_face);
         cairo_show_text_glyphs(m_cr, m_utf8.data(), static_cast<int>(m_utf8.size()), m_glyphs.data(),
-                               static_cast<int>(m_glyphs.size()), m_clusters.data(),
-                               static_cast<int>(m_clusters.size()), static_cast<cairo_text_cluster_flags_t>(0));
+            static_cast<int>(m_glyphs.size()), m_clusters.data(), static_cast<int>(m_clusters.size()),
+            static_cast<cairo_text_cluster_flags_t>(0));
         m_glyphs.clear();
         m_clusters.clear();
         m_utf8.clear();
@@ -306,8 +303,8 @@ private:
         }
     }
 
-    void line(FontCache::Font& entry, const ReportFont& font, std::string_view line, HorizontalAlignment halign,
-              double left, double box_width, double top)
+    void line(FontCache::Font& entry, const ReportFont& font, std::string_view line,
+        HorizontalAlignment halign, double left, double box_width, double top)
     {
         if (line.empty())
             return;
@@ -332,8 +329,8 @@ private:
                     flush_text();
                 m_face = face;
                 m_text_colour = font.colour;
-                m_glyphs.push_back({glyph.index, pen, baseline});
-                m_clusters.push_back({static_cast<int>(position - begin), 1});
+                m_glyphs.push_back({ glyph.index, pen, baseline });
+                m_clusters.push_back({ static_cast<int>(position - begin), 1 });
                 m_utf8.append(line.substr(begin, position - begin));
             } else if (!m_clusters.empty()) {
                 m_clusters.back().num_bytes += static_cast<int>(position - begin);
@@ -344,9 +341,11 @@ private:
         if (font.underline() || font.strike_out()) {
             stroke_key(entry.underline_thickness, font.colour);
             if (font.underline())
-                segment(x, baseline + entry.underline_position, x + width, baseline + entry.underline_position);
+                segment(
+                    x, baseline + entry.underline_position, x + width, baseline + entry.underline_position);
             if (font.strike_out())
-                segment(x, baseline - entry.strikeout_position, x + width, baseline - entry.strikeout_position);
+                segment(
+                    x, baseline - entry.strikeout_position, x + width, baseline - entry.strikeout_position);
         }
     }
 
@@ -369,7 +368,7 @@ private:
     std::string m_utf8;
 };
 
-}  // namespace
+} // namespace
 
 void PagePainter::paint(cairo_t* cr, const PreparedReport& report, const PreparedPage& page)
 {
@@ -381,4 +380,4 @@ void PagePainter::paint(cairo_t* cr, const PreparedReport& report, const Prepare
     cairo_restore(cr);
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

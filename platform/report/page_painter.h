@@ -15,4 +15,4 @@ public:
     static void paint(cairo_t* cr, const PreparedReport& report, const PreparedPage& page);
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

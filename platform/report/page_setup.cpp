@@ -4,8 +4,8 @@ namespace tavlo::report {
 
 PageSetup PageSetup::of(const ReportPage& page)
 {
-    return {page.paper_size(),       page.paper_width_mm(),  page.paper_height_mm(),  page.orientation(),
-            page.left_margin_mm(),   page.top_margin_mm(),   page.right_margin_mm(),  page.bottom_margin_mm()};
+    return { page.paper_size(), page.paper_width_mm(), page.paper_height_mm(), page.orientation(),
+        page.left_margin_mm(), page.top_margin_mm(), page.right_margin_mm(), page.bottom_margin_mm() };
 }
 
 void PageSetup::apply_to(ReportPage& page) const
@@ -31,4 +31,4 @@ void PageSetup::apply_to(ReportPage& page) const
     target.set_paper_height_mm(height_mm);
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

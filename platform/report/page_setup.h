@@ -24,4 +24,4 @@ struct PageSetup {
     friend bool operator==(const PageSetup&, const PageSetup&) = default;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -28,4 +28,4 @@ Paginator::Plan Paginator::plan(double height) const
     return m_fresh ? Plan::split : Plan::next_page;
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -41,4 +41,4 @@ private:
     bool m_fresh = true;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

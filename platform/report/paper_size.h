@@ -25,4 +25,4 @@ struct PaperSize {
     static std::optional<PaperSize> match(double width_mm, double height_mm);
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

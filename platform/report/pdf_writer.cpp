@@ -36,7 +36,8 @@ cairo_status_t write_out(void* closure, const unsigned char* data, unsigned int 
 void render(const PreparedReport& report, const PdfOptions& options, cairo_write_func_t sink, void* closure)
 {
     const double first_width = report.pages.empty() ? 595.0 : report.pages.front().width * k_points_per_unit;
-    const double first_height = report.pages.empty() ? 842.0 : report.pages.front().height * k_points_per_unit;
+    const double first_height
+        = report.pages.empty() ? 842.0 : report.pages.front().height * k_points_per_unit;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(sink, closure, first_width, first_height);
     if (!options.title.empty())
         cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, options.title.c_str());
@@ -52,19 +53,19 @@ void render(const PreparedReport& report, const PdfOptions& options, cairo_write
         cairo_show_page(cr);
     }
     if (report.pages.empty())
-        cairo_show_page(cr);  // a PDF needs a page; an empty report gives a blank one
+        cairo_show_page(cr); // a PDF needs a page; an empty report gives a blank one
     const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     const cairo_status_t finished = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS || finished != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(std::string("cannot make the PDF: ") +
-                                 cairo_status_to_string(status != CAIRO_STATUS_SUCCESS ? status : finished));
+        throw std::runtime_error(std::string("cannot make the PDF: ")
+            + cairo_status_to_string(status != CAIRO_STATUS_SUCCESS ? status : finished));
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::uint8_t> PdfWriter::to_bytes(const PreparedReport& report, const PdfOptions& options)
 {
@@ -73,7 +74,8 @@ std::vector<std::uint8_t> PdfWriter::to_bytes(const PreparedReport& report, cons
     return bytes;
 }
 
-void PdfWriter::write(const PreparedReport& report, const std::filesystem::path& path, const PdfOptions& options)
+void PdfWriter::write(
+    const PreparedReport& report, const std::filesystem::path& path, const PdfOptions& options)
 {
     // Straight to the file: a long report's PDF need not fit in memory.
     std::filesystem::path temporary = path;
@@ -100,4 +102,4 @@ void PdfWriter::write(const PreparedReport& report, const std::filesystem::path&
     }
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

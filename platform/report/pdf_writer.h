@@ -22,8 +22,9 @@ public:
     // Writes beside the target and renames, so a failed write leaves no
     // half-written file. Throws std::runtime_error when it cannot write.
     static void write(const PreparedReport& report, const std::filesystem::path& path,
-                      const PdfOptions& options = PdfOptions());
-    static std::vector<std::uint8_t> to_bytes(const PreparedReport& report, const PdfOptions& options = PdfOptions());
+        const PdfOptions& options = PdfOptions());
+    static std::vector<std::uint8_t> to_bytes(
+        const PreparedReport& report, const PdfOptions& options = PdfOptions());
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -7,4 +7,4 @@ std::unique_ptr<ReportComponent> Picture::clone_self() const
     return std::unique_ptr<ReportComponent>(new Picture(*this));
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

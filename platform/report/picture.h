@@ -10,10 +10,10 @@
 namespace tavlo::report {
 
 enum class PictureSizing : std::uint8_t {
-    stretch,      // fills the object's rectangle
-    keep_aspect,  // as large as fits, centred, proportions kept
-    center,       // actual size, centred, clipped
-    top_left,     // actual size from the top left corner, clipped
+    stretch, // fills the object's rectangle
+    keep_aspect, // as large as fits, centred, proportions kept
+    center, // actual size, centred, clipped
+    top_left, // actual size from the top left corner, clipped
 };
 
 class Picture : public ReportObject {
@@ -43,4 +43,4 @@ private:
     Frame m_frame;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

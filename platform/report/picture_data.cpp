@@ -27,4 +27,4 @@ const ui::Picture& PictureData::decoded() const
     return *m_decoded;
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -40,4 +40,4 @@ private:
     mutable std::unique_ptr<ui::Picture> m_decoded;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -14,15 +14,15 @@ namespace tavlo::report {
 
 // A band (or a slice of one split over pages) as it landed on the page.
 struct PlacedBand {
-    std::uint32_t name = 0;  // index into PreparedReport::band_names()
+    std::uint32_t name = 0; // index into PreparedReport::band_names()
     float y = 0;
     float height = 0;
 };
 
 struct PreparedPage {
     PageSetup setup;
-    double width = 0;   // report units
-    double height = 0;  // report units
+    double width = 0; // report units
+    double height = 0; // report units
     std::vector<DrawCommand> commands;
     std::string text;
     std::vector<PlacedBand> bands;
@@ -33,4 +33,4 @@ struct PreparedPage {
     }
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -24,4 +24,4 @@ struct PreparedReport {
     std::size_t page_count() const { return pages.size(); }
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -19,8 +19,7 @@ Report::Report(const Report& other)
     , m_variables(other.m_variables)
     , m_script_variables(other.m_script_variables)
     , m_datasets(other.m_datasets)
-{
-}
+{ }
 
 std::unique_ptr<ReportComponent> Report::clone_self() const
 {
@@ -36,7 +35,10 @@ std::vector<ReportPage*> Report::pages() const
     return result;
 }
 
-ReportPage& Report::page(std::size_t index) const { return static_cast<ReportPage&>(child(index)); }
+ReportPage& Report::page(std::size_t index) const
+{
+    return static_cast<ReportPage&>(child(index));
+}
 
 ReportPage& Report::add_page()
 {
@@ -103,4 +105,4 @@ void Report::adopt_template(Report& other)
         m_script_variables.set(entry.name, entry.value);
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

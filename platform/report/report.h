@@ -93,4 +93,4 @@ private:
     BeforePrintHook m_before_print;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -8,4 +8,4 @@ namespace tavlo::report {
 
 void register_report_classes();
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

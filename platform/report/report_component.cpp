@@ -15,24 +15,25 @@ bool is_ascii_letter(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
-template <class F>
-void for_each_in_tree(const ReportComponent& top, F&& f)
+template <class F> void for_each_in_tree(const ReportComponent& top, F&& f)
 {
     f(top);
     for (const auto& child : top.children())
         for_each_in_tree(*child, f);
 }
 
-}  // namespace
+} // namespace
 
 ReportComponent::ReportComponent(const ReportComponent& other)
     : base::Persistent(other)
     , m_name(other.m_name)
     , m_tag(other.m_tag)
-{
-}
+{ }
 
 ReportComponent::~ReportComponent() = default;
 
@@ -79,7 +80,10 @@ const ReportComponent& ReportComponent::root() const
     return *top;
 }
 
-bool ReportComponent::can_hold(ComponentKind) const { return false; }
+bool ReportComponent::can_hold(ComponentKind) const
+{
+    return false;
+}
 
 void ReportComponent::check_names_free(const ReportComponent& subtree) const
 {
@@ -95,9 +99,8 @@ void ReportComponent::register_names(ReportComponent& subtree)
     NameRegistry* registry = root().name_registry();
     if (!registry)
         return;
-    for_each_in_tree(subtree, [&](const ReportComponent& c) {
-        registry->add(c.name(), const_cast<ReportComponent&>(c));
-    });
+    for_each_in_tree(
+        subtree, [&](const ReportComponent& c) { registry->add(c.name(), const_cast<ReportComponent&>(c)); });
 }
 
 void ReportComponent::unregister_names(ReportComponent& subtree)
@@ -180,4 +183,4 @@ std::unique_ptr<ReportComponent> ReportComponent::clone() const
     return copy;
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

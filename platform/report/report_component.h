@@ -50,8 +50,7 @@ public:
     // hold that kind, or when a name in the child's tree is already taken; the
     // child is then dropped and this tree stays as it was.
     ReportComponent& add_child(std::unique_ptr<ReportComponent> child);
-    template <class T>
-    T& add(std::unique_ptr<T> child)
+    template <class T> T& add(std::unique_ptr<T> child)
     {
         return static_cast<T&>(add_child(std::move(child)));
     }
@@ -88,4 +87,4 @@ private:
     std::vector<std::unique_ptr<ReportComponent>> m_children;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -19,7 +19,7 @@ enum FontStyleBits : std::uint8_t {
 
 struct ReportFont {
     std::string name = "굴림";
-    double size = 9.0;  // points
+    double size = 9.0; // points
     std::uint8_t style = 0;
     Colour colour = black;
 
@@ -31,4 +31,4 @@ struct ReportFont {
     friend bool operator==(const ReportFont&, const ReportFont&) = default;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -10,4 +10,4 @@ void ReportObject::set_bounds(double left, double top, double width, double heig
     set_height(height);
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

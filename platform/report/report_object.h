@@ -42,4 +42,4 @@ private:
     bool m_shift = true;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

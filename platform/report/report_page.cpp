@@ -16,7 +16,8 @@ namespace {
 void check_paper(double mm, const char* what)
 {
     if (!std::isfinite(mm) || mm <= 0 || mm > ReportPage::max_paper_mm)
-        throw std::invalid_argument(std::string("the paper ") + what + " must be above 0 and at most 5000 mm");
+        throw std::invalid_argument(
+            std::string("the paper ") + what + " must be above 0 and at most 5000 mm");
 }
 
 void check_margin(double mm)
@@ -25,7 +26,7 @@ void check_margin(double mm)
         throw std::invalid_argument("a margin must be between 0 and 5000 mm");
 }
 
-}  // namespace
+} // namespace
 
 bool ReportPage::can_hold(ComponentKind kind) const
 {
@@ -80,8 +81,14 @@ void ReportPage::update_dimensions()
     m_paper_height = landscape ? paper->width_mm : paper->height_mm;
 }
 
-double ReportPage::page_width() const { return m_paper_width * units_per_mm; }
-double ReportPage::page_height() const { return m_paper_height * units_per_mm; }
+double ReportPage::page_width() const
+{
+    return m_paper_width * units_per_mm;
+}
+double ReportPage::page_height() const
+{
+    return m_paper_height * units_per_mm;
+}
 
 double ReportPage::printable_width() const
 {
@@ -108,4 +115,4 @@ std::unique_ptr<ReportComponent> ReportPage::clone_self() const
     return std::unique_ptr<ReportComponent>(new ReportPage(*this));
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -71,7 +71,7 @@ private:
     double m_paper_width = 210.0;
     double m_paper_height = 297.0;
     Orientation m_orientation = Orientation::portrait;
-    double m_margins[4] = {10.0, 10.0, 10.0, 10.0};
+    double m_margins[4] = { 10.0, 10.0, 10.0, 10.0 };
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -23,7 +23,7 @@ namespace tavlo::report {
 
 namespace {
 
-struct Stopped {};
+struct Stopped { };
 
 // What runs in one place of a design page's order.
 struct Section {
@@ -44,15 +44,15 @@ std::string display_name(const ReportComponent& component)
 
 class Run {
 public:
-    Run(Report& report, TextMeasurer& measurer, std::size_t max_pages, const std::function<bool(std::size_t)>& progress)
+    Run(Report& report, TextMeasurer& measurer, std::size_t max_pages,
+        const std::function<bool(std::size_t)>& progress)
         : m_report(report)
         , m_measurer(measurer)
         , m_max_pages(max_pages)
         , m_progress(progress)
         , m_resolver(report)
         , m_layout(report, measurer, m_resolver, m_result)
-    {
-    }
+    { }
 
     PreparedReport run()
     {
@@ -95,14 +95,14 @@ private:
         std::vector<Item> body;
         for (const auto& child : page.children()) {
             if (child->kind() != ComponentKind::band) {
-                body.push_back({static_cast<const ReportObject&>(*child).top(), child.get()});
+                body.push_back({ static_cast<const ReportObject&>(*child).top(), child.get() });
                 continue;
             }
             const auto& band = static_cast<const Band&>(*child);
             // Hidden body bands still take their place, so that a hidden
             // master data band takes its header and footer with it.
-            if (!band.visible() && band.band_kind() != BandKind::header && band.band_kind() != BandKind::master_data &&
-                band.band_kind() != BandKind::footer)
+            if (!band.visible() && band.band_kind() != BandKind::header
+                && band.band_kind() != BandKind::master_data && band.band_kind() != BandKind::footer)
                 continue;
             switch (band.band_kind()) {
             case BandKind::report_title:
@@ -120,11 +120,12 @@ private:
             case BandKind::header:
             case BandKind::master_data:
             case BandKind::footer:
-                body.push_back({band.top(), &band});
+                body.push_back({ band.top(), &band });
                 break;
             }
         }
-        std::stable_sort(body.begin(), body.end(), [](const Item& a, const Item& b) { return a.top < b.top; });
+        std::stable_sort(
+            body.begin(), body.end(), [](const Item& a, const Item& b) { return a.top < b.top; });
         auto by_top = [](const Band* a, const Band* b) { return a->top() < b->top(); };
         std::stable_sort(titles.begin(), titles.end(), by_top);
         std::stable_sort(summaries.begin(), summaries.end(), by_top);
@@ -139,7 +140,7 @@ private:
         begin_page(false);
         const std::size_t first_page = m_result.pages.size();
         for (const Band* title : titles)
-            print_band(*title, PrintContext{title, nullptr, 0});
+            print_band(*title, PrintContext { title, nullptr, 0 });
         // Titles that ran onto further pages brought the page headers there.
         if (m_result.pages.size() == first_page)
             print_page_headers();
@@ -147,7 +148,7 @@ private:
         for (const Section& section : sections(body))
             run_section(section);
         for (const Band* summary : summaries)
-            print_band(*summary, PrintContext{summary, nullptr, 0});
+            print_band(*summary, PrintContext { summary, nullptr, 0 });
     }
 
     static std::vector<Section> sections(const std::vector<auto>& body)
@@ -213,9 +214,9 @@ private:
         }
         if (!section.data) {
             for (const Band* band : section.headers)
-                print_band(*band, PrintContext{band, nullptr, 0});
+                print_band(*band, PrintContext { band, nullptr, 0 });
             for (const Band* band : section.footers)
-                print_band(*band, PrintContext{band, nullptr, 0});
+                print_band(*band, PrintContext { band, nullptr, 0 });
             return;
         }
         const Band& data = *section.data;
@@ -242,15 +243,15 @@ private:
             const Band& header = *section.headers[i];
             if (!header.visible())
                 continue;
-            m_layout.lay_out(header, PrintContext{&header, nullptr, 0}, m_left, true, header_blocks[i],
-                             header_cross_tabs[i]);
+            m_layout.lay_out(header, PrintContext { &header, nullptr, 0 }, m_left, true, header_blocks[i],
+                header_cross_tabs[i]);
             header_blocks[i].name = name_of(header);
             together += header_blocks[i].height;
         }
         BandBlock row;
         std::vector<std::unique_ptr<CrossTab>> row_cross_tabs;
         if (has_row) {
-            m_layout.lay_out(data, PrintContext{&data, dataset, 1}, m_left, true, row, row_cross_tabs);
+            m_layout.lay_out(data, PrintContext { &data, dataset, 1 }, m_left, true, row, row_cross_tabs);
             row.name = name_of(data);
             together += row.height;
         }
@@ -266,7 +267,7 @@ private:
             print_cross_tabs(header_cross_tabs[i]);
             if (header->reprint_on_new_page()) {
                 m_reprints.push_back([this, header](BandBlock& block) {
-                    lay_out(*header, PrintContext{header, nullptr, 0}, block);
+                    lay_out(*header, PrintContext { header, nullptr, 0 }, block);
                 });
             }
         }
@@ -280,7 +281,8 @@ private:
                         break;
                 }
                 row_cross_tabs.clear();
-                m_layout.lay_out(data, PrintContext{&data, dataset, line}, m_left, true, row, row_cross_tabs);
+                m_layout.lay_out(
+                    data, PrintContext { &data, dataset, line }, m_left, true, row, row_cross_tabs);
                 row.name = name_of(data);
                 place(row);
                 print_cross_tabs(row_cross_tabs);
@@ -288,14 +290,15 @@ private:
         }
         m_reprints.resize(reprints);
         for (const Band* band : section.footers)
-            print_band(*band, PrintContext{band, nullptr, 0});
+            print_band(*band, PrintContext { band, nullptr, 0 });
     }
 
     // Bands that print as one block: cross tabs on them are not printed.
     void lay_out(const Band& band, const PrintContext& context, BandBlock& block)
     {
         m_cross_tab_scratch.clear();
-        m_layout.lay_out(band, context, m_left, band.band_kind() != BandKind::page_footer, block, m_cross_tab_scratch);
+        m_layout.lay_out(
+            band, context, m_left, band.band_kind() != BandKind::page_footer, block, m_cross_tab_scratch);
         block.name = name_of(band);
     }
 
@@ -321,7 +324,7 @@ private:
             return;
         }
         BandBlock block;
-        if (!m_layout.lay_out_object(design, PrintContext{}, m_left, block))
+        if (!m_layout.lay_out_object(design, PrintContext {}, m_left, block))
             return;
         block.name = name_of(design);
         place(block);
@@ -389,7 +392,7 @@ private:
         }
         m_paginator.start_page(m_top, m_page_bottom - m_footer_room);
         if (m_progress && !m_progress(m_result.pages.size()))
-            throw Stopped{};
+            throw Stopped {};
         if (with_headers) {
             print_page_headers();
             print_reprints(pending);
@@ -401,7 +404,7 @@ private:
         double y = m_page_bottom - m_footer_room;
         BandBlock block;
         for (const Band* footer : m_page_footers) {
-            lay_out(*footer, PrintContext{footer, nullptr, 0}, block);
+            lay_out(*footer, PrintContext { footer, nullptr, 0 }, block);
             emit(block, y, block.height);
             y += footer->height();
         }
@@ -424,7 +427,7 @@ private:
     {
         BandBlock block;
         for (const Band* header : m_page_headers) {
-            lay_out(*header, PrintContext{header, nullptr, 0}, block);
+            lay_out(*header, PrintContext { header, nullptr, 0 }, block);
             if (block.height > m_paginator.remaining()) {
                 // A page header taller than the page is cut at the page's foot.
                 BandBlock slice;
@@ -488,8 +491,8 @@ private:
             const double room = m_paginator.remaining();
             if (room <= Paginator::tolerance) {
                 if (m_paginator.fresh()) {
-                    throw PreparationError("the page headers and footers of page '" + display_name(*m_page) +
-                                           "' leave no room to print");
+                    throw PreparationError("the page headers and footers of page '" + display_name(*m_page)
+                        + "' leave no room to print");
                 }
                 new_page();
                 continue;
@@ -531,7 +534,7 @@ private:
             }
             copy.length = static_cast<std::uint32_t>(page.text.size() - copy.data);
         }
-        page.bands.push_back({block.name, static_cast<float>(y), static_cast<float>(height)});
+        page.bands.push_back({ block.name, static_cast<float>(y), static_cast<float>(height) });
     }
 
     void patch_total_pages()
@@ -592,13 +595,12 @@ private:
     std::unordered_map<std::string, std::uint32_t> m_name_texts;
 };
 
-}  // namespace
+} // namespace
 
 ReportPreparer::ReportPreparer(Report& report, TextMeasurer& measurer)
     : m_report(report)
     , m_measurer(measurer)
-{
-}
+{ }
 
 PreparedReport ReportPreparer::prepare()
 {
@@ -606,4 +608,4 @@ PreparedReport ReportPreparer::prepare()
     return run.run();
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

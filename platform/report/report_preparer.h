@@ -50,4 +50,4 @@ private:
     std::function<bool(std::size_t)> m_progress;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

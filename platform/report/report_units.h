@@ -9,8 +9,17 @@ inline constexpr double units_per_mm = 3.77953;
 inline constexpr double units_per_inch = 96.0;
 inline constexpr double units_per_point = 96.0 / 72.0;
 
-constexpr double mm_to_units(double mm) { return mm * units_per_mm; }
-constexpr double units_to_mm(double units) { return units / units_per_mm; }
-constexpr double points_to_units(double points) { return points * units_per_point; }
+constexpr double mm_to_units(double mm)
+{
+    return mm * units_per_mm;
+}
+constexpr double units_to_mm(double units)
+{
+    return units / units_per_mm;
+}
+constexpr double points_to_units(double points)
+{
+    return points * units_per_point;
+}
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

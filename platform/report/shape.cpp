@@ -7,4 +7,4 @@ std::unique_ptr<ReportComponent> Shape::clone_self() const
     return std::unique_ptr<ReportComponent>(new Shape(*this));
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -8,7 +8,14 @@
 
 namespace tavlo::report {
 
-enum class ShapeKind : std::uint8_t { rectangle, rounded_rectangle, ellipse, triangle, diagonal_down, diagonal_up };
+enum class ShapeKind : std::uint8_t {
+    rectangle,
+    rounded_rectangle,
+    ellipse,
+    triangle,
+    diagonal_down,
+    diagonal_up
+};
 
 class Shape : public ReportObject {
 public:
@@ -39,4 +46,4 @@ private:
     std::optional<Colour> m_fill;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

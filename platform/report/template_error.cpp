@@ -11,14 +11,13 @@ std::string with_place(int line, int column, const std::string& message)
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
 }
 
-}  // namespace
+} // namespace
 
 TemplateError::TemplateError(int line, int column, const std::string& message)
     : std::runtime_error(with_place(line, column, message))
     , m_line(line)
     , m_column(column)
     , m_reason(message)
-{
-}
+{ }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

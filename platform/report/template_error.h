@@ -22,4 +22,4 @@ private:
     std::string m_reason;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

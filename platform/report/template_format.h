@@ -34,75 +34,74 @@ namespace tavlo::report::template_format {
 inline constexpr int version = 1;
 inline constexpr std::string_view root_element = "tavlo-report";
 
-template <class E>
-struct Name {
+template <class E> struct Name {
     E value;
     std::string_view text;
 };
 
-inline constexpr std::array<Name<BandKind>, 7> band_elements{{
-    {BandKind::report_title, "report-title"},
-    {BandKind::page_header, "page-header"},
-    {BandKind::header, "header"},
-    {BandKind::master_data, "master-data"},
-    {BandKind::footer, "footer"},
-    {BandKind::page_footer, "page-footer"},
-    {BandKind::report_summary, "report-summary"},
-}};
+inline constexpr std::array<Name<BandKind>, 7> band_elements { {
+    { BandKind::report_title, "report-title" },
+    { BandKind::page_header, "page-header" },
+    { BandKind::header, "header" },
+    { BandKind::master_data, "master-data" },
+    { BandKind::footer, "footer" },
+    { BandKind::page_footer, "page-footer" },
+    { BandKind::report_summary, "report-summary" },
+} };
 
-inline constexpr std::array<Name<HorizontalAlignment>, 4> horizontal_alignments{{
-    {HorizontalAlignment::left, "left"},
-    {HorizontalAlignment::right, "right"},
-    {HorizontalAlignment::center, "center"},
-    {HorizontalAlignment::justify, "justify"},
-}};
+inline constexpr std::array<Name<HorizontalAlignment>, 4> horizontal_alignments { {
+    { HorizontalAlignment::left, "left" },
+    { HorizontalAlignment::right, "right" },
+    { HorizontalAlignment::center, "center" },
+    { HorizontalAlignment::justify, "justify" },
+} };
 
-inline constexpr std::array<Name<VerticalAlignment>, 3> vertical_alignments{{
-    {VerticalAlignment::top, "top"},
-    {VerticalAlignment::bottom, "bottom"},
-    {VerticalAlignment::center, "center"},
-}};
+inline constexpr std::array<Name<VerticalAlignment>, 3> vertical_alignments { {
+    { VerticalAlignment::top, "top" },
+    { VerticalAlignment::bottom, "bottom" },
+    { VerticalAlignment::center, "center" },
+} };
 
-inline constexpr std::array<Name<ShapeKind>, 6> shape_kinds{{
-    {ShapeKind::rectangle, "rectangle"},
-    {ShapeKind::rounded_rectangle, "rounded-rectangle"},
-    {ShapeKind::ellipse, "ellipse"},
-    {ShapeKind::triangle, "triangle"},
-    {ShapeKind::diagonal_down, "diagonal-down"},
-    {ShapeKind::diagonal_up, "diagonal-up"},
-}};
+inline constexpr std::array<Name<ShapeKind>, 6> shape_kinds { {
+    { ShapeKind::rectangle, "rectangle" },
+    { ShapeKind::rounded_rectangle, "rounded-rectangle" },
+    { ShapeKind::ellipse, "ellipse" },
+    { ShapeKind::triangle, "triangle" },
+    { ShapeKind::diagonal_down, "diagonal-down" },
+    { ShapeKind::diagonal_up, "diagonal-up" },
+} };
 
-inline constexpr std::array<Name<PictureSizing>, 4> picture_sizings{{
-    {PictureSizing::stretch, "stretch"},
-    {PictureSizing::keep_aspect, "keep-aspect"},
-    {PictureSizing::center, "center"},
-    {PictureSizing::top_left, "top-left"},
-}};
+inline constexpr std::array<Name<PictureSizing>, 4> picture_sizings { {
+    { PictureSizing::stretch, "stretch" },
+    { PictureSizing::keep_aspect, "keep-aspect" },
+    { PictureSizing::center, "center" },
+    { PictureSizing::top_left, "top-left" },
+} };
 
-inline constexpr std::array<Name<CrossTabAggregate>, 6> aggregates{{
-    {CrossTabAggregate::none, "none"},
-    {CrossTabAggregate::sum, "sum"},
-    {CrossTabAggregate::count, "count"},
-    {CrossTabAggregate::min, "min"},
-    {CrossTabAggregate::max, "max"},
-    {CrossTabAggregate::average, "average"},
-}};
+inline constexpr std::array<Name<CrossTabAggregate>, 6> aggregates { {
+    { CrossTabAggregate::none, "none" },
+    { CrossTabAggregate::sum, "sum" },
+    { CrossTabAggregate::count, "count" },
+    { CrossTabAggregate::min, "min" },
+    { CrossTabAggregate::max, "max" },
+    { CrossTabAggregate::average, "average" },
+} };
 
-inline constexpr std::array<Name<Orientation>, 2> orientations{{
-    {Orientation::portrait, "portrait"},
-    {Orientation::landscape, "landscape"},
-}};
+inline constexpr std::array<Name<Orientation>, 2> orientations { {
+    { Orientation::portrait, "portrait" },
+    { Orientation::landscape, "landscape" },
+} };
 
-inline constexpr std::array<Name<Value::Kind>, 8> value_kinds{{
-    {Value::Kind::empty, "empty"},
-    {Value::Kind::null, "null"},
-    {Value::Kind::boolean, "boolean"},
-    {Value::Kind::integer, "integer"},
-    {Value::Kind::real, "real"},
-    {Value::Kind::currency, "currency"},
-    {Value::Kind::date, "date"},
-    {Value::Kind::text, "text"},
-}};
+inline constexpr std::array<Name<Value::Kind>, 8> value_kinds { {
+    { Value::Kind::empty, "empty" },
+    { Value::Kind::null, "null" },
+    { Value::Kind::boolean, "boolean" },
+    { Value::Kind::integer, "integer" },
+    { Value::Kind::real, "real" },
+    { Value::Kind::currency, "currency" },
+    { Value::Kind::date, "date" },
+    { Value::Kind::text, "text" },
+} };
 
 template <class E, std::size_t N>
 constexpr std::string_view name_of(const std::array<Name<E>, N>& table, E value)
@@ -127,9 +126,9 @@ constexpr std::optional<E> value_of(const std::array<Name<E>, N>& table, std::st
 // Limits that keep a hostile file from exhausting the machine.
 inline constexpr std::size_t max_file_bytes = 64u << 20;
 inline constexpr std::size_t max_components = 100000;
-inline constexpr double max_coordinate = 1.0e6;  // report units, about 260 m
+inline constexpr double max_coordinate = 1.0e6; // report units, about 260 m
 inline constexpr double max_font_size = 1000.0;
 inline constexpr double max_line_width = 100.0;
 inline constexpr long long max_row_count = 10000000;
 
-}  // namespace tavlo::report::template_format
+} // namespace tavlo::report::template_format

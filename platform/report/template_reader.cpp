@@ -1,11 +1,11 @@
 #include "platform/report/template_reader.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <pugixml.hpp>
-#include <climits>
 #include <set>
 #include <span>
 #include <string>
@@ -32,9 +32,11 @@ namespace {
 using Names = std::initializer_list<std::string_view>;
 using Shared = std::span<const std::string_view>;
 
-constexpr std::array<std::string_view, 8> k_object_attributes{"name", "tag", "left", "top", "width", "height", "visible", "shift"};
-constexpr std::array<std::string_view, 4> k_font_attributes{"font-name", "font-size", "font-style", "font-colour"};
-constexpr std::array<std::string_view, 3> k_frame_attributes{"frame", "frame-width", "frame-colour"};
+constexpr std::array<std::string_view, 8> k_object_attributes { "name", "tag", "left", "top", "width",
+    "height", "visible", "shift" };
+constexpr std::array<std::string_view, 4> k_font_attributes { "font-name", "font-size", "font-style",
+    "font-colour" };
+constexpr std::array<std::string_view, 3> k_frame_attributes { "frame", "frame-width", "frame-colour" };
 
 // Length of a valid UTF-8 sequence starting at `p`, or 0.
 std::size_t utf8_sequence(const unsigned char* p, std::size_t available)
@@ -63,7 +65,8 @@ std::size_t utf8_sequence(const unsigned char* p, std::size_t available)
             return 0;
         code = (code << 6) | (p[i] & 0x3F);
     }
-    const bool overlong = (length == 2 && code < 0x80) || (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool overlong
+        = (length == 2 && code < 0x80) || (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
     if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
         return 0;
     return length;
@@ -73,29 +76,30 @@ class Parser {
 public:
     explicit Parser(std::string_view xml)
         : m_xml(xml)
-    {
-    }
+    { }
 
     std::unique_ptr<Report> run()
     {
         if (m_xml.size() > tf::max_file_bytes)
             throw TemplateError(0, 0, "the template is larger than 64 MB");
         check_utf8();
-        pugi::xml_parse_result result = m_document.load_buffer(
-            m_xml.data(), m_xml.size(), pugi::parse_default, pugi::encoding_utf8);
+        pugi::xml_parse_result result
+            = m_document.load_buffer(m_xml.data(), m_xml.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!result)
-            fail_at(static_cast<std::size_t>(result.offset), std::string("malformed XML: ") + result.description());
+            fail_at(static_cast<std::size_t>(result.offset),
+                std::string("malformed XML: ") + result.description());
 
         pugi::xml_node root = m_document.document_element();
         if (!root)
             fail_at(0, "the file holds no template");
         if (std::string_view(root.name()) != tf::root_element)
             fail(root, "the root element is <" + std::string(root.name()) + ">, not <tavlo-report>");
-        check_attributes(root, {"format-version", "name"});
+        check_attributes(root, { "format-version", "name" });
         const long long version = integer(root, "format-version", 1, 1000000, true);
         if (version > tf::version) {
-            fail(root, "format version " + std::to_string(version) + " is newer than this engine reads (" +
-                           std::to_string(tf::version) + ")");
+            fail(root,
+                "format version " + std::to_string(version) + " is newer than this engine reads ("
+                    + std::to_string(tf::version) + ")");
         }
         auto report = std::make_unique<Report>();
         set_name(root, *report, text(root, "name"));
@@ -144,7 +148,8 @@ private:
             if (offset > 0)
                 --offset;
         } else {
-            while (offset < m_xml.size() && std::string_view(" \t\r\n").find(m_xml[offset]) != std::string_view::npos)
+            while (offset < m_xml.size()
+                && std::string_view(" \t\r\n").find(m_xml[offset]) != std::string_view::npos)
                 ++offset;
         }
         fail_at(offset, message);
@@ -170,13 +175,16 @@ private:
 
     [[noreturn]] void unknown(pugi::xml_node node) const
     {
-        fail(node, "unknown element <" + std::string(node.name()) + "> in <" + std::string(node.parent().name()) + ">");
+        fail(node,
+            "unknown element <" + std::string(node.name()) + "> in <" + std::string(node.parent().name())
+                + ">");
     }
 
     void check_attributes(pugi::xml_node node, Names own, std::initializer_list<Shared> shared = {}) const
     {
         std::set<std::string_view> seen;
-        for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+        for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+             attribute = attribute.next_attribute()) {
             const std::string_view name = attribute.name();
             bool allowed = false;
             for (std::string_view candidate : own)
@@ -186,9 +194,12 @@ private:
                     allowed = allowed || candidate == name;
             }
             if (!allowed)
-                fail(node, "unknown attribute '" + std::string(name) + "' on <" + std::string(node.name()) + ">");
+                fail(node,
+                    "unknown attribute '" + std::string(name) + "' on <" + std::string(node.name()) + ">");
             if (!seen.insert(name).second)
-                fail(node, "attribute '" + std::string(name) + "' given twice on <" + std::string(node.name()) + ">");
+                fail(node,
+                    "attribute '" + std::string(name) + "' given twice on <" + std::string(node.name())
+                        + ">");
         }
     }
 
@@ -214,7 +225,8 @@ private:
 
     bool has(pugi::xml_node node, const char* name) const { return static_cast<bool>(node.attribute(name)); }
 
-    double number(pugi::xml_node node, const char* name, double min, double max, bool required, double fallback = 0) const
+    double number(pugi::xml_node node, const char* name, double min, double max, bool required,
+        double fallback = 0) const
     {
         if (!has(node, name)) {
             if (required)
@@ -227,14 +239,15 @@ private:
         if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(result))
             fail(node, "'" + std::string(name) + "' is not a number: '" + value + "'");
         if (result < min || result > max) {
-            fail(node, "'" + std::string(name) + "' is out of range: " + value + " (allowed " + number_text(min) +
-                           " to " + number_text(max) + ")");
+            fail(node,
+                "'" + std::string(name) + "' is out of range: " + value + " (allowed " + number_text(min)
+                    + " to " + number_text(max) + ")");
         }
         return result;
     }
 
     long long integer(pugi::xml_node node, const char* name, long long min, long long max, bool required,
-                      long long fallback = 0) const
+        long long fallback = 0) const
     {
         if (!has(node, name)) {
             if (required)
@@ -247,8 +260,9 @@ private:
         if (ec != std::errc() || end != value.data() + value.size())
             fail(node, "'" + std::string(name) + "' is not a whole number: '" + value + "'");
         if (result < min || result > max) {
-            fail(node, "'" + std::string(name) + "' is out of range: " + value + " (allowed " + std::to_string(min) +
-                           " to " + std::to_string(max) + ")");
+            fail(node,
+                "'" + std::string(name) + "' is out of range: " + value + " (allowed " + std::to_string(min)
+                    + " to " + std::to_string(max) + ")");
         }
         return result;
     }
@@ -279,7 +293,7 @@ private:
 
     template <class E, std::size_t N>
     E enumeration(pugi::xml_node node, const char* name, const std::array<tf::Name<E>, N>& table, E fallback,
-                  bool required = false) const
+        bool required = false) const
     {
         if (!has(node, name)) {
             if (required)
@@ -295,8 +309,8 @@ private:
         fail(node, "'" + std::string(name) + "' must be one of " + choices + ", not '" + value + "'");
     }
 
-    std::uint8_t bits(pugi::xml_node node, const char* name, std::initializer_list<std::pair<std::string_view, std::uint8_t>> words,
-                      std::uint8_t fallback) const
+    std::uint8_t bits(pugi::xml_node node, const char* name,
+        std::initializer_list<std::pair<std::string_view, std::uint8_t>> words, std::uint8_t fallback) const
     {
         if (!has(node, name))
             return fallback;
@@ -346,8 +360,7 @@ private:
         }
     }
 
-    template <class T>
-    T& attach(pugi::xml_node node, ReportComponent& parent, std::unique_ptr<T> child) const
+    template <class T> T& attach(pugi::xml_node node, ReportComponent& parent, std::unique_ptr<T> child) const
     {
         try {
             return parent.add(std::move(child));
@@ -369,7 +382,7 @@ private:
             if (element_name(node) != "variable")
                 unknown(node);
             count_component(node);
-            check_attributes(node, {"name", "type", "value"});
+            check_attributes(node, { "name", "type", "value" });
             no_children(node);
             const std::string name = text(node, "name", true);
             if (name.empty())
@@ -409,8 +422,9 @@ private:
     void read_page(pugi::xml_node node, Report& report)
     {
         count_component(node);
-        check_attributes(node, {"name", "tag", "paper-size", "paper-width", "paper-height", "orientation", "margin-left",
-                                "margin-top", "margin-right", "margin-bottom"});
+        check_attributes(node,
+            { "name", "tag", "paper-size", "paper-width", "paper-height", "orientation", "margin-left",
+                "margin-top", "margin-right", "margin-bottom" });
         auto created = std::make_unique<ReportPage>();
         read_component(node, *created);
         created->set_orientation(enumeration(node, "orientation", tf::orientations, Orientation::portrait));
@@ -418,9 +432,9 @@ private:
         created->set_paper_width_mm(number(node, "paper-width", 1, ReportPage::max_paper_mm, true));
         created->set_paper_height_mm(number(node, "paper-height", 1, ReportPage::max_paper_mm, true));
         created->set_margins_mm(number(node, "margin-left", 0, ReportPage::max_paper_mm, false, 10),
-                                number(node, "margin-top", 0, ReportPage::max_paper_mm, false, 10),
-                                number(node, "margin-right", 0, ReportPage::max_paper_mm, false, 10),
-                                number(node, "margin-bottom", 0, ReportPage::max_paper_mm, false, 10));
+            number(node, "margin-top", 0, ReportPage::max_paper_mm, false, 10),
+            number(node, "margin-right", 0, ReportPage::max_paper_mm, false, 10),
+            number(node, "margin-bottom", 0, ReportPage::max_paper_mm, false, 10));
         ReportPage& page = attach(node, report, std::move(created));
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
             const std::string_view name = element_name(child);
@@ -434,8 +448,9 @@ private:
     void read_band(pugi::xml_node node, ReportPage& page, BandKind kind)
     {
         count_component(node);
-        check_attributes(node, {"name", "tag", "top", "height", "visible", "stretch", "reprint-on-new-page", "dataset",
-                                "row-count", "print-if-empty"});
+        check_attributes(node,
+            { "name", "tag", "top", "height", "visible", "stretch", "reprint-on-new-page", "dataset",
+                "row-count", "print-if-empty" });
         auto created = std::make_unique<Band>(kind);
         read_component(node, *created);
         created->set_top(number(node, "top", -tf::max_coordinate, tf::max_coordinate, true));
@@ -471,9 +486,9 @@ private:
             font.name = text(node, "font-name");
         font.size = number(node, "font-size", 0.5, tf::max_font_size, false, font.size);
         font.style = bits(node, "font-style",
-                          {{"bold", font_bold}, {"italic", font_italic}, {"underline", font_underline},
-                           {"strikeout", font_strike_out}},
-                          font.style);
+            { { "bold", font_bold }, { "italic", font_italic }, { "underline", font_underline },
+                { "strikeout", font_strike_out } },
+            font.style);
         font.colour = colour(node, "font-colour", font.colour);
         return font;
     }
@@ -482,8 +497,9 @@ private:
     {
         Frame frame;
         frame.sides = bits(node, "frame",
-                           {{"left", frame_left}, {"top", frame_top}, {"right", frame_right}, {"bottom", frame_bottom}},
-                           frame.sides);
+            { { "left", frame_left }, { "top", frame_top }, { "right", frame_right },
+                { "bottom", frame_bottom } },
+            frame.sides);
         frame.width = number(node, "frame-width", 0, tf::max_line_width, false, frame.width);
         frame.colour = colour(node, "frame-colour", frame.colour);
         return frame;
@@ -510,9 +526,9 @@ private:
     std::unique_ptr<Memo> read_memo(pugi::xml_node node) const
     {
         check_attributes(node,
-                         {"text", "fill", "halign", "valign", "word-wrap", "auto-width", "allow-expressions",
-                          "delimiters", "stretch", "gap-x", "gap-y", "line-spacing", "dataset", "field"},
-                         {k_object_attributes, k_font_attributes, k_frame_attributes});
+            { "text", "fill", "halign", "valign", "word-wrap", "auto-width", "allow-expressions",
+                "delimiters", "stretch", "gap-x", "gap-y", "line-spacing", "dataset", "field" },
+            { k_object_attributes, k_font_attributes, k_frame_attributes });
         no_children(node);
         auto memo = std::make_unique<Memo>();
         read_geometry(node, *memo);
@@ -522,7 +538,8 @@ private:
         memo->set_fill(fill(node));
         memo->set_horizontal_alignment(
             enumeration(node, "halign", tf::horizontal_alignments, memo->horizontal_alignment()));
-        memo->set_vertical_alignment(enumeration(node, "valign", tf::vertical_alignments, memo->vertical_alignment()));
+        memo->set_vertical_alignment(
+            enumeration(node, "valign", tf::vertical_alignments, memo->vertical_alignment()));
         memo->set_word_wrap(boolean(node, "word-wrap", memo->word_wrap()));
         memo->set_auto_width(boolean(node, "auto-width", memo->auto_width()));
         memo->set_allow_expressions(boolean(node, "allow-expressions", memo->allow_expressions()));
@@ -531,15 +548,15 @@ private:
         memo->set_stretch(boolean(node, "stretch", memo->stretch()));
         memo->set_gap_x(number(node, "gap-x", 0, tf::max_coordinate, false, memo->gap_x()));
         memo->set_gap_y(number(node, "gap-y", 0, tf::max_coordinate, false, memo->gap_y()));
-        memo->set_line_spacing(
-            number(node, "line-spacing", -tf::max_coordinate, tf::max_coordinate, false, memo->line_spacing()));
+        memo->set_line_spacing(number(
+            node, "line-spacing", -tf::max_coordinate, tf::max_coordinate, false, memo->line_spacing()));
         memo->set_data_binding(text(node, "dataset"), text(node, "field"));
         return memo;
     }
 
     std::unique_ptr<Shape> read_shape(pugi::xml_node node) const
     {
-        check_attributes(node, {"shape", "pen-width", "pen-colour", "fill"}, {k_object_attributes});
+        check_attributes(node, { "shape", "pen-width", "pen-colour", "fill" }, { k_object_attributes });
         no_children(node);
         auto shape = std::make_unique<Shape>();
         read_geometry(node, *shape);
@@ -552,7 +569,7 @@ private:
 
     std::unique_ptr<Line> read_line(pugi::xml_node node) const
     {
-        check_attributes(node, {"pen-width", "pen-colour"}, {k_object_attributes});
+        check_attributes(node, { "pen-width", "pen-colour" }, { k_object_attributes });
         no_children(node);
         auto line = std::make_unique<Line>();
         read_geometry(node, *line);
@@ -563,7 +580,7 @@ private:
 
     std::unique_ptr<Picture> read_picture(pugi::xml_node node) const
     {
-        check_attributes(node, {"sizing"}, {k_object_attributes, k_frame_attributes});
+        check_attributes(node, { "sizing" }, { k_object_attributes, k_frame_attributes });
         auto picture = std::make_unique<Picture>();
         read_geometry(node, *picture);
         picture->set_sizing(enumeration(node, "sizing", tf::picture_sizings, picture->sizing()));
@@ -589,7 +606,7 @@ private:
 
     CrossTabStyle read_style(pugi::xml_node node) const
     {
-        check_attributes(node, {"fill", "sort"}, {k_font_attributes});
+        check_attributes(node, { "fill", "sort" }, { k_font_attributes });
         no_children(node);
         CrossTabStyle style;
         style.font = read_font(node);
@@ -601,8 +618,8 @@ private:
     std::unique_ptr<CrossTab> read_cross_tab(pugi::xml_node node) const
     {
         check_attributes(node,
-                         {"row-header", "column-header", "row-totals", "column-totals", "aggregate", "grid-colour"},
-                         {k_object_attributes});
+            { "row-header", "column-header", "row-totals", "column-totals", "aggregate", "grid-colour" },
+            { k_object_attributes });
         auto cross_tab = std::make_unique<CrossTab>();
         read_geometry(node, *cross_tab);
         cross_tab->set_show_row_header(boolean(node, "row-header", cross_tab->show_row_header()));
@@ -633,9 +650,12 @@ private:
     std::size_t m_components = 0;
 };
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<Report> TemplateReader::read(std::string_view xml) { return Parser(xml).run(); }
+std::unique_ptr<Report> TemplateReader::read(std::string_view xml)
+{
+    return Parser(xml).run();
+}
 
 std::unique_ptr<Report> TemplateReader::read_file(const std::filesystem::path& path)
 {
@@ -665,4 +685,4 @@ void TemplateReader::load_file(Report& report, const std::filesystem::path& path
     report.adopt_template(*loaded);
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -25,4 +25,4 @@ public:
     static void load_file(Report& report, const std::filesystem::path& path);
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

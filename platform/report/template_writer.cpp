@@ -36,14 +36,20 @@ void put(pugi::xml_node node, const char* name, std::string_view text)
     node.append_attribute(name).set_value(std::string(text).c_str());
 }
 
-void put_number(pugi::xml_node node, const char* name, double value) { put(node, name, number_text(value)); }
+void put_number(pugi::xml_node node, const char* name, double value)
+{
+    put(node, name, number_text(value));
+}
 
 void put_integer(pugi::xml_node node, const char* name, long long value)
 {
     put(node, name, std::to_string(value));
 }
 
-void put_bool(pugi::xml_node node, const char* name, bool value) { put(node, name, value ? "true" : "false"); }
+void put_bool(pugi::xml_node node, const char* name, bool value)
+{
+    put(node, name, value ? "true" : "false");
+}
 
 std::string style_text(std::uint8_t style)
 {
@@ -306,7 +312,8 @@ void write_object(pugi::xml_node parent, const ReportComponent& component)
 void write_band(pugi::xml_node parent, const Band& band)
 {
     const Band defaults;
-    pugi::xml_node node = parent.append_child(std::string(tf::name_of(tf::band_elements, band.band_kind())).c_str());
+    pugi::xml_node node
+        = parent.append_child(std::string(tf::name_of(tf::band_elements, band.band_kind())).c_str());
     put_component(node, band);
     put_number(node, "top", band.top());
     put_number(node, "height", band.height());
@@ -352,7 +359,7 @@ public:
     std::string text;
 };
 
-}  // namespace
+} // namespace
 
 std::string TemplateWriter::write(const Report& report)
 {
@@ -397,4 +404,4 @@ void TemplateWriter::write_file(const Report& report, const std::filesystem::pat
     }
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -18,4 +18,4 @@ public:
     static void write_file(const Report& report, const std::filesystem::path& path);
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

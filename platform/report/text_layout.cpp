@@ -10,9 +10,12 @@ namespace {
 
 constexpr double k_tolerance = 1e-6;
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
-}  // namespace
+} // namespace
 
 double TextLayout::measure(std::string_view piece, const ReportFont& font)
 {
@@ -38,20 +41,20 @@ void TextLayout::break_lines(
         if (wrap && width > 0)
             wrap_paragraph(text, begin, end, font, width, lines);
         else
-            lines.push_back({begin, end - begin, measure(text.substr(begin, end - begin), font)});
+            lines.push_back({ begin, end - begin, measure(text.substr(begin, end - begin), font) });
         if (last)
             break;
         std::size_t next = end + 1;
         if (text[end] == '\r' && next < text.size() && text[next] == '\n')
             ++next;
         if (next >= text.size())
-            break;  // a break at the very end opens no new line
+            break; // a break at the very end opens no new line
         begin = next;
     }
 }
 
-void TextLayout::wrap_paragraph(std::string_view text, std::size_t begin, std::size_t end, const ReportFont& font,
-                                double width, std::vector<TextLine>& lines)
+void TextLayout::wrap_paragraph(std::string_view text, std::size_t begin, std::size_t end,
+    const ReportFont& font, double width, std::vector<TextLine>& lines)
 {
     std::size_t line_begin = begin;
     std::size_t line_end = begin;
@@ -72,7 +75,7 @@ void TextLayout::wrap_paragraph(std::string_view text, std::size_t begin, std::s
                 next = to;
             const double w = measure(text.substr(position, next - position), font);
             if (position > line_begin && line_width + w > width + k_tolerance) {
-                lines.push_back({line_begin, position - line_begin, line_width});
+                lines.push_back({ line_begin, position - line_begin, line_width });
                 line_begin = position;
                 line_width = 0;
             }
@@ -92,7 +95,7 @@ void TextLayout::wrap_paragraph(std::string_view text, std::size_t begin, std::s
         while (k < end && !is_blank(text[k]))
             ++k;
         if (j == k)
-            break;  // blanks at the end of a paragraph take no room
+            break; // blanks at the end of a paragraph take no room
         const double blank_width = j > i ? measure(text.substr(i, j - i), font) : 0;
         const double word_width = measure(text.substr(j, k - j), font);
         if (line_empty) {
@@ -110,7 +113,7 @@ void TextLayout::wrap_paragraph(std::string_view text, std::size_t begin, std::s
             line_end = k;
             line_width += blank_width + word_width;
         } else {
-            lines.push_back({line_begin, line_end - line_begin, line_width});
+            lines.push_back({ line_begin, line_end - line_begin, line_width });
             if (word_width <= width + k_tolerance) {
                 line_begin = j;
                 line_end = k;
@@ -123,9 +126,9 @@ void TextLayout::wrap_paragraph(std::string_view text, std::size_t begin, std::s
         i = k;
     }
     if (line_empty)
-        lines.push_back({begin, 0, 0});
+        lines.push_back({ begin, 0, 0 });
     else
-        lines.push_back({line_begin, line_end - line_begin, line_width});
+        lines.push_back({ line_begin, line_end - line_begin, line_width });
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

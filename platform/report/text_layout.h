@@ -28,21 +28,20 @@ class TextLayout {
 public:
     explicit TextLayout(TextMeasurer& measurer)
         : m_measurer(measurer)
-    {
-    }
+    { }
 
     // Replaces `lines`. Without wrapping, or with a width of 0 or less, each
     // paragraph is one line.
-    void break_lines(std::string_view text, const ReportFont& font, double width, bool wrap,
-                     std::vector<TextLine>& lines);
+    void break_lines(
+        std::string_view text, const ReportFont& font, double width, bool wrap, std::vector<TextLine>& lines);
 
     double measure(std::string_view piece, const ReportFont& font);
 
 private:
     void wrap_paragraph(std::string_view text, std::size_t begin, std::size_t end, const ReportFont& font,
-                        double width, std::vector<TextLine>& lines);
+        double width, std::vector<TextLine>& lines);
 
     TextMeasurer& m_measurer;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -4,4 +4,4 @@ namespace tavlo::report {
 
 TextMeasurer::~TextMeasurer() = default;
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

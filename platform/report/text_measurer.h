@@ -19,4 +19,4 @@ public:
     virtual double line_height(const ReportFont& font) = 0;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

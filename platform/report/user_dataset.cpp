@@ -8,7 +8,10 @@ UserDataset::UserDataset(std::string name, std::int64_t record_count)
     set_record_count(record_count);
 }
 
-void UserDataset::set_record_count(std::int64_t count) { m_count = count < 0 ? 0 : count; }
+void UserDataset::set_record_count(std::int64_t count)
+{
+    m_count = count < 0 ? 0 : count;
+}
 
 void UserDataset::next()
 {
@@ -16,4 +19,4 @@ void UserDataset::next()
         ++m_index;
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

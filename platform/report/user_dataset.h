@@ -24,4 +24,4 @@ private:
     std::int64_t m_index = 0;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

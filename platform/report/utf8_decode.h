@@ -13,4 +13,4 @@ char32_t next_code_point(std::string_view text, std::size_t& position);
 // East Asian wide characters (Hangul, CJK ideographs, full-width forms).
 bool is_wide_character(char32_t c);
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

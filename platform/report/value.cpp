@@ -12,46 +12,38 @@ namespace tavlo::report {
 Value::Value(bool value)
     : m_kind(Kind::boolean)
     , m_data(value)
-{
-}
+{ }
 
 Value::Value(int value)
     : Value(static_cast<long long>(value))
-{
-}
+{ }
 
 Value::Value(long value)
     : Value(static_cast<long long>(value))
-{
-}
+{ }
 
 Value::Value(long long value)
     : m_kind(Kind::integer)
     , m_data(static_cast<std::int64_t>(value))
-{
-}
+{ }
 
 Value::Value(double value)
     : m_kind(Kind::real)
     , m_data(value)
-{
-}
+{ }
 
 Value::Value(std::string value)
     : m_kind(Kind::text)
     , m_data(std::move(value))
-{
-}
+{ }
 
 Value::Value(std::string_view value)
     : Value(std::string(value))
-{
-}
+{ }
 
 Value::Value(const char* value)
     : Value(std::string(value ? value : ""))
-{
-}
+{ }
 
 Value Value::null()
 {
@@ -155,4 +147,4 @@ std::string Value::to_text() const
     return {};
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -36,8 +36,8 @@ public:
 
     // Raw accessors; each requires the matching kind.
     bool boolean() const;
-    std::int64_t integer() const;  // integer and currency (scaled)
-    double real() const;           // real and date
+    std::int64_t integer() const; // integer and currency (scaled)
+    double real() const; // real and date
     const std::string& text() const;
 
     // The value as a number (booleans -1/0, currency unscaled, dates as
@@ -57,4 +57,4 @@ private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string> m_data;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -16,4 +16,4 @@ struct ValueRequest {
     Dataset* dataset = nullptr;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -17,13 +17,12 @@ std::string_view unquoted(std::string_view text)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 ValueResolver::ValueResolver(Report& report)
     : m_report(report)
     , m_started(base::now())
-{
-}
+{ }
 
 const ValueResolver::FieldRef& ValueResolver::qualified_field(std::string_view name)
 {
@@ -38,7 +37,7 @@ const ValueResolver::FieldRef& ValueResolver::qualified_field(std::string_view n
         if (Dataset* dataset = m_report.find_dataset(unquoted(text.substr(0, dot)))) {
             const int field = dataset->field_index(unquoted(text.substr(dot + 1)));
             if (field >= 0)
-                ref = {dataset, field};
+                ref = { dataset, field };
         }
     }
     return m_qualified.emplace(std::string(name), ref).first->second;
@@ -89,7 +88,7 @@ Value ValueResolver::resolve(std::string_view name, const PrintContext& context)
         return value;
     if (const auto& hook = m_report.get_value_hook()) {
         value = Value::null();
-        hook(ValueRequest{name, context.band, context.dataset}, value);
+        hook(ValueRequest { name, context.band, context.dataset }, value);
         if (value.is_null())
             value = Value();
     }
@@ -114,4 +113,4 @@ Value ValueResolver::field_value(std::string_view dataset_name, std::string_view
     return field >= 0 ? dataset->field_value(field) : Value();
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -54,4 +54,4 @@ private:
     std::unordered_map<const Dataset*, std::unordered_map<std::string, int, NameHash, NameEqual>> m_plain;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

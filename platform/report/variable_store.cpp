@@ -1,6 +1,5 @@
 #include "platform/report/variable_store.h"
 
-
 namespace tavlo::report {
 
 void VariableStore::set(std::string_view name, Value value)
@@ -10,7 +9,7 @@ void VariableStore::set(std::string_view name, Value value)
         return;
     }
     m_index.emplace(std::string(name), m_entries.size());
-    m_entries.push_back({std::string(name), std::move(value)});
+    m_entries.push_back({ std::string(name), std::move(value) });
 }
 
 const Value* VariableStore::find(std::string_view name) const
@@ -37,4 +36,4 @@ void VariableStore::clear()
     m_index.clear();
 }
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

@@ -38,4 +38,4 @@ private:
     std::unordered_map<std::string, std::size_t, NameHash, NameEqual> m_index;
 };
 
-}  // namespace tavlo::report
+} // namespace tavlo::report

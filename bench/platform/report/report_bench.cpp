@@ -33,11 +33,11 @@ std::shared_ptr<MemoryDataset> make_dataset(int records)
         fields.push_back("f" + std::to_string(c));
     auto dataset = std::make_shared<MemoryDataset>("Table", fields);
     dataset->reserve(static_cast<std::size_t>(records));
-    static const char* names[] = {"홍길동", "김철수", "이영희", "박민수", "최지우"};
+    static const char* names[] = { "홍길동", "김철수", "이영희", "박민수", "최지우" };
     for (int r = 0; r < records; ++r) {
-        dataset->add_record({Value(r + 1), Value(names[r % 5]), Value("서울시 강남구 " + std::to_string(r % 997)),
-                             Value(r * 1.25), Value::currency(r * 12345LL), Value::date(45000.0 + r % 365),
-                             Value(r % 7 == 0), Value("비고 " + std::to_string(r))});
+        dataset->add_record({ Value(r + 1), Value(names[r % 5]),
+            Value("서울시 강남구 " + std::to_string(r % 997)), Value(r * 1.25), Value::currency(r * 12345LL),
+            Value::date(45000.0 + r % 365), Value(r % 7 == 0), Value("비고 " + std::to_string(r)) });
     }
     return dataset;
 }
@@ -47,7 +47,7 @@ std::unique_ptr<Memo> cell(const std::string& text, double left, double width, b
     auto memo = std::make_unique<Memo>();
     memo->set_bounds(left, 0, width, 18);
     memo->set_text(text);
-    memo->set_frame({frame_all, 1, black});
+    memo->set_frame({ frame_all, 1, black });
     memo->set_word_wrap(false);
     memo->set_vertical_alignment(VerticalAlignment::center);
     if (header) {
@@ -106,8 +106,8 @@ double prepared_megabytes(const PreparedReport& prepared)
 {
     double bytes = 0;
     for (const PreparedPage& page : prepared.pages) {
-        bytes += static_cast<double>(page.commands.capacity() * sizeof(DrawCommand) + page.text.capacity() +
-                                     page.bands.capacity() * sizeof(PlacedBand) + sizeof(PreparedPage));
+        bytes += static_cast<double>(page.commands.capacity() * sizeof(DrawCommand) + page.text.capacity()
+            + page.bands.capacity() * sizeof(PlacedBand) + sizeof(PreparedPage));
     }
     return bytes / (1024.0 * 1024.0);
 }
@@ -160,7 +160,8 @@ void BM_PrepareAndWritePdf(benchmark::State& state)
     const auto dataset = make_dataset(static_cast<int>(state.range(0)));
     auto report = table_report(dataset);
     CairoTextMeasurer measurer;
-    const auto path = std::filesystem::temp_directory_path() / ("bench_report_" + std::to_string(getpid()) + ".pdf");
+    const auto path
+        = std::filesystem::temp_directory_path() / ("bench_report_" + std::to_string(getpid()) + ".pdf");
     std::size_t pages = 0;
     for (auto _ : state) {
         PreparedReport prepared = ReportPreparer(*report, measurer).prepare();
@@ -178,6 +179,6 @@ void BM_PrepareAndWritePdf(benchmark::State& state)
 BENCHMARK(BM_Prepare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareAndWritePdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

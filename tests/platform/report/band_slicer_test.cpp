@@ -41,7 +41,7 @@ struct CutCase {
     double expected;
 };
 
-class SliceCut : public testing::TestWithParam<CutCase> {};
+class SliceCut : public testing::TestWithParam<CutCase> { };
 
 TEST_P(SliceCut, FallsBetweenLines)
 {
@@ -51,23 +51,23 @@ TEST_P(SliceCut, FallsBetweenLines)
 }
 
 const CutCase k_cut_cases[] = {
-    {"OnALineBoundary", 10, 0, 12, 0, 48, 48},
-    {"InsideALineMovesUp", 10, 0, 12, 0, 50, 48},
-    {"BelowTheText", 2, 0, 12, 0, 50, 50},
-    {"AboveTheText", 5, 60, 12, 0, 50, 50},
-    {"FirstLineTooTallKeepsLimit", 3, 0, 60, 0, 50, 50},
-    {"GapAboveFirstLine", 10, 3, 12, 0, 50, 39},
-    {"LaterSlice", 20, 0, 12, 48, 100, 96},
+    { "OnALineBoundary", 10, 0, 12, 0, 48, 48 },
+    { "InsideALineMovesUp", 10, 0, 12, 0, 50, 48 },
+    { "BelowTheText", 2, 0, 12, 0, 50, 50 },
+    { "AboveTheText", 5, 60, 12, 0, 50, 50 },
+    { "FirstLineTooTallKeepsLimit", 3, 0, 60, 0, 50, 50 },
+    { "GapAboveFirstLine", 10, 3, 12, 0, 50, 39 },
+    { "LaterSlice", 20, 0, 12, 48, 100, 96 },
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SliceCut, testing::ValuesIn(k_cut_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BandSlicer, TextsSideBySideCutAboveTheHighestCrossingLine)
 {
     BandBlock block = text_block(10, 0, 12, 200);
     DrawCommand second = block.commands[1];
-    second.text_top = 5;  // lines at 5, 17, 29, 41, 53 ...
+    second.text_top = 5; // lines at 5, 17, 29, 41, 53 ...
     block.commands.push_back(second);
     // 50 crosses the first text's line at 48 and the second's at 41.
     const double cut = BandSlicer::cut(block, 0, 50);
@@ -125,5 +125,5 @@ TEST(BandSlicer, ShapesAcrossTheCutAreClipped)
     EXPECT_EQ(slice.commands[2].kind, DrawKind::end_clip);
 }
 
-}  // namespace
-}  // namespace tavlo::report
+} // namespace
+} // namespace tavlo::report

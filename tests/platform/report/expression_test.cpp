@@ -15,10 +15,10 @@ struct SplitCase {
     const char* name;
     const char* delimiters;
     const char* text;
-    const char* expected;  // expressions shown as {name}
+    const char* expected; // expressions shown as {name}
 };
 
-class ExpressionSplit : public testing::TestWithParam<SplitCase> {};
+class ExpressionSplit : public testing::TestWithParam<SplitCase> { };
 
 TEST_P(ExpressionSplit, FindsExpressions)
 {
@@ -32,20 +32,20 @@ TEST_P(ExpressionSplit, FindsExpressions)
 }
 
 const SplitCase k_split_cases[] = {
-    {"Plain", "[,]", "no expressions", "no expressions"},
-    {"Whole", "[,]", "[CompanyName]", "{CompanyName}"},
-    {"Several", "[,]", "Page [Page] of [TotalPages]", "Page {Page} of {TotalPages}"},
-    {"Trimmed", "[,]", "[ name ]", "{name}"},
-    {"Unclosed", "[,]", "a [b", "a [b"},
-    {"EmptyStaysLiteral", "[,]", "a [] [ ] b", "a [] [ ] b"},
-    {"LongDelimiters", "<%,%>", "x<%v%>y[z]", "x{v}y[z]"},
-    {"CloseBeforeOpen", "[,]", "] [a]", "] {a}"},
-    {"Korean", "[,]", "합계: [금액]원", "합계: {금액}원"},
-    {"Adjacent", "[,]", "[a][b]", "{a}{b}"},
+    { "Plain", "[,]", "no expressions", "no expressions" },
+    { "Whole", "[,]", "[CompanyName]", "{CompanyName}" },
+    { "Several", "[,]", "Page [Page] of [TotalPages]", "Page {Page} of {TotalPages}" },
+    { "Trimmed", "[,]", "[ name ]", "{name}" },
+    { "Unclosed", "[,]", "a [b", "a [b" },
+    { "EmptyStaysLiteral", "[,]", "a [] [ ] b", "a [] [ ] b" },
+    { "LongDelimiters", "<%,%>", "x<%v%>y[z]", "x{v}y[z]" },
+    { "CloseBeforeOpen", "[,]", "] [a]", "] {a}" },
+    { "Korean", "[,]", "합계: [금액]원", "합계: {금액}원" },
+    { "Adjacent", "[,]", "[a][b]", "{a}{b}" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExpressionSplit, testing::ValuesIn(k_split_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExpressionDelimiters, NeedBothParts)
 {
@@ -63,9 +63,9 @@ class Resolution : public testing::Test {
 protected:
     Resolution()
     {
-        people = std::make_shared<MemoryDataset>("People", std::vector<std::string>{"Name", "Age"});
-        people->add_record({Value("Kim"), Value(30)});
-        people->add_record({Value("Lee"), Value(41)});
+        people = std::make_shared<MemoryDataset>("People", std::vector<std::string> { "Name", "Age" });
+        people->add_record({ Value("Kim"), Value(30) });
+        people->add_record({ Value("Lee"), Value(41) });
         report.add_dataset(people);
         people->first();
     }
@@ -73,14 +73,14 @@ protected:
     std::string text(std::string_view name, Dataset* dataset = nullptr, std::int64_t line = 0)
     {
         std::string out;
-        resolver.append_text(name, PrintContext{&band, dataset, line}, out);
+        resolver.append_text(name, PrintContext { &band, dataset, line }, out);
         return out;
     }
 
     Report report;
     Band band;
     std::shared_ptr<MemoryDataset> people;
-    ValueResolver resolver{report};
+    ValueResolver resolver { report };
 };
 
 TEST_F(Resolution, ScriptVariablesComeFirstThenReportVariablesThenFields)
@@ -97,7 +97,7 @@ TEST_F(Resolution, DatasetFields)
     EXPECT_EQ(text("people.\"age\""), "30");
     EXPECT_EQ(text("<People.Name>"), "Kim");
     EXPECT_EQ(text("Name", people.get()), "Kim");
-    EXPECT_EQ(text("Name"), "");  // a plain name needs the band's dataset
+    EXPECT_EQ(text("Name"), ""); // a plain name needs the band's dataset
     people->next();
     EXPECT_EQ(text("People.Age"), "41");
 }
@@ -126,10 +126,13 @@ TEST_F(Resolution, HookAnswersWhatNothingElseKnows)
     EXPECT_EQ(text("Known", people.get()), "k");
     EXPECT_EQ(text("Name", people.get()), "Kim");
     EXPECT_EQ(text("unknown", people.get()), "");
-    EXPECT_EQ(asked, (std::vector<std::string>{"column3", "unknown"}));
+    EXPECT_EQ(asked, (std::vector<std::string> { "column3", "unknown" }));
 }
 
-TEST_F(Resolution, WithoutHookUnknownNamesPrintNothing) { EXPECT_EQ(text("whatever"), ""); }
+TEST_F(Resolution, WithoutHookUnknownNamesPrintNothing)
+{
+    EXPECT_EQ(text("whatever"), "");
+}
 
 struct ValueTextCase {
     const char* name;
@@ -137,7 +140,7 @@ struct ValueTextCase {
     const char* expected;
 };
 
-class ValueText : public testing::TestWithParam<ValueTextCase> {};
+class ValueText : public testing::TestWithParam<ValueTextCase> { };
 
 TEST_P(ValueText, PrintsAsTheReportShowsIt)
 {
@@ -146,18 +149,18 @@ TEST_P(ValueText, PrintsAsTheReportShowsIt)
 }
 
 const ValueTextCase k_value_texts[] = {
-    {"Empty", Value(), ""},
-    {"Null", Value::null(), ""},
-    {"True", Value(true), "True"},
-    {"Integer", Value(-42), "-42"},
-    {"Real", Value(0.1 + 0.2), "0.3"},
-    {"Currency", Value::currency(12345678), "1234.5678"},
-    {"Date", Value::date(45292.0), "2024-01-01"},
-    {"Text", Value("글자"), "글자"},
+    { "Empty", Value(), "" },
+    { "Null", Value::null(), "" },
+    { "True", Value(true), "True" },
+    { "Integer", Value(-42), "-42" },
+    { "Real", Value(0.1 + 0.2), "0.3" },
+    { "Currency", Value::currency(12345678), "1234.5678" },
+    { "Date", Value::date(45292.0), "2024-01-01" },
+    { "Text", Value("글자"), "글자" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValueText, testing::ValuesIn(k_value_texts),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
-}  // namespace tavlo::report
+} // namespace
+} // namespace tavlo::report

@@ -30,7 +30,7 @@ TEST(Components, NamesAreUniqueInAReportAndFoundAnywhere)
     band.set_name("PageHeader1");
     Memo& memo = band.add(memo_named("Memo1"));
     EXPECT_EQ(report.find("Memo1"), &memo);
-    EXPECT_EQ(report.find("memo1"), nullptr);  // names are exact
+    EXPECT_EQ(report.find("memo1"), nullptr); // names are exact
     EXPECT_THROW(band.add(memo_named("Memo1")), std::invalid_argument);
     EXPECT_THROW(memo.set_name("Page1"), std::invalid_argument);
     EXPECT_THROW(memo.set_name("1abc"), std::invalid_argument);
@@ -99,9 +99,9 @@ TEST(Pages, PaperNumbersSizesAndOrientation)
     page.set_orientation(Orientation::landscape);
     EXPECT_EQ(page.paper_width_mm(), 297);
     EXPECT_EQ(page.paper_height_mm(), 210);
-    page.set_paper_size(12);  // B4 in landscape
+    page.set_paper_size(12); // B4 in landscape
     EXPECT_EQ(page.paper_width_mm(), 364);
-    page.set_paper_size(256);  // custom keeps the size
+    page.set_paper_size(256); // custom keeps the size
     page.set_paper_width_mm(100);
     page.update_dimensions();
     EXPECT_EQ(page.paper_width_mm(), 100);
@@ -137,9 +137,9 @@ TEST(Pages, PageSetupCopiesAllOrNothing)
 
 TEST(Datasets, NavigateAndReadFields)
 {
-    MemoryDataset people("People", {"Name", "Age"});
-    people.add_record({Value("Kim"), Value(30), Value("dropped")});
-    people.add_record({Value("Lee")});
+    MemoryDataset people("People", { "Name", "Age" });
+    people.add_record({ Value("Kim"), Value(30), Value("dropped") });
+    people.add_record({ Value("Lee") });
     EXPECT_EQ(people.record_count(), 2);
     people.first();
     EXPECT_EQ(people.field_value(people.field_index("name")), Value("Kim"));
@@ -167,7 +167,7 @@ TEST(Datasets, NavigateAndReadFields)
 TEST(Datasets, ReportFindsThemIgnoringCase)
 {
     Report report;
-    auto people = std::make_shared<MemoryDataset>("People", std::vector<std::string>{"Name"});
+    auto people = std::make_shared<MemoryDataset>("People", std::vector<std::string> { "Name" });
     report.add_dataset(people);
     report.add_dataset(people);
     EXPECT_EQ(report.datasets().size(), 1u);
@@ -176,5 +176,5 @@ TEST(Datasets, ReportFindsThemIgnoringCase)
     EXPECT_EQ(report.find_dataset("People"), nullptr);
 }
 
-}  // namespace
-}  // namespace tavlo::report
+} // namespace
+} // namespace tavlo::report

@@ -25,7 +25,7 @@ struct PaginationCase {
     const char* expected;
 };
 
-class Pagination : public testing::TestWithParam<PaginationCase> {};
+class Pagination : public testing::TestWithParam<PaginationCase> { };
 
 TEST_P(Pagination, PlacesBandsOnPages)
 {
@@ -38,37 +38,41 @@ TEST_P(Pagination, PlacesBandsOnPages)
 }
 
 const PaginationCase k_pagination_cases[] = {
-    {"AllOnOnePage", 100, {{PH, "PH", 10}, {H, "H", 10}, {D, "D", 10, 3}, {F, "F", 10}, {PF, "PF", 10}},
-     "PH H D D D F PF"},
-    {"HeaderReprintedOnEveryPage", 60,
-     {{PH, "PH", 10}, {H, "H", 10, 1, true}, {D, "D", 10, 5}, {F, "F", 10}, {PF, "PF", 10}},
-     "PH H D D D PF | PH H D D F PF"},
-    {"HeaderNotReprintedUnlessAsked", 60,
-     {{PH, "PH", 10}, {H, "H", 10}, {D, "D", 10, 5}, {F, "F", 10}, {PF, "PF", 10}},
-     "PH H D D D PF | PH D D F PF"},
-    {"BandExactlyFillsPage", 50, {{D, "D", 50, 2}}, "D | D"},
-    {"RowsExactlyFillPages", 40, {{D, "D", 10, 8}}, "D D D D | D D D D"},
-    {"BandTallerThanPageIsSplit", 50, {{D, "D", 120, 1}}, "D | D | D"},
-    {"TallBandStartsOnFreshPage", 50, {{T, "T", 10}, {D, "D", 120, 1}}, "T | D | D | D"},
-    {"PageFooterSpaceReserved", 50, {{D, "D", 10, 5}, {PF, "PF", 20}}, "D D D PF | D D PF"},
-    {"EmptyDatasetPrintsNothing", 100, {{PH, "PH", 10}, {H, "H", 10}, {D, "D", 10, 0}, {F, "F", 10}}, "PH"},
-    {"ZeroHeightBands", 20, {{H, "H", 0}, {D, "D", 0, 4}, {F, "F", 0}}, "H D D D D F"},
-    {"TitleBeforePageHeaderOnFirstPageOnly", 40, {{T, "T", 10}, {PH, "PH", 10}, {D, "D", 10, 3}},
-     "T PH D D | PH D"},
-    {"SummaryMovesToNextPage", 50, {{D, "D", 10, 4}, {S, "S", 20}}, "D D D D | S"},
-    {"SummaryPrintsAfterEverything", 100, {{S, "S", 10}, {D, "D", 10, 2}}, "D D S"},
-    {"HeaderKeptWithFirstRow", 50, {{D, "D1", 10, 4}, {H, "H", 10}, {D, "D2", 10, 2}}, "D1 D1 D1 D1 | H D2 D2"},
-    {"OrphanFooterPrintsOnce", 100, {{F, "F", 10}, {D, "D", 10, 1}}, "F D"},
-    {"TallPageHeaderLeavesRoomForNothingElse", 30, {{PH, "PH", 30}}, "PH"},
-    {"TallHeaderIsNotRepeated", 30, {{H, "H", 25, 1, true}, {D, "D", 10, 3}}, "H | D D D"},
+    { "AllOnOnePage", 100,
+        { { PH, "PH", 10 }, { H, "H", 10 }, { D, "D", 10, 3 }, { F, "F", 10 }, { PF, "PF", 10 } },
+        "PH H D D D F PF" },
+    { "HeaderReprintedOnEveryPage", 60,
+        { { PH, "PH", 10 }, { H, "H", 10, 1, true }, { D, "D", 10, 5 }, { F, "F", 10 }, { PF, "PF", 10 } },
+        "PH H D D D PF | PH H D D F PF" },
+    { "HeaderNotReprintedUnlessAsked", 60,
+        { { PH, "PH", 10 }, { H, "H", 10 }, { D, "D", 10, 5 }, { F, "F", 10 }, { PF, "PF", 10 } },
+        "PH H D D D PF | PH D D F PF" },
+    { "BandExactlyFillsPage", 50, { { D, "D", 50, 2 } }, "D | D" },
+    { "RowsExactlyFillPages", 40, { { D, "D", 10, 8 } }, "D D D D | D D D D" },
+    { "BandTallerThanPageIsSplit", 50, { { D, "D", 120, 1 } }, "D | D | D" },
+    { "TallBandStartsOnFreshPage", 50, { { T, "T", 10 }, { D, "D", 120, 1 } }, "T | D | D | D" },
+    { "PageFooterSpaceReserved", 50, { { D, "D", 10, 5 }, { PF, "PF", 20 } }, "D D D PF | D D PF" },
+    { "EmptyDatasetPrintsNothing", 100,
+        { { PH, "PH", 10 }, { H, "H", 10 }, { D, "D", 10, 0 }, { F, "F", 10 } }, "PH" },
+    { "ZeroHeightBands", 20, { { H, "H", 0 }, { D, "D", 0, 4 }, { F, "F", 0 } }, "H D D D D F" },
+    { "TitleBeforePageHeaderOnFirstPageOnly", 40, { { T, "T", 10 }, { PH, "PH", 10 }, { D, "D", 10, 3 } },
+        "T PH D D | PH D" },
+    { "SummaryMovesToNextPage", 50, { { D, "D", 10, 4 }, { S, "S", 20 } }, "D D D D | S" },
+    { "SummaryPrintsAfterEverything", 100, { { S, "S", 10 }, { D, "D", 10, 2 } }, "D D S" },
+    { "HeaderKeptWithFirstRow", 50, { { D, "D1", 10, 4 }, { H, "H", 10 }, { D, "D2", 10, 2 } },
+        "D1 D1 D1 D1 | H D2 D2" },
+    { "OrphanFooterPrintsOnce", 100, { { F, "F", 10 }, { D, "D", 10, 1 } }, "F D" },
+    { "TallPageHeaderLeavesRoomForNothingElse", 30, { { PH, "PH", 30 } }, "PH" },
+    { "TallHeaderIsNotRepeated", 30, { { H, "H", 25, 1, true }, { D, "D", 10, 3 } }, "H | D D D" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Pagination, testing::ValuesIn(k_pagination_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Pagination, HiddenDataBandTakesItsHeaderAndFooterAlong)
 {
-    auto report = test::make_report(100, {{H, "H", 10}, {D, "D", 10, 2}, {F, "F", 10}, {D, "Other", 10, 1}});
+    auto report = test::make_report(
+        100, { { H, "H", 10 }, { D, "D", 10, 2 }, { F, "F", 10 }, { D, "Other", 10, 1 } });
     static_cast<Band*>(report->find("D"))->set_visible(false);
     FixedTextMeasurer measurer;
     EXPECT_EQ(test::band_layout(ReportPreparer(*report, measurer).prepare()), "Other");
@@ -76,10 +80,10 @@ TEST(Pagination, HiddenDataBandTakesItsHeaderAndFooterAlong)
 
 TEST(Pagination, ObjectsOnThePageTakeTheirPlaceAmongTheBands)
 {
-    auto report = test::make_report(100, {{D, "D1", 10, 1}, {D, "D2", 10, 1}});
+    auto report = test::make_report(100, { { D, "D1", 10, 1 }, { D, "D2", 10, 1 } });
     auto memo = std::make_unique<Memo>();
     memo->set_name("Loose");
-    memo->set_bounds(0, 50, 50, 15);  // D1's top is 0, D2's 100
+    memo->set_bounds(0, 50, 50, 15); // D1's top is 0, D2's 100
     memo->set_text("loose");
     report->page(0).add(std::move(memo));
     FixedTextMeasurer measurer;
@@ -90,7 +94,7 @@ TEST(Pagination, ObjectsOnThePageTakeTheirPlaceAmongTheBands)
 
 TEST(Pagination, NoRoomBelowPageHeadersIsAnError)
 {
-    auto report = test::make_report(30, {{PH, "PH", 20}, {PF, "PF", 10}, {D, "D", 5, 1}});
+    auto report = test::make_report(30, { { PH, "PH", 20 }, { PF, "PF", 10 }, { D, "D", 5, 1 } });
     FixedTextMeasurer measurer;
     EXPECT_THROW(ReportPreparer(*report, measurer).prepare(), PreparationError);
 }
@@ -106,7 +110,7 @@ TEST(Pagination, MarginsWiderThanThePaperAreAnError)
 
 TEST(Pagination, StopsAtThePageLimit)
 {
-    auto report = test::make_report(50, {{D, "D", 50, 1000}});
+    auto report = test::make_report(50, { { D, "D", 50, 1000 } });
     FixedTextMeasurer measurer;
     ReportPreparer preparer(*report, measurer);
     preparer.set_max_pages(10);
@@ -115,7 +119,7 @@ TEST(Pagination, StopsAtThePageLimit)
 
 TEST(Pagination, ProgressCanStopThePreparation)
 {
-    auto report = test::make_report(50, {{D, "D", 50, 100}});
+    auto report = test::make_report(50, { { D, "D", 50, 100 } });
     FixedTextMeasurer measurer;
     ReportPreparer preparer(*report, measurer);
     preparer.set_progress([](std::size_t pages) { return pages < 3; });
@@ -129,7 +133,7 @@ TEST(Pagination, EveryDesignPageStartsANewPage)
     Report report;
     for (int i = 0; i < 2; ++i) {
         ReportPage& page = test::add_plain_page(report, 100);
-        test::add_band(page, {D, "D" + std::to_string(i), 10, 2});
+        test::add_band(page, { D, "D" + std::to_string(i), 10, 2 });
     }
     FixedTextMeasurer measurer;
     EXPECT_EQ(test::band_layout(ReportPreparer(report, measurer).prepare()), "D0 D0 | D1 D1");
@@ -147,7 +151,7 @@ TEST(Pagination, SplitBandKeepsLinesWhole)
     // A 10-line stretching memo (pitch 12) on 50-unit pages: cuts fall on
     // line tops, so each page shows whole lines only.
     auto report = test::make_report(50, {});
-    Band& band = test::add_band(report->page(0), {D, "D", 10, 1});
+    Band& band = test::add_band(report->page(0), { D, "D", 10, 1 });
     band.set_stretch(true);
     std::string text;
     for (int i = 0; i < 10; ++i)
@@ -177,5 +181,5 @@ TEST(Pagination, SplitBandKeepsLinesWhole)
     EXPECT_EQ(test::page_texts(prepared.pages[2]).front(), "line8\nline9");
 }
 
-}  // namespace
-}  // namespace tavlo::report
+} // namespace
+} // namespace tavlo::report

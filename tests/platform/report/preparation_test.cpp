@@ -38,10 +38,10 @@ protected:
     Preparation()
     {
         page = &test::add_plain_page(report, 200);
-        people = std::make_shared<MemoryDataset>("People", std::vector<std::string>{"Name", "Age"});
-        people->add_record({Value("Kim"), Value(30)});
-        people->add_record({Value("Lee"), Value(41)});
-        people->add_record({Value("박"), Value(25)});
+        people = std::make_shared<MemoryDataset>("People", std::vector<std::string> { "Name", "Age" });
+        people->add_record({ Value("Kim"), Value(30) });
+        people->add_record({ Value("Lee"), Value(41) });
+        people->add_record({ Value("박"), Value(25) });
         report.add_dataset(people);
     }
 
@@ -50,27 +50,28 @@ protected:
     Report report;
     ReportPage* page = nullptr;
     std::shared_ptr<MemoryDataset> people;
-    FixedTextMeasurer measurer{6, 12};
+    FixedTextMeasurer measurer { 6, 12 };
 };
 
 TEST_F(Preparation, DataBandPrintsEachRecord)
 {
-    Band& data = add_band(*page, {BandKind::master_data, "Data", 20});
+    Band& data = add_band(*page, { BandKind::master_data, "Data", 20 });
     data.set_dataset_name("people");
     add_memo(data, "[Line]. [Name] ([People.Age])", 0, 0, 300, 20);
-    EXPECT_EQ(all_texts(prepare()), (std::vector<std::string>{"1. Kim (30)", "2. Lee (41)", "3. 박 (25)"}));
+    EXPECT_EQ(
+        all_texts(prepare()), (std::vector<std::string> { "1. Kim (30)", "2. Lee (41)", "3. 박 (25)" }));
 }
 
 TEST_F(Preparation, FixedRowCountAndMissingOrDisabledDatasets)
 {
-    Band& fixed = add_band(*page, {BandKind::master_data, "Fixed", 20, 2});
+    Band& fixed = add_band(*page, { BandKind::master_data, "Fixed", 20, 2 });
     add_memo(fixed, "row [Line]", 0, 0, 100, 20);
-    Band& missing = add_band(*page, {BandKind::master_data, "Missing", 20});
+    Band& missing = add_band(*page, { BandKind::master_data, "Missing", 20 });
     missing.set_dataset_name("Nobody");
     add_memo(missing, "never", 0, 0, 100, 20);
-    EXPECT_EQ(all_texts(prepare()), (std::vector<std::string>{"row 1", "row 2"}));
+    EXPECT_EQ(all_texts(prepare()), (std::vector<std::string> { "row 1", "row 2" }));
     people->set_enabled(false);
-    Band& disabled = add_band(*page, {BandKind::master_data, "Disabled", 20});
+    Band& disabled = add_band(*page, { BandKind::master_data, "Disabled", 20 });
     disabled.set_dataset_name("People");
     add_memo(disabled, "never", 0, 0, 100, 20);
     EXPECT_EQ(all_texts(prepare()).size(), 2u);
@@ -80,7 +81,7 @@ TEST_F(Preparation, UserDatasetValuesComeFromTheHook)
 {
     auto grid = std::make_shared<UserDataset>("Grid_DefaultDataSet", 3);
     report.add_dataset(grid);
-    Band& data = add_band(*page, {BandKind::master_data, "Data", 20});
+    Band& data = add_band(*page, { BandKind::master_data, "Data", 20 });
     data.set_dataset_name("Grid_DefaultDataSet");
     add_memo(data, "[column0]", 0, 0, 100, 20);
     add_memo(data, "[column1]", 100, 0, 100, 20);
@@ -90,14 +91,15 @@ TEST_F(Preparation, UserDatasetValuesComeFromTheHook)
         ASSERT_EQ(request.dataset, grid.get());
         value = Value(std::string(request.name) + "@" + std::to_string(request.dataset->record_index()));
     });
-    EXPECT_EQ(all_texts(prepare()), (std::vector<std::string>{"column0@0", "column1@0", "column0@1", "column1@1",
-                                                              "column0@2", "column1@2"}));
-    EXPECT_EQ(calls, 6);  // once per memo and record
+    EXPECT_EQ(all_texts(prepare()),
+        (std::vector<std::string> {
+            "column0@0", "column1@0", "column0@1", "column1@1", "column0@2", "column1@2" }));
+    EXPECT_EQ(calls, 6); // once per memo and record
 }
 
 TEST_F(Preparation, BeforePrintHookChangesOnlyWhatPrints)
 {
-    Band& title = add_band(*page, {BandKind::report_title, "Title", 20});
+    Band& title = add_band(*page, { BandKind::report_title, "Title", 20 });
     Memo& memo = add_memo(title, "[CompanyName]", 0, 0, 200, 20);
     memo.set_name("Memo2");
     Memo& hidden = add_memo(title, "secret", 0, 0, 200, 20);
@@ -113,7 +115,7 @@ TEST_F(Preparation, BeforePrintHookChangesOnlyWhatPrints)
             m.set_allow_expressions(false);
         }
     });
-    EXPECT_EQ(all_texts(prepare()), std::vector<std::string>{"[not an expression]"});
+    EXPECT_EQ(all_texts(prepare()), std::vector<std::string> { "[not an expression]" });
     // The design is untouched.
     EXPECT_EQ(memo.text(), "[CompanyName]");
     EXPECT_TRUE(memo.allow_expressions());
@@ -122,31 +124,32 @@ TEST_F(Preparation, BeforePrintHookChangesOnlyWhatPrints)
 
 TEST_F(Preparation, PageNumbersAndTotalPages)
 {
-    Band& data = add_band(*page, {BandKind::master_data, "Data", 60, 5});
+    Band& data = add_band(*page, { BandKind::master_data, "Data", 60, 5 });
     add_memo(data, "row [Line] on [Page]", 0, 0, 200, 20);
-    Band& footer = add_band(*page, {BandKind::page_footer, "PF", 20});
+    Band& footer = add_band(*page, { BandKind::page_footer, "PF", 20 });
     add_memo(footer, "Page [Page] of [TotalPages]", 0, 0, 200, 20);
     PreparedReport prepared = prepare();
     // 180 units above the footer: three rows a page.
     ASSERT_EQ(prepared.page_count(), 2u);
     EXPECT_EQ(page_texts(prepared.pages[0]),
-              (std::vector<std::string>{"row 1 on 1", "row 2 on 1", "row 3 on 1", "Page 1 of 2"}));
-    EXPECT_EQ(page_texts(prepared.pages[1]), (std::vector<std::string>{"row 4 on 2", "row 5 on 2", "Page 2 of 2"}));
+        (std::vector<std::string> { "row 1 on 1", "row 2 on 1", "row 3 on 1", "Page 1 of 2" }));
+    EXPECT_EQ(page_texts(prepared.pages[1]),
+        (std::vector<std::string> { "row 4 on 2", "row 5 on 2", "Page 2 of 2" }));
 }
 
 TEST_F(Preparation, MemoBoxFrameFillAndAlignment)
 {
-    Band& title = add_band(*page, {BandKind::report_title, "Title", 30});
+    Band& title = add_band(*page, { BandKind::report_title, "Title", 30 });
     title.set_top(0);
     Memo& memo = add_memo(title, "abc", 10, 5, 100, 20);
-    memo.set_frame({frame_all, 2, rgb(255, 0, 0)});
+    memo.set_frame({ frame_all, 2, rgb(255, 0, 0) });
     memo.set_fill(rgb(0, 0, 255));
     memo.set_horizontal_alignment(HorizontalAlignment::right);
     memo.set_vertical_alignment(VerticalAlignment::bottom);
     memo.font().style = font_bold;
     PreparedReport prepared = prepare();
     const PreparedPage& out = prepared.pages.at(0);
-    ASSERT_EQ(out.commands.size(), 1u);  // box and text in one
+    ASSERT_EQ(out.commands.size(), 1u); // box and text in one
     const DrawCommand& text = out.commands[0];
     EXPECT_EQ(text.kind, DrawKind::text);
     EXPECT_FLOAT_EQ(text.x, 10);
@@ -159,7 +162,7 @@ TEST_F(Preparation, MemoBoxFrameFillAndAlignment)
     EXPECT_TRUE(text.has(draw_fill));
     EXPECT_EQ(text.fill, rgb(0, 0, 255));
     EXPECT_EQ(text.halign, HorizontalAlignment::right);
-    EXPECT_FLOAT_EQ(text.pitch, 14);  // line height 12 + spacing 2
+    EXPECT_FLOAT_EQ(text.pitch, 14); // line height 12 + spacing 2
     EXPECT_FLOAT_EQ(text.text_top, 20 - 1 - 14);
     EXPECT_TRUE(prepared.fonts.at(text.font).bold());
     EXPECT_FALSE(text.has(draw_clip_text));
@@ -172,7 +175,7 @@ TEST_F(Preparation, MemoBoxFrameFillAndAlignment)
 
 TEST_F(Preparation, OverflowingTextIsClipped)
 {
-    Band& title = add_band(*page, {BandKind::report_title, "Title", 30});
+    Band& title = add_band(*page, { BandKind::report_title, "Title", 30 });
     Memo& memo = add_memo(title, "much too long for the box", 0, 0, 40, 20);
     memo.set_word_wrap(false);
     PreparedReport prepared = prepare();
@@ -181,9 +184,9 @@ TEST_F(Preparation, OverflowingTextIsClipped)
 
 TEST_F(Preparation, StretchingMemoGrowsBandAndPushesObjectsBelow)
 {
-    Band& data = add_band(*page, {BandKind::master_data, "Data", 20});
+    Band& data = add_band(*page, { BandKind::master_data, "Data", 20 });
     data.set_stretch(true);
-    Memo& long_text = add_memo(data, "ab cd ef gh", 0, 0, 40, 16);  // 36 inner: two words a line
+    Memo& long_text = add_memo(data, "ab cd ef gh", 0, 0, 40, 16); // 36 inner: two words a line
     long_text.set_stretch(true);
     Memo& below = add_memo(data, "below", 0, 16, 40, 10);
     Memo& beside = add_memo(data, "beside", 100, 16, 40, 10);
@@ -199,12 +202,12 @@ TEST_F(Preparation, StretchingMemoGrowsBandAndPushesObjectsBelow)
     EXPECT_FLOAT_EQ(find_text(out, "beside")->y, 16);
     EXPECT_FLOAT_EQ(find_text(out, "fixed")->y, 18);
     ASSERT_EQ(out.bands.size(), 1u);
-    EXPECT_FLOAT_EQ(out.bands[0].height, 40);  // "below" now ends at 30 + 10
+    EXPECT_FLOAT_EQ(out.bands[0].height, 40); // "below" now ends at 30 + 10
 }
 
 TEST_F(Preparation, MemoDoesNotStretchOnABandThatDoesNot)
 {
-    Band& data = add_band(*page, {BandKind::master_data, "Data", 20});
+    Band& data = add_band(*page, { BandKind::master_data, "Data", 20 });
     Memo& memo = add_memo(data, "one two three four", 0, 0, 40, 16);
     memo.set_stretch(true);
     PreparedReport prepared = prepare();
@@ -214,21 +217,21 @@ TEST_F(Preparation, MemoDoesNotStretchOnABandThatDoesNot)
 
 TEST_F(Preparation, AutoWidthTakesTheTextsWidth)
 {
-    Band& title = add_band(*page, {BandKind::report_title, "Title", 20});
+    Band& title = add_band(*page, { BandKind::report_title, "Title", 20 });
     Memo& memo = add_memo(title, "abcdef", 0, 0, 10, 20);
     memo.set_auto_width(true);
-    memo.set_frame({frame_all, 1, black});
+    memo.set_frame({ frame_all, 1, black });
     PreparedReport prepared = prepare();
     EXPECT_FLOAT_EQ(prepared.pages[0].commands[0].width, 6 * 6 + 4);
 }
 
 TEST_F(Preparation, DataBindingPrintsTheField)
 {
-    Band& data = add_band(*page, {BandKind::master_data, "Data", 20});
+    Band& data = add_band(*page, { BandKind::master_data, "Data", 20 });
     data.set_dataset_name("People");
     Memo& memo = add_memo(data, "ignored", 0, 0, 100, 20);
     memo.set_data_binding("People", "Age");
-    EXPECT_EQ(all_texts(prepare()), (std::vector<std::string>{"30", "41", "25"}));
+    EXPECT_EQ(all_texts(prepare()), (std::vector<std::string> { "30", "41", "25" }));
 }
 
 TEST_F(Preparation, CrossTabFilledByTheHookPrintsAsAGrid)
@@ -252,8 +255,9 @@ TEST_F(Preparation, CrossTabFilledByTheHookPrintsAsAGrid)
         }
     });
     PreparedReport prepared = prepare();
-    EXPECT_EQ(all_texts(prepared), (std::vector<std::string>{"Name", "Age", "1", "Kim", "30", "2", "Lee", "31"}));
-    EXPECT_EQ(design.data().row_count(), 0u);  // the design stays empty
+    EXPECT_EQ(all_texts(prepared),
+        (std::vector<std::string> { "Name", "Age", "1", "Kim", "30", "2", "Lee", "31" }));
+    EXPECT_EQ(design.data().row_count(), 0u); // the design stays empty
     // Cells of one row share a top; columns sit side by side.
     const PreparedPage& out = prepared.pages[0];
     EXPECT_FLOAT_EQ(find_text(out, "Kim")->y, find_text(out, "30")->y);
@@ -270,8 +274,8 @@ TEST_F(Preparation, CrossTabTotalsAndSorting)
     cross_tab->data().add(Value("a"), Value(2), Value(3));
     page->add(std::move(cross_tab));
     EXPECT_EQ(all_texts(prepare()),
-              (std::vector<std::string>{"2", "10", "Total", "a", "5", "1", "6", "b", "5", "5", "Total", "10", "1",
-                                        "11"}));
+        (std::vector<std::string> {
+            "2", "10", "Total", "a", "5", "1", "6", "b", "5", "5", "Total", "10", "1", "11" }));
 }
 
 TEST_F(Preparation, WideCrossTabPrintsDownThenAcross)
@@ -292,13 +296,13 @@ TEST_F(Preparation, WideCrossTabPrintsDownThenAcross)
     EXPECT_NE(find_text(prepared.pages[0], "column0xxx"), nullptr);
     EXPECT_EQ(find_text(prepared.pages[0], "column7xxx"), nullptr);
     EXPECT_NE(find_text(prepared.pages[1], "column7xxx"), nullptr);
-    EXPECT_NE(find_text(prepared.pages[1], "2"), nullptr);  // the row header again
+    EXPECT_NE(find_text(prepared.pages[1], "2"), nullptr); // the row header again
 }
 
 TEST_F(Preparation, PreparedPagesKeepTheirPaper)
 {
     page->set_orientation(Orientation::landscape);
-    add_band(*page, {BandKind::master_data, "Data", 20});
+    add_band(*page, { BandKind::master_data, "Data", 20 });
     PreparedReport prepared = prepare();
     EXPECT_EQ(prepared.pages[0].setup.orientation, Orientation::landscape);
     EXPECT_DOUBLE_EQ(prepared.pages[0].width, page->page_width());
@@ -306,11 +310,12 @@ TEST_F(Preparation, PreparedPagesKeepTheirPaper)
 
 TEST_F(Preparation, HookErrorsStopThePreparation)
 {
-    Band& data = add_band(*page, {BandKind::master_data, "Data", 20, 3});
+    Band& data = add_band(*page, { BandKind::master_data, "Data", 20, 3 });
     add_memo(data, "[cell]", 0, 0, 100, 20);
-    report.set_get_value_hook([](const ValueRequest&, Value&) { throw std::runtime_error("no such record"); });
+    report.set_get_value_hook(
+        [](const ValueRequest&, Value&) { throw std::runtime_error("no such record"); });
     EXPECT_THROW(prepare(), std::runtime_error);
 }
 
-}  // namespace
-}  // namespace tavlo::report
+} // namespace
+} // namespace tavlo::report

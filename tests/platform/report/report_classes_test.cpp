@@ -22,7 +22,7 @@ const base::PropertyInfo& property(const base::Persistent& object, std::string_v
 
 TEST(ReportClasses, PropertiesSetByName)
 {
-    register_report_classes();  // a second call changes nothing
+    register_report_classes(); // a second call changes nothing
     Memo memo;
     property(memo, "visible").assign(memo, base::PropertyValue(false));
     EXPECT_FALSE(memo.visible());
@@ -34,8 +34,8 @@ TEST(ReportClasses, PropertiesSetByName)
     EXPECT_EQ(memo.horizontal_alignment(), HorizontalAlignment::center);
     property(memo, "Frame").assign(memo, base::PropertyValue("[left,bottom]"));
     EXPECT_EQ(memo.frame().sides, frame_left | frame_bottom);
-    property(memo, "FillColour").assign(memo, base::PropertyValue(std::int64_t{0x00FF00}));
-    EXPECT_EQ(memo.fill(), Colour{0x00FF00});
+    property(memo, "FillColour").assign(memo, base::PropertyValue(std::int64_t { 0x00FF00 }));
+    EXPECT_EQ(memo.fill(), Colour { 0x00FF00 });
     property(memo, "Filled").assign(memo, base::PropertyValue(false));
     EXPECT_FALSE(memo.fill());
     property(memo, "Tag").assign(memo, base::PropertyValue("AcctLineBox"));
@@ -65,5 +65,5 @@ TEST(ReportClasses, ClassesCreateByName)
     EXPECT_TRUE(base::ClassRegistry::instance().find("ReportMemo")->inherits_from("ReportObject"));
 }
 
-}  // namespace
-}  // namespace tavlo::report
+} // namespace
+} // namespace tavlo::report

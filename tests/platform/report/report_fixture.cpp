@@ -6,7 +6,8 @@
 // configuration, loaded on pango's own thread) for the whole process.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libgobject\nleak:libharfbuzz\n"
+    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libgobject\nleak:"
+           "libharfbuzz\n"
            "leak:libfreetype\n";
 }
 
@@ -77,4 +78,4 @@ std::vector<std::string> page_texts(const PreparedPage& page)
     return texts;
 }
 
-}  // namespace tavlo::report::test
+} // namespace tavlo::report::test

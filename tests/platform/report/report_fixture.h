@@ -38,4 +38,4 @@ std::string band_layout(const PreparedReport& prepared);
 // The texts drawn on a page, in drawing order.
 std::vector<std::string> page_texts(const PreparedPage& page);
 
-}  // namespace tavlo::report::test
+} // namespace tavlo::report::test

@@ -54,9 +54,10 @@ std::unique_ptr<Report> rich_report()
     memo->set_name("Memo1");
     memo->set_tag("title");
     memo->set_bounds(1.5, -2, 300.125, 40);
-    memo->set_text("[pagetitle] <&> \"quoted\" 'single'\n\ttab\x01" "end");
-    memo->set_font({"굴림체", 14.5, font_bold | font_italic | font_underline | font_strike_out, 0x0000FF});
-    memo->set_frame({frame_left | frame_bottom, 0.5, 0x00FF00});
+    memo->set_text("[pagetitle] <&> \"quoted\" 'single'\n\ttab\x01"
+                   "end");
+    memo->set_font({ "굴림체", 14.5, font_bold | font_italic | font_underline | font_strike_out, 0x0000FF });
+    memo->set_frame({ frame_left | frame_bottom, 0.5, 0x00FF00 });
     memo->set_fill(0xEEEEEE);
     memo->set_horizontal_alignment(HorizontalAlignment::center);
     memo->set_vertical_alignment(VerticalAlignment::bottom);
@@ -89,7 +90,7 @@ std::unique_ptr<Report> rich_report()
     picture->set_name("Picture1");
     picture->set_bounds(600, 0, 90, 30);
     picture->set_sizing(PictureSizing::top_left);
-    picture->set_frame({frame_all, 1, 0});
+    picture->set_frame({ frame_all, 1, 0 });
     picture->set_data(small_png());
     title->add(std::move(picture));
     page.add(std::move(title));
@@ -152,7 +153,9 @@ TEST(Template, SaveLoadSaveGivesTheSameBytes)
     // Spot checks that the values really came back, not just the bytes.
     auto* memo = dynamic_cast<Memo*>(loaded->find("Memo1"));
     ASSERT_NE(memo, nullptr);
-    EXPECT_EQ(memo->text(), "[pagetitle] <&> \"quoted\" 'single'\n\ttab\x01" "end");
+    EXPECT_EQ(memo->text(),
+        "[pagetitle] <&> \"quoted\" 'single'\n\ttab\x01"
+        "end");
     EXPECT_EQ(memo->font().name, "굴림체");
     EXPECT_EQ(memo->font().size, 14.5);
     EXPECT_EQ(memo->expression_delimiters(), "<%,%>");
@@ -200,7 +203,7 @@ struct BadTemplate {
     const char* message_part;
 };
 
-class BadTemplates : public testing::TestWithParam<BadTemplate> {};
+class BadTemplates : public testing::TestWithParam<BadTemplate> { };
 
 TEST_P(BadTemplates, GiveAnErrorWithItsPlace)
 {
@@ -223,56 +226,67 @@ TEST_P(BadTemplates, GiveAnErrorWithItsPlace)
 
 // The faulty element starts line 2 unless the case says otherwise.
 const BadTemplate k_bad_templates[] = {
-    {"Empty", "", 1, 1, "malformed XML"},
-    {"NotXml", "hello", 1, 6, "malformed XML"},
-    {"Unclosed", ROOT "\n" PAGE "\n</tavlo-report>", 3, 3, "malformed XML"},
-    {"WrongRoot", "<report/>", 1, 1, "root element"},
-    {"NoVersion", "<tavlo-report/>", 1, 1, "format-version"},
-    {"NewerVersion", "<tavlo-report format-version=\"2\"/>", 1, 1, "newer"},
-    {"UnknownElement", ROOT "\n<pages/></tavlo-report>", 2, 1, "unknown element <pages>"},
-    {"UnknownAttribute", ROOT PAGE "\n<master-data top=\"0\" height=\"1\" colour=\"1\"/>" END, 2, 1,
-     "unknown attribute 'colour'"},
-    {"MissingHeight", ROOT PAGE "\n<header top=\"0\"/>" END, 2, 1, "lacks the attribute 'height'"},
-    {"MissingGeometry", ROOT PAGE BAND "\n<memo left=\"1\" top=\"1\" width=\"1\"/></header>" END, 2, 1,
-     "lacks the attribute 'height'"},
-    {"NegativeHeight", ROOT PAGE "\n<header top=\"0\" height=\"-5\"/>" END, 2, 1, "out of range"},
-    {"HugeWidth", ROOT PAGE BAND "\n<line left=\"0\" top=\"0\" width=\"1e300\" height=\"0\"/></header>" END, 2, 1,
-     "out of range"},
-    {"NotANumber", ROOT "\n<page paper-width=\"abc\" paper-height=\"297\"/></tavlo-report>", 2, 1, "not a number"},
-    {"NanIsNotANumber", ROOT "\n<page paper-width=\"nan\" paper-height=\"297\"/></tavlo-report>", 2, 1,
-     "not a number"},
-    {"AbsurdRowCount", ROOT PAGE "\n<master-data top=\"0\" height=\"1\" row-count=\"99999999999\"/>" END, 2, 1,
-     "out of range"},
-    {"BadBoolean", ROOT PAGE "\n<header top=\"0\" height=\"1\" stretch=\"yes\"/>" END, 2, 1, "true or false"},
-    {"BadEnum", ROOT PAGE BAND "\n<shape " OBJECT " shape=\"star\"/></header>" END, 2, 1, "must be one of"},
-    {"DuplicateNames", ROOT PAGE "<header name=\"A\" top=\"0\" height=\"1\"/>\n<footer name=\"A\" top=\"0\" height=\"1\"/>" END,
-     2, 1, "already exists"},
-    {"InvalidName", ROOT PAGE "\n<header name=\"a b\" top=\"0\" height=\"1\"/>" END, 2, 1, "not a valid component name"},
-    {"BandInBand", ROOT PAGE BAND "\n<footer top=\"0\" height=\"1\"/></header>" END, 2, 1, "unknown element <footer>"},
-    {"TextInPage", ROOT PAGE "\nhello" END, 2, 1, "unexpected text"},
-    {"BadBase64", ROOT PAGE BAND "\n<picture " OBJECT ">@@@@</picture></header>" END, 2, 1, "not base64"},
-    {"DamagedPicture", ROOT PAGE BAND "\n<picture " OBJECT ">aGVsbG8=</picture></header>" END, 2, 1, "damaged"},
-    {"InvalidUtf8", ROOT "\n<page name=\"\xC3\x28\"/>", 2, 13, "UTF-8"},
-    {"DuplicateVariable",
-     ROOT "<variables><variable name=\"a\" type=\"text\"/>\n<variable name=\"A\" type=\"text\"/></variables></tavlo-report>",
-     2, 1, "given twice"},
-    {"VariableWithoutValue", ROOT "<variables>\n<variable name=\"a\" type=\"integer\"/></variables></tavlo-report>", 2, 1,
-     "lacks the attribute 'value'"},
-    {"FontSizeZero", ROOT PAGE BAND "\n<memo " OBJECT " font-size=\"0\"/></header>" END, 2, 1, "out of range"},
-    {"ColumnsCountCharacters",
-     ROOT "\n<variables><variable name=\"가나\" type=\"text\"/><bad/></variables></tavlo-report>", 2, 45,
-     "unknown element <bad>"},
+    { "Empty", "", 1, 1, "malformed XML" },
+    { "NotXml", "hello", 1, 6, "malformed XML" },
+    { "Unclosed", ROOT "\n" PAGE "\n</tavlo-report>", 3, 3, "malformed XML" },
+    { "WrongRoot", "<report/>", 1, 1, "root element" },
+    { "NoVersion", "<tavlo-report/>", 1, 1, "format-version" },
+    { "NewerVersion", "<tavlo-report format-version=\"2\"/>", 1, 1, "newer" },
+    { "UnknownElement", ROOT "\n<pages/></tavlo-report>", 2, 1, "unknown element <pages>" },
+    { "UnknownAttribute", ROOT PAGE "\n<master-data top=\"0\" height=\"1\" colour=\"1\"/>" END, 2, 1,
+        "unknown attribute 'colour'" },
+    { "MissingHeight", ROOT PAGE "\n<header top=\"0\"/>" END, 2, 1, "lacks the attribute 'height'" },
+    { "MissingGeometry", ROOT PAGE BAND "\n<memo left=\"1\" top=\"1\" width=\"1\"/></header>" END, 2, 1,
+        "lacks the attribute 'height'" },
+    { "NegativeHeight", ROOT PAGE "\n<header top=\"0\" height=\"-5\"/>" END, 2, 1, "out of range" },
+    { "HugeWidth", ROOT PAGE BAND "\n<line left=\"0\" top=\"0\" width=\"1e300\" height=\"0\"/></header>" END,
+        2, 1, "out of range" },
+    { "NotANumber", ROOT "\n<page paper-width=\"abc\" paper-height=\"297\"/></tavlo-report>", 2, 1,
+        "not a number" },
+    { "NanIsNotANumber", ROOT "\n<page paper-width=\"nan\" paper-height=\"297\"/></tavlo-report>", 2, 1,
+        "not a number" },
+    { "AbsurdRowCount", ROOT PAGE "\n<master-data top=\"0\" height=\"1\" row-count=\"99999999999\"/>" END, 2,
+        1, "out of range" },
+    { "BadBoolean", ROOT PAGE "\n<header top=\"0\" height=\"1\" stretch=\"yes\"/>" END, 2, 1,
+        "true or false" },
+    { "BadEnum", ROOT PAGE BAND "\n<shape " OBJECT " shape=\"star\"/></header>" END, 2, 1, "must be one of" },
+    { "DuplicateNames",
+        ROOT PAGE
+        "<header name=\"A\" top=\"0\" height=\"1\"/>\n<footer name=\"A\" top=\"0\" height=\"1\"/>" END,
+        2, 1, "already exists" },
+    { "InvalidName", ROOT PAGE "\n<header name=\"a b\" top=\"0\" height=\"1\"/>" END, 2, 1,
+        "not a valid component name" },
+    { "BandInBand", ROOT PAGE BAND "\n<footer top=\"0\" height=\"1\"/></header>" END, 2, 1,
+        "unknown element <footer>" },
+    { "TextInPage", ROOT PAGE "\nhello" END, 2, 1, "unexpected text" },
+    { "BadBase64", ROOT PAGE BAND "\n<picture " OBJECT ">@@@@</picture></header>" END, 2, 1, "not base64" },
+    { "DamagedPicture", ROOT PAGE BAND "\n<picture " OBJECT ">aGVsbG8=</picture></header>" END, 2, 1,
+        "damaged" },
+    { "InvalidUtf8", ROOT "\n<page name=\"\xC3\x28\"/>", 2, 13, "UTF-8" },
+    { "DuplicateVariable",
+        ROOT "<variables><variable name=\"a\" type=\"text\"/>\n<variable name=\"A\" "
+             "type=\"text\"/></variables></tavlo-report>",
+        2, 1, "given twice" },
+    { "VariableWithoutValue",
+        ROOT "<variables>\n<variable name=\"a\" type=\"integer\"/></variables></tavlo-report>", 2, 1,
+        "lacks the attribute 'value'" },
+    { "FontSizeZero", ROOT PAGE BAND "\n<memo " OBJECT " font-size=\"0\"/></header>" END, 2, 1,
+        "out of range" },
+    { "ColumnsCountCharacters",
+        ROOT "\n<variables><variable name=\"가나\" type=\"text\"/><bad/></variables></tavlo-report>", 2, 45,
+        "unknown element <bad>" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadTemplates, testing::ValuesIn(k_bad_templates),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Template, FailedLoadLeavesTheReportAsItWas)
 {
     auto report = rich_report();
     const std::string before = TemplateWriter::write(*report);
-    EXPECT_THROW(TemplateReader::load(*report, ROOT PAGE "<header top=\"0\" height=\"x\"/></page></tavlo-report>"),
-                 TemplateError);
+    EXPECT_THROW(
+        TemplateReader::load(*report, ROOT PAGE "<header top=\"0\" height=\"x\"/></page></tavlo-report>"),
+        TemplateError);
     EXPECT_EQ(TemplateWriter::write(*report), before);
     EXPECT_NE(report->find("Memo1"), nullptr);
 }
@@ -298,8 +312,8 @@ TEST(Template, DamagedTemplatesNeverCrash)
 {
     const std::string good = TemplateWriter::write(*rich_report());
     std::mt19937 random(20240601);
-    const std::string pieces[] = {"<", ">", "\"", "&", "&#0;", "-1e309", "999999999999", "<memo/>", "</page>", "\xFF",
-                                  "<page paper-width=\"1\" paper-height=\"1\">", "=", " ", "\n"};
+    const std::string pieces[] = { "<", ">", "\"", "&", "&#0;", "-1e309", "999999999999", "<memo/>",
+        "</page>", "\xFF", "<page paper-width=\"1\" paper-height=\"1\">", "=", " ", "\n" };
     int read = 0;
     int rejected = 0;
     for (int round = 0; round < 3000; ++round) {
@@ -349,5 +363,5 @@ TEST(Template, TooManyComponentsIsAnError)
     }
 }
 
-}  // namespace
-}  // namespace tavlo::report
+} // namespace
+} // namespace tavlo::report
