@@ -1,7 +1,8 @@
 #include "gerlo/common/message_box_hook.h"
 
-#include <cstdio>
 #include <mutex>
+
+#include "platform/ui/message_box.h"
 
 namespace tavlo::gerlo {
 
@@ -29,7 +30,7 @@ void show_message_box(const std::string& text)
     if (handler)
         handler(text);
     else
-        std::fprintf(stderr, "%s\n", text.c_str());
+        tavlo::ui::message_box(text, "Tavlo");
 }
 
 }  // namespace tavlo::gerlo

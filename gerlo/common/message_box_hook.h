@@ -1,8 +1,8 @@
 #pragma once
-// How the control's shared helpers show a message to the user before the
-// user-interface kit is connected: through a process-wide handler, which the
-// control replaces with a real modal message box. The default writes the text
-// to standard error, so that nothing ever waits for a user who is not there.
+// How the control's shared helpers show a message to the user: by default a
+// modal message box of the UI kit (headless, the modal driver answers it or it
+// closes at once and is recorded, so nothing waits for an absent user). Tests
+// and hosts may install their own handler.
 
 #include <functional>
 #include <string>

@@ -21,6 +21,7 @@
 #include "gerlo/common/special_folders.h"
 #include "platform/base/date_time.h"
 #include "platform/base/format_settings_scope.h"
+#include "platform/ui/application.h"
 #include "tests/support/temp_root.h"
 
 using namespace tavlo::gerlo;
@@ -258,12 +259,16 @@ TEST_F(LogFileTest, AWriteErrorIsShownAndTheCallGoesOn)
     EXPECT_EQ(m_boxes[0], "writelog: No space left on device");
 }
 
-TEST_F(LogFileTest, TheDefaultMessageBoxWritesToStandardError)
+TEST_F(LogFileTest, TheDefaultHandlerShowsAModalMessageBox)
 {
     set_message_box_handler({});
-    testing::internal::CaptureStderr();
+    auto& app = tavlo::ui::Application::instance();
+    app.clear_modal_log();
+    // Headless with no modal driver the box closes at once and is recorded.
     show_message_box("writelog: test");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "writelog: test\n");
+    ASSERT_EQ(app.modal_log().size(), 1u);
+    EXPECT_EQ(app.modal_log()[0].kind, "message_box");
+    EXPECT_EQ(app.modal_log()[0].text, "writelog: test");
 }
 
 // Writers in several threads or processes share the day file: each line is
