@@ -566,16 +566,12 @@ void GridPainter::draw_text(ui::Canvas& canvas, const ui::Rect& bounds, std::str
 {
     if (text.empty() || bounds.empty())
         return;
-    canvas.font() = style.font;
-    canvas.font().set_color(style.text_color);
-    canvas.brush().style = ui::BrushStyle::clear;
     ui::TextFormat format;
     format.h_align = h_align(horz);
     format.v_align = v_align(vert);
     format.word_break = word_break;
     format.end_ellipsis = true;
-    canvas.text_rect(bounds, text, format);
-    canvas.brush().style = ui::BrushStyle::solid;
+    m_texts.draw(canvas, bounds, text, style.font, style.text_color, format);
 }
 
 } // namespace tavlo::grid

@@ -9,6 +9,7 @@
 #include "platform/grid/indicator_kind.h"
 #include "platform/grid/paint_part.h"
 #include "platform/grid/scroll_bar_part.h"
+#include "platform/grid/text_layout_cache.h"
 #include "platform/ui/canvas.h"
 
 namespace tavlo::grid {
@@ -65,6 +66,10 @@ public:
     void draw_text(ui::Canvas& canvas, const ui::Rect& bounds, std::string_view text, const PaintStyle& style,
         AlignHorz horz, AlignVert vert, bool word_break = false);
 
+    // Frees the shaped texts kept between paints (they are kept for the
+    // texts in view and those recently scrolled away).
+    void discard_cached_texts() { m_texts.clear(); }
+
     // The look's colours.
     static constexpr ui::Color header_light = ui::rgb(252, 253, 254);
     static constexpr ui::Color header_dark = ui::rgb(220, 229, 243);
@@ -87,6 +92,7 @@ private:
 
     GridPaintSettings m_settings;
     ui::Color m_line_color = grid_line;
+    TextLayoutCache m_texts;
 };
 
 } // namespace tavlo::grid

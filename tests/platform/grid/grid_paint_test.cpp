@@ -8,6 +8,8 @@
 #include "platform/grid/check_box_properties.h"
 #include "platform/grid/currency_edit_properties.h"
 #include "platform/grid/grid_control.h"
+#include "platform/grid/text_layout_cache.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "tests/support/png_compare.h"
@@ -213,6 +215,64 @@ TEST_F(GridPaintTest, GridLinesAndOwnCheckGlyphs)
     shot = bank.form->capture();
     EXPECT_EQ(shot.pixel(cell.right - 1, cell.top + 3), ui::clWhite);
     EXPECT_EQ(shot.pixel(cell.left + 3, cell.bottom - 1), ui::clWhite);
+}
+
+struct TextCase {
+    const char* name;
+    const char* text;
+    int width;
+    ui::HAlign h;
+    ui::VAlign v;
+    bool word_break;
+};
+
+// Kept texts draw exactly what the canvas draws: alignments, a text cut
+// with an ellipsis, a text taller than its rectangle, wrapped text.
+TEST_F(GridPaintTest, KeptTextsDrawAsTheCanvasDoes)
+{
+    ui::Font font("굴림", 9);
+    font.set_charset(ui::HANGEUL_CHARSET_ID);
+    TextLayoutCache cache;
+    for (const TextCase& c : {
+             TextCase { "Left", "고객명 Customer", 160, ui::HAlign::left, ui::VAlign::top, false },
+             TextCase { "Centre", "1,234,567", 160, ui::HAlign::center, ui::VAlign::center, false },
+             TextCase { "Right", "2024-01-15", 160, ui::HAlign::right, ui::VAlign::bottom, false },
+             TextCase { "Ellipsis", "창구 입금 — 확인 필요한 긴 메모 내용입니다", 90, ui::HAlign::left, ui::VAlign::top, false },
+             TextCase { "EllipsisRight", "Kim & Lee Trading Company", 70, ui::HAlign::right, ui::VAlign::top, false },
+             TextCase { "Wrapped", "창구 입금 확인 필요한 긴 메모 내용입니다", 90, ui::HAlign::left, ui::VAlign::top, true },
+         }) {
+        ui::TextFormat format;
+        format.h_align = c.h;
+        format.v_align = c.v;
+        format.end_ellipsis = true;
+        format.word_break = c.word_break;
+        const ui::Rect rect { 5, 3, 5 + c.width, c.word_break ? 40 : 17 };
+        ui::Picture expected(200, 44, ui::clWhite);
+        {
+            ui::Canvas canvas(expected);
+            canvas.font() = font;
+            canvas.brush().style = ui::BrushStyle::clear;
+            canvas.text_rect(rect, c.text, format);
+        }
+        // Twice: shaped, then kept.
+        for (int pass = 0; pass < 2; ++pass) {
+            ui::Picture actual(200, 44, ui::clWhite);
+            {
+                ui::Canvas canvas(actual);
+                cache.draw(canvas, rect, c.text, font, font.color(), format);
+            }
+            EXPECT_EQ(actual.save_png(), expected.save_png()) << c.name << " pass " << pass;
+        }
+    }
+    EXPECT_EQ(cache.size(), 6u);
+
+    // Bounded: two generations of at most the capacity.
+    TextLayoutCache small(4);
+    ui::Picture target(50, 20);
+    ui::Canvas canvas(target);
+    for (int i = 0; i < 20; ++i)
+        small.draw(canvas, { 0, 0, 50, 20 }, std::to_string(i), font, ui::clBlack, ui::TextFormat {});
+    EXPECT_LE(small.size(), 8u);
 }
 
 } // namespace
