@@ -103,7 +103,7 @@ HRESULT TUserDataSet::GetValue(ULONG record_index, ULONG field_index, VARIANT* r
 
 HRESULT TUserDataSet::AddDataSetData()
 {
-    return S_OK;
+    return com::guard(source, [] {});
 }
 
 HRESULT TUserDataSet::get_FieldCount(LONG* value)

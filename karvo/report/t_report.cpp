@@ -68,17 +68,17 @@ HRESULT TReport::LoadFromFile(BSTR path)
 
 HRESULT TReport::SetHandle(LONG)
 {
-    return S_OK;
+    return com::guard(source, [] {});
 }
 
 HRESULT TReport::SetLS(BSTR, LONG, BSTR)
 {
-    return S_OK;
+    return com::guard(source, [] {});
 }
 
 HRESULT TReport::AddSQL(BSTR, BSTR, BSTR)
 {
-    return S_OK;
+    return com::guard(source, [] {});
 }
 
 HRESULT TReport::ShowDesigner()
