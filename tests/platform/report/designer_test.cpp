@@ -24,6 +24,7 @@
 #include "platform/ui/input_simulator.h"
 #include "platform/ui/key.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/message_box_form.h"
 #include "platform/ui/status_bar.h"
 #include "tests/support/png_compare.h"
 #include "tests/support/temp_root.h"
@@ -96,6 +97,11 @@ protected:
                 IS::click(*question->button(answer));
                 return;
             }
+            if (auto* box = dynamic_cast<ui::MessageBoxForm*>(&f)) {
+                shown.push_back(box->text());
+                IS::click(*box->button(ui::mrOk));
+                return;
+            }
             if (auto* text = dynamic_cast<DesignerTextDialog*>(&f)) {
                 text->edit().set_text(new_text);
                 IS::click(*text->find_as<ui::Button>("OK"));
@@ -128,6 +134,7 @@ protected:
     std::unique_ptr<Report> report;
     std::vector<std::string> errors;
     std::string new_text;
+    std::vector<std::string> shown;
 };
 
 TEST_F(DesignerTest, ClickSelectsAndDragMovesOnTheGrid)
@@ -306,6 +313,26 @@ TEST_F(DesignerTest, SaveWritesTheTemplateThatReloadsTheSame)
     const auto reloaded = TemplateReader::read_file(file);
     EXPECT_EQ(TemplateWriter::write(*reloaded), TemplateWriter::write(*report));
     EXPECT_DOUBLE_EQ(dynamic_cast<const Memo&>(*reloaded->find("Title")).left(), 40);
+}
+
+TEST_F(DesignerTest, FailedSaveShowsTheErrorAndKeepsTheChanges)
+{
+    tavlo::test::TempDir dir;
+    const auto file = dir.path() / "missing-folder" / "designed.xml";
+    bool still_modified = false;
+    const auto result = run(
+        [&](DesignerForm& d) {
+            IS::click_at(d.surface(), point_in(d.surface(), memo("Title")));
+            IS::press_key(d.surface(), ui::vk::right);
+            IS::click(*d.tool("Save"));
+            still_modified = d.modified();
+        },
+        ui::mrYes, file);
+    EXPECT_TRUE(still_modified);
+    EXPECT_EQ(result, ui::mrCancel);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_GE(shown.size(), 1u);
+    EXPECT_DOUBLE_EQ(memo("Title").left(), 4);
 }
 
 TEST_F(DesignerTest, UnchangedClosesWithoutAskingCancelStaysOpen)
