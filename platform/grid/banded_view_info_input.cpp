@@ -79,8 +79,9 @@ void BandedViewInfoInput::build(const ui::Rect& client, int left_pos, const Font
     o.row_line_height = display.data_row_height > 0 ? display.data_row_height : content_line + 5;
     o.header_line_height = display.header_height > 0 ? display.header_height : header_line + 6;
     const int band_lines = std::max(1, display.band_header_line_count);
-    o.band_header_height
-        = display.band_header_height > 0 ? display.band_header_height : band_lines * band_line + 6;
+    // The set height is one line's; a band header level holds the line count.
+    o.band_header_height = display.band_header_height > 0 ? band_lines * display.band_header_height
+                                                          : band_lines * band_line + 6;
     o.footer_line_height = footer_line + 6;
     o.group_row_height = std::max(o.row_line_height, text_line_height(fonts.group) + 8);
     o.level_indent = std::max(16, content_line + 4);

@@ -24,6 +24,9 @@ PaintStyle BandedViewPaintSource::view_style(PaintPart part) const
 {
     PaintStyle style = m_painter.default_style(part);
     style.font = m_state.base_font;
+    // Texts take the grid's font colour, except where the look has its own.
+    if (part != PaintPart::Selection && part != PaintPart::InactiveSelection && part != PaintPart::Group)
+        style.text_color = m_state.base_font.color();
     switch (part) {
     case PaintPart::Background:
         apply_sheet(StyleKind::Background, style);

@@ -10,6 +10,7 @@
 #include "platform/grid/data_view_listener.h"
 #include "platform/grid/grid_cell_event.h"
 #include "platform/grid/grid_hit_test.h"
+#include "platform/grid/grid_level_options.h"
 #include "platform/grid/grid_painter.h"
 #include "platform/grid/grid_view_info.h"
 #include "platform/ui/control.h"
@@ -58,6 +59,10 @@ public:
     // A one-pixel frame around the grid.
     bool border() const { return m_border; }
     void set_border(bool border);
+    // The root level's settings (kept for the host; a grid of one level
+    // shows no detail frame).
+    const GridLevelOptions& root_level_options() const { return m_root_level; }
+    void set_root_level_options(const GridLevelOptions& options) { m_root_level = options; }
 
     // --- geometry (control coordinates)
     const GridViewInfo& view_info();
@@ -178,6 +183,7 @@ private:
     GridViewInfo m_info;
     bool m_info_valid = false;
     bool m_border = true;
+    GridLevelOptions m_root_level;
     int m_left_pos = 0;
 
     // Last reported state, for the change events.

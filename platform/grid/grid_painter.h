@@ -57,6 +57,8 @@ public:
     virtual void draw_footer_cell(ui::Canvas& canvas, const ui::Rect& bounds, const CellPaintContent& content);
     virtual void draw_scroll_bar_part(ui::Canvas& canvas, const ui::Rect& bounds, ScrollBarPart part,
         bool vertical, bool enabled, bool hot, bool pressed);
+    // The frame of scroll buttons and thumbs (a look's faces sit inside it).
+    virtual int button_border_size() const { return 2; }
     virtual void draw_size_grip(ui::Canvas& canvas, const ui::Rect& bounds);
     virtual void draw_fixed_separator(ui::Canvas& canvas, const ui::Rect& bounds);
     virtual void draw_focus_rect(ui::Canvas& canvas, const ui::Rect& bounds);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/grid/banded_table_view.h"
+#include "platform/grid/banded_view_paint_source.h"
 #include "platform/grid/check_box_properties.h"
 #include "platform/grid/currency_edit_properties.h"
 #include "platform/grid/grid_control.h"
@@ -215,6 +216,71 @@ TEST_F(GridPaintTest, GridLinesAndOwnCheckGlyphs)
     shot = bank.form->capture();
     EXPECT_EQ(shot.pixel(cell.right - 1, cell.top + 3), ui::clWhite);
     EXPECT_EQ(shot.pixel(cell.left + 3, cell.bottom - 1), ui::clWhite);
+}
+
+// The look of a data cell: painter default, view style sheet, the column's
+// style, selection, then the owner's request; texts in the grid's font colour.
+TEST_F(GridPaintTest, ContentStylesResolveInOrder)
+{
+    BandedTableView view;
+    view.add_band();
+    view.add_column().set_caption("A");
+    view.add_column().set_caption("B");
+    for (int r = 0; r < 4; ++r)
+        view.data().append_record();
+    GridPainter painter;
+    BandedViewPaintSource::State state;
+    state.base_font.set_color(ui::clMaroon);
+    state.focused = true;
+    state.focused_row = 2;
+    BandedViewPaintSource::Hooks hooks;
+    auto cell = [&](int row, int item) {
+        BandedViewPaintSource source(view, painter, state, hooks);
+        RowViewInfo r;
+        r.row = row;
+        r.record = row;
+        ColumnViewInfo c;
+        c.column = item;
+        CellPaintContent content;
+        source.data_cell(r, c, content);
+        return content.style;
+    };
+
+    EXPECT_EQ(cell(0, 0).color, ui::clWhite);
+    EXPECT_EQ(cell(0, 0).text_color, ui::clMaroon) << "the grid's font colour";
+    view.styles().ensure(StyleKind::Content).set_color(ui::clYellow);
+    view.styles().ensure(StyleKind::ContentOdd).set_color(ui::clAqua);
+    EXPECT_EQ(cell(0, 0).color, ui::clYellow);
+    EXPECT_EQ(cell(1, 0).color, ui::clAqua) << "odd rows";
+    view.column(1).ensure_content_style().set_color(ui::clLime);
+    EXPECT_EQ(cell(0, 1).color, ui::clLime);
+    EXPECT_EQ(cell(0, 0).color, ui::clYellow);
+
+    // The focused row is the selection while only one record is selected.
+    EXPECT_EQ(cell(2, 1).color, painter.default_style(PaintPart::Selection).color);
+    EXPECT_EQ(cell(2, 1).text_color, ui::clWhite);
+    view.styles().ensure(StyleKind::Selection).set_color(ui::clNavy);
+    EXPECT_EQ(cell(2, 0).color, ui::clNavy);
+    state.focused = false;
+    EXPECT_EQ(cell(2, 0).color, painter.default_style(PaintPart::InactiveSelection).color);
+    ViewSelectionOptions selection = view.selection_options();
+    selection.hide_selection = true;
+    view.set_selection_options(selection);
+    EXPECT_EQ(cell(2, 0).color, ui::clYellow) << "hidden while the grid has no focus";
+    state.focused = true;
+    selection.multi_select = true;
+    view.set_selection_options(selection);
+    EXPECT_EQ(cell(2, 0).color, ui::clYellow) << "with several selectable, only selected records";
+    view.select_record(3);
+    EXPECT_EQ(cell(3, 0).color, ui::clNavy);
+
+    // The owner has the last word, per record and item.
+    hooks.content_style = [](int record, int item, PaintStyle& style) {
+        if (record == 3 && item == 1)
+            style.color = ui::clRed;
+    };
+    EXPECT_EQ(cell(3, 1).color, ui::clRed);
+    EXPECT_EQ(cell(3, 0).color, ui::clNavy);
 }
 
 struct TextCase {
