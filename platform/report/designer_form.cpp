@@ -55,7 +55,8 @@ DesignerForm::DesignerForm(Report& report, std::filesystem::path file_name)
     m_toolbar->set_height(toolbar_height);
     int x = 6;
     add_tool("Memo", x).on_click = [this](ui::Control&) { m_surface->set_insert_tool(ComponentKind::memo); };
-    add_tool("Shape", x).on_click = [this](ui::Control&) { m_surface->set_insert_tool(ComponentKind::shape); };
+    add_tool("Shape", x).on_click
+        = [this](ui::Control&) { m_surface->set_insert_tool(ComponentKind::shape); };
     add_tool("Line", x).on_click = [this](ui::Control&) { m_surface->set_insert_tool(ComponentKind::line); };
     add_tool("Picture", x).on_click
         = [this](ui::Control&) { m_surface->set_insert_tool(ComponentKind::picture); };
@@ -125,7 +126,8 @@ ui::Button& DesignerForm::add_tool(const std::string& caption, int& x, int width
     button.set_caption(caption);
     button.set_bounds(x, 5, width, 24);
     button.set_tab_stop(false);
-    button.on_mouse_up = [this](ui::Control&, ui::MouseButton, ui::ShiftState, int, int) { m_surface->set_focus(); };
+    button.on_mouse_up
+        = [this](ui::Control&, ui::MouseButton, ui::ShiftState, int, int) { m_surface->set_focus(); };
     x += width + 4;
     m_tools.push_back(&button);
     return button;
@@ -152,12 +154,13 @@ void DesignerForm::build_tabs()
     int x = 6;
     for (std::size_t i = 0; i < m_report.page_count(); ++i) {
         auto& tab = m_tabs->add<ui::Button>();
-        const std::string name = m_report.page(i).name().empty() ? "Page" + std::to_string(i + 1)
-                                                                  : m_report.page(i).name();
+        const std::string name
+            = m_report.page(i).name().empty() ? "Page" + std::to_string(i + 1) : m_report.page(i).name();
         tab.set_caption(name);
         tab.set_bounds(x, 2, 90, 22);
         tab.set_tab_stop(false);
-        tab.set_font(ui::Font("Verdana", 8, i == m_surface->page_index() ? static_cast<unsigned>(ui::fsBold) : 0u));
+        tab.set_font(
+            ui::Font("Verdana", 8, i == m_surface->page_index() ? static_cast<unsigned>(ui::fsBold) : 0u));
         tab.on_click = [this, i](ui::Control&) {
             m_surface->set_page_index(i);
             build_tabs();
@@ -175,7 +178,8 @@ void DesignerForm::update_status()
         m_status->set_panel_text(1, {});
     } else {
         const ReportObject& object = *selection.front();
-        m_status->set_panel_text(0, "Left " + mm_text(object.left()) + "  Top " + mm_text(object.top()) + " mm");
+        m_status->set_panel_text(
+            0, "Left " + mm_text(object.left()) + "  Top " + mm_text(object.top()) + " mm");
         m_status->set_panel_text(
             1, "Width " + mm_text(object.width()) + "  Height " + mm_text(object.height()) + " mm");
     }

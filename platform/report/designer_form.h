@@ -82,6 +82,7 @@ private:
 // Runs the designer modally on a report; `file_name` is where Save writes
 // (empty: Save asks with the save dialog). Returns mrOk when the template
 // was saved during the run, mrCancel otherwise.
-ui::ModalResult show_designer(Report& report, ui::Form* owner = nullptr, std::filesystem::path file_name = {});
+ui::ModalResult show_designer(
+    Report& report, ui::Form* owner = nullptr, std::filesystem::path file_name = {});
 
 } // namespace tavlo::report

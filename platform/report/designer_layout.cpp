@@ -83,7 +83,8 @@ DesignerBox DesignerLayout::object_box(const ReportObject& object) const
     const DesignerSection* section = section_of(*object.parent());
     if (section == nullptr)
         return {};
-    return { section->body.x + object.left(), section->body.y + object.top(), object.width(), object.height() };
+    return { section->body.x + object.left(), section->body.y + object.top(), object.width(),
+        object.height() };
 }
 
 std::vector<DesignerBox> DesignerLayout::handles(const DesignerBox& box)

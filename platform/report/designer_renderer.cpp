@@ -72,7 +72,8 @@ std::unique_ptr<PreparedReport> DesignerRenderer::render(const ReportPage& page,
     for (const auto& section : layout.sections()) {
         if (section.band != nullptr) {
             const auto& band = static_cast<const Band&>(design.child(section.child_index));
-            band_layout.lay_out(band, PrintContext { &band, nullptr, 0 }, section.body.x, false, block, cross_tabs);
+            band_layout.lay_out(
+                band, PrintContext { &band, nullptr, 0 }, section.body.x, false, block, cross_tabs);
             append(out, block, section.body.y);
             continue;
         }

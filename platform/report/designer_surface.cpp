@@ -229,7 +229,8 @@ double DesignerSurface::grid(double value) const
 
 ui::Point DesignerSurface::to_surface(double x, double y) const
 {
-    return { static_cast<int>(std::floor(x)) + page_gap, static_cast<int>(std::floor(y)) + page_gap - m_scroll_y };
+    return { static_cast<int>(std::floor(x)) + page_gap,
+        static_cast<int>(std::floor(y)) + page_gap - m_scroll_y };
 }
 
 double DesignerSurface::page_x(int surface_x) const
@@ -514,8 +515,8 @@ void DesignerSurface::paint_overlays(ui::Canvas& canvas)
             const auto& object = static_cast<const ReportObject&>(*child);
             const DesignerBox box = m_layout.object_box(object);
             const ui::Point tl = to_surface(box.x, box.y);
-            const ui::Rect r = ui::Rect::from_size(
-                tl.x, tl.y, std::max(1, static_cast<int>(box.width)), std::max(1, static_cast<int>(box.height)));
+            const ui::Rect r = ui::Rect::from_size(tl.x, tl.y, std::max(1, static_cast<int>(box.width)),
+                std::max(1, static_cast<int>(box.height)));
             canvas.fill_rect(r, 0xF4F4F4);
             canvas.frame_rect(r, ui::clGray);
             canvas.text_out(r.left + 3, r.top + 3, "CrossTab: " + object.name());

@@ -52,7 +52,11 @@ public:
     void clear_selection();
 
     // The kind the next click inserts (memo, shape, line, picture), or none.
-    void set_insert_tool(ComponentKind kind) { m_tool = kind; m_tool_armed = true; }
+    void set_insert_tool(ComponentKind kind)
+    {
+        m_tool = kind;
+        m_tool_armed = true;
+    }
     void clear_insert_tool() { m_tool_armed = false; }
     bool insert_tool_armed() const { return m_tool_armed; }
     // Adds an object of that kind at a point of the page into the section

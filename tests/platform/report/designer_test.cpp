@@ -115,7 +115,8 @@ protected:
     }
 
     // The surface point of a page point inside an object.
-    static ui::Point point_in(DesignerSurface& surface, const ReportObject& object, double dx = 5, double dy = 5)
+    static ui::Point point_in(
+        DesignerSurface& surface, const ReportObject& object, double dx = 5, double dy = 5)
     {
         const DesignerBox box = surface.layout().object_box(object);
         return surface.to_surface(box.x + dx, box.y + dy);
@@ -372,7 +373,8 @@ TEST_F(DesignerTest, LooksLikeADesigner)
         png = ui::Application::instance().screenshot(d);
     });
     ASSERT_FALSE(png.empty());
-    EXPECT_TRUE(tavlo::test::matches_golden_png(png, tavlo::test::source_dir() / "tests/platform/report/golden/designer.png"));
+    EXPECT_TRUE(tavlo::test::matches_golden_png(
+        png, tavlo::test::source_dir() / "tests/platform/report/golden/designer.png"));
 }
 
 } // namespace
