@@ -1,0 +1,1553 @@
+#include "gerlo/control/tavlo_impl.h"
+
+#include <string_view>
+#include <system_error>
+
+#include "gerlo/common/customer_profile.h"
+#include "gerlo/common/language.h"
+#include "gerlo/common/log_file.h"
+#include "gerlo/common/profile_image_module.h"
+#include "gerlo/common/special_folders.h"
+#include "gerlo/control/condition_text.h"
+#include "gerlo/control/gerlo_ids.h"
+#include "platform/com/api.h"
+#include "platform/com/bstr.h"
+#include "platform/com/com_error.h"
+#include "platform/com/guard.h"
+#include "platform/com/variant.h"
+#include "platform/system/locale_ids.h"
+#include "platform/system/virtual_root.h"
+#include "platform/ui/application.h"
+#include "platform/ui/color.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menu_item.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/popup_menu.h"
+
+namespace tavlo::gerlo {
+
+using com::Bstr;
+using com::ComError;
+using com::guard;
+
+namespace {
+
+constexpr std::string_view source = "Gerlo.Tavlo";
+
+// The second slot of the profile image module, which destruction clears;
+// the module itself stays loaded for the process.
+sys::ResourceModuleHandle& profile_image_slot()
+{
+    static sys::ResourceModuleHandle slot;
+    return slot;
+}
+
+void require(const void* pointer)
+{
+    if (!pointer)
+        throw ComError(E_POINTER, "A result pointer is missing");
+}
+
+VARIANT_BOOL automation_bool(bool value)
+{
+    return value ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
+std::string text_of(BSTR value)
+{
+    return com::bstr_to_utf8(value);
+}
+
+HRESULT get_bool(bool value, VARIANT_BOOL* result)
+{
+    return guard(source, [&] {
+        require(result);
+        *result = automation_bool(value);
+    });
+}
+
+HRESULT get_long(std::int32_t value, LONG* result)
+{
+    return guard(source, [&] {
+        require(result);
+        *result = value;
+    });
+}
+
+HRESULT get_text(const std::string& value, BSTR* result)
+{
+    if (result)
+        *result = nullptr;
+    return guard(source, [&] {
+        require(result);
+        *result = Bstr::from_utf8(value).detach();
+    });
+}
+
+HRESULT put_text(std::string& field, BSTR value)
+{
+    return guard(source, [&] { field = text_of(value); });
+}
+
+// Members whose work arrives with a later part of the control: never a
+// silent success.
+HRESULT pending(std::string_view member)
+{
+    return com::set_error(E_NOTIMPL, source, std::string(member) + " is not implemented yet");
+}
+
+HRESULT pending(std::string_view member, BSTR* result)
+{
+    if (result)
+        *result = nullptr;
+    return pending(member);
+}
+
+HRESULT pending(std::string_view member, VARIANT* result)
+{
+    if (result)
+        VariantInit(result);
+    return pending(member);
+}
+
+HRESULT pending(std::string_view member, IDispatch** result)
+{
+    if (result)
+        *result = nullptr;
+    return pending(member);
+}
+
+HRESULT pending(std::string_view member, LONG*)
+{
+    return pending(member);
+}
+
+HRESULT pending(std::string_view member, VARIANT_BOOL*)
+{
+    return pending(member);
+}
+
+// The description a failing sink left as the thread's error information.
+std::string sink_error_description(HRESULT code)
+{
+    IErrorInfo* info = nullptr;
+    std::string description;
+    if (GetErrorInfo(0, &info) == S_OK && info) {
+        BSTR text = nullptr;
+        if (SUCCEEDED(info->GetDescription(&text)))
+            description = com::bstr_to_utf8(text);
+        SysFreeString(text);
+        info->Release();
+    }
+    if (description.empty())
+        description = "An event handler of the host failed (" + std::to_string(code) + ")";
+    return description;
+}
+
+bool equals_ignoring_ascii_case(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+struct MenuCaption {
+    const char* name;
+    const char* korean;
+    const char* english;
+};
+
+constexpr MenuCaption menu_captions[] = {
+    { "NFilter", "검색 (&U)", "Search (&U)" },
+    { "NFilterCancel", "검색취소 (&V)", "Cancel Search (&V)" },
+    { "NHide", "숨기기 (&W)", "Hide (&W)" },
+    { "NHideCancel", "숨기기취소 (&X)", "Cancel Hide (&X)" },
+    { "NSaveShowConfig", "보기저장 (&Y)", "Save View (&Y)" },
+    { "NRestoreShowConfig", "초기설정복구 (&Z)", "Restore (&Z)" },
+};
+
+constexpr int HANGEUL_CHARSET = 129;
+
+} // namespace
+
+TavloImpl::TavloImpl()
+{
+    accept_any_safety_options();
+    m_events = &add_connection_point(tavlo_events_table());
+    m_events->on_connect([this](DWORD cookie) {
+        if (m_loaded)
+            m_events->fire_to(cookie, ON_LOAD_FINISH_ID);
+    });
+
+    create_form();
+    sys::set_thread_locale(sys::lcid_korean);
+    m_popup_menu_enabled = true;
+    bind_form_events();
+    m_layout_loaded = false;
+
+    // FIXME: the adapter issue creates the grid (filling the form, anchored
+    // to all sides, its context popup bound to the form's), the adapter over
+    // it (AttachGrid, the three callbacks raising OnClick, OnDblClick and
+    // OnNextPage through raise_click and friends, SetupView).
+    m_adapter = std::make_unique<AdapterSeam>();
+    WriteLog("Initialize GridAdapter Create");
+
+    m_print_orientation = 1;
+    m_print_font_size = 10;
+    set_language("kor");
+
+    m_loaded = true;
+    if (m_events->connected())
+        fire(ON_LOAD_FINISH_ID);
+    m_adapter->itemset_view = true;
+}
+
+TavloImpl::~TavloImpl()
+{
+    m_adapter.reset();
+    if (profile_image_slot())
+        profile_image_slot() = {};
+    m_popup_menu.reset();
+    m_form.reset();
+}
+
+ULONG TavloImpl::AddRef()
+{
+    return m_references.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+ULONG TavloImpl::Release()
+{
+    const ULONG left = m_references.fetch_sub(1, std::memory_order_acq_rel) - 1;
+    if (left != 0)
+        return left;
+    // Alive again while the sinks hear OnDestroy: firing holds a reference.
+    m_references.store(1);
+    destroy();
+    delete this;
+    return 0;
+}
+
+void TavloImpl::create_form()
+{
+    m_form = std::make_unique<ui::Form>();
+    ui::Form& form = *m_form;
+    form.set_name("Tavlo");
+    form.set_border_style(ui::BorderStyle::none);
+    form.set_client_size(598, 383);
+    form.set_caption("Tavlo");
+    form.set_color(ui::rgb(255, 255, 255));
+    form.font().set_charset(HANGEUL_CHARSET);
+    form.font().set_height(-12);
+    form.set_key_preview(true);
+
+    ui::Panel& panel = form.add<ui::Panel>();
+    panel.set_name("FWaitPanel");
+    panel.set_bounds(88, 144, 401, 49);
+    panel.set_caption("잠시만 기다려 주십시오.");
+    panel.set_visible(false);
+    m_wait_panel = &panel;
+
+    create_popup_menu();
+    WriteLog("Tavlo ActiveFormCreate START =====================");
+}
+
+void TavloImpl::create_popup_menu()
+{
+    m_popup_menu = std::make_unique<ui::PopupMenu>();
+    ui::PopupMenu& menu = *m_popup_menu;
+    // Captions are placeholders: the language switch sets them at start-up.
+    menu.add("NFilter", "NFilter");
+    menu.add("NFilterCancel", "NFilterCancel");
+    menu.add("-", "N5");
+    menu.add("NHide", "NHide");
+    menu.add("NHideCancel", "NHideCancel");
+    menu.add("-", "N8");
+    menu.add("NSaveShowConfig", "NSaveShowConfig");
+    menu.add("NRestoreShowConfig", "NRestoreShowConfig");
+    // FIXME: the actions (search, cancel search, hide, show hidden, save
+    // and restore the layout) come with the adapter, search dialog and
+    // layout issues; each does nothing while there is no adapter.
+    for (const MenuCaption& caption : menu_captions)
+        menu.find(caption.name)->on_click = [](ui::MenuItem&) { };
+}
+
+void TavloImpl::bind_form_events()
+{
+    ui::Form& form = *m_form;
+    form.on_activate = [this](ui::Form&) {
+        m_active = true;
+        fire_from_form(ON_ACTIVATE_ID);
+    };
+    form.on_deactivate = [this](ui::Form&) {
+        m_active = false;
+        fire_from_form(ON_DEACTIVATE_ID);
+    };
+    form.on_paint = [this](ui::Form&, ui::Canvas&) { fire_from_form(ON_PAINT_ID); };
+    form.on_key_press = [this](ui::Control&, char32_t& key) {
+        // The host sees single-byte character codes only, as a 16-bit value
+        // it may change or set to 0 to swallow the key.
+        if (key > 0xFF)
+            return;
+        std::int16_t code = static_cast<std::int16_t>(key);
+        ui::Application::instance().guard([&] { fire(ON_KEY_PRESS_ID, &code); });
+        key = static_cast<char32_t>(static_cast<std::uint16_t>(code) & 0xFF);
+    };
+    // Clicks in the grid reach the host through the adapter only.
+    form.on_click = [](ui::Control&) { };
+    form.on_dbl_click = [](ui::Control&) { };
+    form.on_context_popup = [this](ui::Control& control, ui::Point at, bool& handled) {
+        if (!m_popup_menu_enabled)
+            return;
+        const ui::Point screen = control.to_screen(at);
+        m_popup_menu->popup(screen.x, screen.y);
+        handled = true;
+    };
+}
+
+void TavloImpl::set_language(const std::string& language)
+{
+    bool english;
+    if (equals_ignoring_ascii_case(language, "kor"))
+        english = false;
+    else if (equals_ignoring_ascii_case(language, "eng"))
+        english = true;
+    else
+        return;
+    for (const MenuCaption& caption : menu_captions)
+        m_popup_menu->find(caption.name)->set_caption(english ? caption.english : caption.korean);
+    // FIXME: the adapter's language switch also sets the process-wide
+    // language code of the date editors ("ENG" or empty), and the fonts of
+    // the form and the grid take the language's set once the grid exists.
+    set_english_flag(english);
+}
+
+void TavloImpl::destroy()
+{
+    if (m_destroyed)
+        return;
+    fire_from_form(ON_DESTROY_ID);
+    m_destroyed = true;
+    m_events->disconnect_all();
+}
+
+template <class... Args> void TavloImpl::fire(DISPID id, Args&&... args)
+{
+    if (m_destroyed)
+        return;
+    const HRESULT hr = m_events->fire(id, std::forward<Args>(args)...);
+    if (FAILED(hr))
+        throw ComError(hr, sink_error_description(hr));
+}
+
+void TavloImpl::fire_from_form(DISPID id)
+{
+    ui::Application::instance().guard([&] { fire(id); });
+}
+
+bool TavloImpl::raise_click(std::int32_t record_index, std::int32_t item_index)
+{
+    fire(ON_CLICK_ID, record_index, item_index);
+    return false;
+}
+
+bool TavloImpl::raise_dbl_click(std::int32_t record_index, std::int32_t visible_position)
+{
+    // FIXME: with DetailedView on, the detail dialog (ShowDetailed) opens
+    // first; it arrives with the dialogs issue.
+    fire(ON_DBL_CLICK_ID, record_index, visible_position);
+    return false;
+}
+
+void TavloImpl::raise_next_page(std::int32_t record_count)
+{
+    fire(ON_NEXT_PAGE_ID, record_count);
+}
+
+// --- properties of the form
+
+HRESULT TavloImpl::get_Visible(VARIANT_BOOL* value)
+{
+    return get_bool(m_form->visible(), value);
+}
+
+HRESULT TavloImpl::put_Visible(VARIANT_BOOL value)
+{
+    return guard(source, [&] { m_form->set_visible(value != 0); });
+}
+
+HRESULT TavloImpl::get_AutoScroll(VARIANT_BOOL* value)
+{
+    return get_bool(m_auto_scroll, value);
+}
+
+HRESULT TavloImpl::put_AutoScroll(VARIANT_BOOL value)
+{
+    m_auto_scroll = value != 0;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_AutoSize(VARIANT_BOOL* value)
+{
+    return get_bool(m_auto_size, value);
+}
+
+HRESULT TavloImpl::put_AutoSize(VARIANT_BOOL value)
+{
+    m_auto_size = value != 0;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_AxBorderStyle(LONG* value)
+{
+    return get_long(m_ax_border_style, value);
+}
+
+HRESULT TavloImpl::put_AxBorderStyle(LONG value)
+{
+    return guard(source, [&] {
+        if (value < 0 || value > 3)
+            throw ComError(E_INVALIDARG, "AxBorderStyle must be 0 (afbNone) to 3 (afbRaised)");
+        m_ax_border_style = value;
+        // The kit draws one kind of frame; sunken and raised take it too.
+        m_form->set_border_style(value == 0 ? ui::BorderStyle::none : ui::BorderStyle::single);
+    });
+}
+
+HRESULT TavloImpl::get_Caption(BSTR* value)
+{
+    return get_text(m_form->caption(), value);
+}
+
+HRESULT TavloImpl::put_Caption(BSTR value)
+{
+    return guard(source, [&] { m_form->set_caption(text_of(value)); });
+}
+
+HRESULT TavloImpl::get_KeyPreview(VARIANT_BOOL* value)
+{
+    return get_bool(m_form->key_preview(), value);
+}
+
+HRESULT TavloImpl::put_KeyPreview(VARIANT_BOOL value)
+{
+    m_form->set_key_preview(value != 0);
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_PixelsPerInch(LONG* value)
+{
+    return get_long(m_pixels_per_inch, value);
+}
+
+HRESULT TavloImpl::put_PixelsPerInch(LONG value)
+{
+    return guard(source, [&] {
+        if (value <= 0)
+            throw ComError(E_INVALIDARG, "PixelsPerInch must be positive");
+        m_pixels_per_inch = value;
+    });
+}
+
+HRESULT TavloImpl::get_PrintScale(LONG* value)
+{
+    return get_long(m_print_scale, value);
+}
+
+HRESULT TavloImpl::put_PrintScale(LONG value)
+{
+    return guard(source, [&] {
+        if (value < 0 || value > 2)
+            throw ComError(E_INVALIDARG, "PrintScale must be 0 (poNone) to 2 (poPrintToFit)");
+        m_print_scale = value;
+    });
+}
+
+HRESULT TavloImpl::get_Scaled(VARIANT_BOOL* value)
+{
+    return get_bool(m_scaled, value);
+}
+
+HRESULT TavloImpl::put_Scaled(VARIANT_BOOL value)
+{
+    m_scaled = value != 0;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_Active(VARIANT_BOOL* value)
+{
+    return get_bool(m_active, value);
+}
+
+HRESULT TavloImpl::get_DropTarget(VARIANT_BOOL* value)
+{
+    return get_bool(m_drop_target, value);
+}
+
+HRESULT TavloImpl::put_DropTarget(VARIANT_BOOL value)
+{
+    m_drop_target = value != 0;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_HelpFile(BSTR* value)
+{
+    return get_text(m_help_file, value);
+}
+
+HRESULT TavloImpl::put_HelpFile(BSTR value)
+{
+    return put_text(m_help_file, value);
+}
+
+HRESULT TavloImpl::get_ScreenSnap(VARIANT_BOOL* value)
+{
+    return get_bool(m_screen_snap, value);
+}
+
+HRESULT TavloImpl::put_ScreenSnap(VARIANT_BOOL value)
+{
+    m_screen_snap = value != 0;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_SnapBuffer(LONG* value)
+{
+    return get_long(m_snap_buffer, value);
+}
+
+HRESULT TavloImpl::put_SnapBuffer(LONG value)
+{
+    m_snap_buffer = value;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_DoubleBuffered(VARIANT_BOOL* value)
+{
+    return get_bool(m_double_buffered, value);
+}
+
+HRESULT TavloImpl::put_DoubleBuffered(VARIANT_BOOL value)
+{
+    m_double_buffered = value != 0;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_AlignDisabled(VARIANT_BOOL* value)
+{
+    return get_bool(false, value);
+}
+
+HRESULT TavloImpl::get_VisibleDockClientCount(LONG* value)
+{
+    // Nothing docks into the control's form.
+    return get_long(0, value);
+}
+
+HRESULT TavloImpl::get_Enabled(VARIANT_BOOL* value)
+{
+    return get_bool(m_form->enabled(), value);
+}
+
+HRESULT TavloImpl::put_Enabled(VARIANT_BOOL value)
+{
+    return guard(source, [&] { m_form->set_enabled(value != 0); });
+}
+
+// --- members of the control shell
+
+HRESULT TavloImpl::RgbColor(LONG red, LONG green, LONG blue, LONG* result)
+{
+    return get_long(static_cast<std::int32_t>(ui::rgb(red, green, blue)), result);
+}
+
+HRESULT TavloImpl::SetColumProperty(LONG, LONG, LONG)
+{
+    return S_OK;
+}
+
+HRESULT TavloImpl::GetColumProperty()
+{
+    return S_OK;
+}
+
+HRESULT TavloImpl::SetColumTypeProperty()
+{
+    return S_OK;
+}
+
+HRESULT TavloImpl::GetColumTypeProperty()
+{
+    return S_OK;
+}
+
+HRESULT TavloImpl::ShowPreview()
+{
+    return S_OK;
+}
+
+HRESULT TavloImpl::SetBandPropertie(LONG, LONG, LONG, LONG, LONG, LONG)
+{
+    return S_OK;
+}
+
+HRESULT TavloImpl::GetRecordColor(LONG, LONG*)
+{
+    return guard(source, [&] {
+        ui::message_box("구현되지 않은 함수입니다. Tavlo 개발 담당자에게 문의 해주십시오", "GetRecordColor");
+    });
+}
+
+HRESULT TavloImpl::GetRecordTextColor(LONG, LONG*)
+{
+    return guard(source, [&] {
+        ui::message_box("구현되지 않은 함수입니다. Tavlo 개발 담당자에게 문의 해주십시오", "GetRecordTextColor");
+    });
+}
+
+HRESULT TavloImpl::get_ViewInfoFileName(BSTR* value)
+{
+    return get_text(m_adapter->view_info_file_name, value);
+}
+
+HRESULT TavloImpl::put_ViewInfoFileName(BSTR value)
+{
+    return put_text(m_adapter->view_info_file_name, value);
+}
+
+HRESULT TavloImpl::get_IndicatorShowSeq(VARIANT_BOOL* value)
+{
+    return get_bool(m_adapter->indicator_shows_sequence, value);
+}
+
+HRESULT TavloImpl::put_IndicatorShowSeq(VARIANT_BOOL value)
+{
+    m_adapter->indicator_shows_sequence = value != 0;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_DefaultSeq(LONG* value)
+{
+    return get_long(m_adapter->first_sequence_number, value);
+}
+
+HRESULT TavloImpl::put_DefaultSeq(LONG value)
+{
+    m_adapter->first_sequence_number = value;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_WaitMessage(BSTR* value)
+{
+    return get_text(m_wait_panel->caption(), value);
+}
+
+HRESULT TavloImpl::put_WaitMessage(BSTR value)
+{
+    return guard(source, [&] { m_wait_panel->set_caption(text_of(value)); });
+}
+
+HRESULT TavloImpl::get_PopupMenuShow(VARIANT_BOOL* value)
+{
+    return get_bool(m_popup_menu_enabled, value);
+}
+
+HRESULT TavloImpl::put_PopupMenuShow(VARIANT_BOOL value)
+{
+    m_popup_menu_enabled = value != 0;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_RegKey(BSTR* value)
+{
+    return get_text(m_reg_key, value);
+}
+
+HRESULT TavloImpl::put_RegKey(BSTR value)
+{
+    return put_text(m_reg_key, value);
+}
+
+HRESULT TavloImpl::get_FilteredHeaderColor(LONG* value)
+{
+    return get_long(static_cast<std::int32_t>(m_adapter->filtered_header_color), value);
+}
+
+HRESULT TavloImpl::put_FilteredHeaderColor(LONG value)
+{
+    m_adapter->filtered_header_color = static_cast<ui::Color>(value);
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_DetailedView(VARIANT_BOOL* value)
+{
+    return get_bool(m_adapter->detailed_view, value);
+}
+
+HRESULT TavloImpl::put_DetailedView(VARIANT_BOOL value)
+{
+    m_adapter->detailed_view = value != 0;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_ReportFilePath(BSTR* value)
+{
+    return get_text(m_adapter->report_file_path, value);
+}
+
+HRESULT TavloImpl::put_ReportFilePath(BSTR value)
+{
+    return put_text(m_adapter->report_file_path, value);
+}
+
+HRESULT TavloImpl::get_GridName(BSTR* value)
+{
+    return get_text(m_adapter->grid_name, value);
+}
+
+HRESULT TavloImpl::put_GridName(BSTR value)
+{
+    return put_text(m_adapter->grid_name, value);
+}
+
+HRESULT TavloImpl::get_BankName(BSTR* value)
+{
+    return get_text(m_adapter->profile_name, value);
+}
+
+HRESULT TavloImpl::put_BankName(BSTR value)
+{
+    return guard(source, [&] {
+        const std::string name = text_of(value);
+        // The layout folder hangs below the system drive root; a system
+        // directory that cannot be told fails the call with its reason.
+        (void)sys::system_directory();
+        m_adapter->profile_name = name;
+        const CustomerProfile* row = FindCustomerProfile(name);
+        const CustomerProfile& profile = row ? *row : DefaultCustomerProfile();
+        sys::ResourceModuleHandle module = load_profile_image_module(profile);
+        profile_image_slot() = module;
+        set_profile_image_module(std::move(module));
+        if (row && !row->layout_folder.empty())
+            m_adapter->default_path = CustomerProfileLayoutPath(*row);
+    });
+}
+
+HRESULT TavloImpl::get_GridEnabled(VARIANT_BOOL* value)
+{
+    // FIXME: the grid's enabled state once the adapter issue creates the
+    // grid; without a grid the answer is false.
+    return get_bool(false, value);
+}
+
+HRESULT TavloImpl::put_GridEnabled(VARIANT_BOOL)
+{
+    // FIXME: sets the grid's enabled state once the grid exists.
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_PrintConditionTime(BSTR* value)
+{
+    return get_text(m_print_condition_time, value);
+}
+
+HRESULT TavloImpl::put_PrintConditionTime(BSTR value)
+{
+    return put_text(m_print_condition_time, value);
+}
+
+HRESULT TavloImpl::get_SearchCondition(BSTR* value)
+{
+    return get_text(m_search_condition, value);
+}
+
+HRESULT TavloImpl::put_SearchCondition(BSTR value)
+{
+    return guard(source, [&] { m_search_condition = CleanSearchCondition(text_of(value)); });
+}
+
+HRESULT TavloImpl::get_SearchCondition2(BSTR* value)
+{
+    return get_text(m_search_condition2, value);
+}
+
+HRESULT TavloImpl::put_SearchCondition2(BSTR value)
+{
+    return guard(source, [&] { m_search_condition2 = CleanConditionText(text_of(value)); });
+}
+
+HRESULT TavloImpl::get_FooterContents(BSTR* value)
+{
+    return get_text(m_footer_contents, value);
+}
+
+HRESULT TavloImpl::put_FooterContents(BSTR value)
+{
+    return guard(source, [&] { m_footer_contents = CleanConditionText(text_of(value)); });
+}
+
+HRESULT TavloImpl::get_PrintFontSize(LONG* value)
+{
+    return get_long(m_print_font_size, value);
+}
+
+HRESULT TavloImpl::put_PrintFontSize(LONG value)
+{
+    m_print_font_size = value;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_PrintOrientation(LONG* value)
+{
+    return get_long(m_print_orientation, value);
+}
+
+HRESULT TavloImpl::put_PrintOrientation(LONG value)
+{
+    m_print_orientation = value;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_PrintGridHeaderColor(LONG* value)
+{
+    return get_long(m_print_grid_header_color, value);
+}
+
+HRESULT TavloImpl::put_PrintGridHeaderColor(LONG value)
+{
+    m_print_grid_header_color = value;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_PrintPageHeaderVisible(VARIANT_BOOL* value)
+{
+    return get_bool(m_page_header_visible, value);
+}
+
+HRESULT TavloImpl::put_PrintPageHeaderVisible(VARIANT_BOOL value)
+{
+    m_page_header_visible = value != 0;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_PrintPageTitleConditionVisible(VARIANT_BOOL* value)
+{
+    return get_bool(m_page_title_condition_visible, value);
+}
+
+HRESULT TavloImpl::put_PrintPageTitleConditionVisible(VARIANT_BOOL value)
+{
+    m_page_title_condition_visible = value != 0;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_PrintRepaintGridHeader(VARIANT_BOOL* value)
+{
+    return get_bool(m_repaint_grid_header, value);
+}
+
+HRESULT TavloImpl::put_PrintRepaintGridHeader(VARIANT_BOOL value)
+{
+    m_repaint_grid_header = value != 0;
+    return S_OK;
+}
+
+HRESULT TavloImpl::SetAcctLineBoxInfo(
+    LONG title, BSTR captions, BSTR delim, LONG top, LONG right_gap, LONG width, LONG height, LONG separator_height)
+{
+    return guard(source, [&] {
+        AcctLineBox box;
+        box.title = title;
+        box.captions = text_of(captions);
+        box.delimiter = text_of(delim);
+        box.top = top;
+        box.right_gap = right_gap;
+        box.width = width;
+        box.height = height;
+        box.separator_height = separator_height;
+        m_acct_line_box = std::move(box);
+    });
+}
+
+HRESULT TavloImpl::SetLanguage(BSTR language)
+{
+    return guard(source, [&] { set_language(text_of(language)); });
+}
+
+HRESULT TavloImpl::get_Loaded(VARIANT_BOOL* value)
+{
+    return get_bool(m_loaded, value);
+}
+
+HRESULT TavloImpl::get_DefaultPath(BSTR* value)
+{
+    return get_text(m_adapter->default_path, value);
+}
+
+HRESULT TavloImpl::put_DefaultPath(BSTR value)
+{
+    return put_text(m_adapter->default_path, value);
+}
+
+HRESULT TavloImpl::get_Version(BSTR* value)
+{
+    return get_text(TAVLO_VERSION_TEXT, value);
+}
+
+HRESULT TavloImpl::get_GetVersionInfo(BSTR* value)
+{
+    return get_text(TAVLO_VERSION_TEXT, value);
+}
+
+HRESULT TavloImpl::put_ItemsetView(VARIANT_BOOL value)
+{
+    m_adapter->itemset_view = value != 0;
+    return S_OK;
+}
+
+HRESULT TavloImpl::get_GetSystemDirInfo(BSTR* value)
+{
+    if (value)
+        *value = nullptr;
+    return guard(source, [&] {
+        require(value);
+        *value = Bstr::from_utf8(sys::system_directory().string()).detach();
+    });
+}
+
+HRESULT TavloImpl::get_GetProgramfilesDirInfo(BSTR* value)
+{
+    return get_text(GetProgramFilesFolder(), value);
+}
+
+HRESULT TavloImpl::get_GetProgramCommonDirInfo(BSTR* value)
+{
+    return get_text(GetCommonFilesFolder(), value);
+}
+
+HRESULT TavloImpl::get_NextPageLimit(LONG* value)
+{
+    return get_long(m_adapter->next_page_limit, value);
+}
+
+HRESULT TavloImpl::put_NextPageLimit(LONG value)
+{
+    m_adapter->next_page_limit = value;
+    return S_OK;
+}
+
+// --- members whose work belongs to the adapter, columns, export, dialogs
+// and printing issues
+
+HRESULT TavloImpl::SetValue(LONG, LONG, VARIANT)
+{
+    return pending("SetValue");
+}
+
+HRESULT TavloImpl::InsertValues(LONG)
+{
+    return pending("InsertValues");
+}
+
+HRESULT TavloImpl::AddColumnHeader(BSTR, BSTR, BSTR, BSTR, BSTR, BSTR, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, LONG, LONG, LONG, LONG, LONG, VARIANT_BOOL, LONG* result)
+{
+    return pending("AddColumnHeader", result);
+}
+
+HRESULT TavloImpl::AppendValues(LONG* result)
+{
+    return pending("AppendValues", result);
+}
+
+HRESULT TavloImpl::BeginUpdate()
+{
+    return pending("BeginUpdate");
+}
+
+HRESULT TavloImpl::EndUpdate()
+{
+    return pending("EndUpdate");
+}
+
+HRESULT TavloImpl::GetValue(LONG, LONG, VARIANT* result)
+{
+    return pending("GetValue", result);
+}
+
+HRESULT TavloImpl::SetStyleProperty(LONG, LONG, VARIANT)
+{
+    return pending("SetStyleProperty");
+}
+
+HRESULT TavloImpl::GetNextCheckedRecord(LONG, LONG* result)
+{
+    return pending("GetNextCheckedRecord", result);
+}
+
+HRESULT TavloImpl::ResetCheckedRecordIndex()
+{
+    return pending("ResetCheckedRecordIndex");
+}
+
+HRESULT TavloImpl::GetCheckedRecordCount(LONG, LONG* result)
+{
+    return pending("GetCheckedRecordCount", result);
+}
+
+HRESULT TavloImpl::Clear()
+{
+    return pending("Clear");
+}
+
+HRESULT TavloImpl::GetStyleProperty(LONG, LONG, VARIANT* result)
+{
+    return pending("GetStyleProperty", result);
+}
+
+HRESULT TavloImpl::get_GridLineColor(LONG* result)
+{
+    return pending("GridLineColor", result);
+}
+
+HRESULT TavloImpl::put_GridLineColor(LONG)
+{
+    return pending("GridLineColor");
+}
+
+HRESULT TavloImpl::get_DetailFrameColor(LONG* result)
+{
+    return pending("DetailFrameColor", result);
+}
+
+HRESULT TavloImpl::put_DetailFrameColor(LONG)
+{
+    return pending("DetailFrameColor");
+}
+
+HRESULT TavloImpl::get_DetailFrameWidth(LONG* result)
+{
+    return pending("DetailFrameWidth", result);
+}
+
+HRESULT TavloImpl::put_DetailFrameWidth(LONG)
+{
+    return pending("DetailFrameWidth");
+}
+
+HRESULT TavloImpl::get_HeaderBorderColor(LONG* result)
+{
+    return pending("HeaderBorderColor", result);
+}
+
+HRESULT TavloImpl::put_HeaderBorderColor(LONG)
+{
+    return pending("HeaderBorderColor");
+}
+
+HRESULT TavloImpl::SetColumStyleProperty(LONG, LONG, LONG, VARIANT)
+{
+    return pending("SetColumStyleProperty");
+}
+
+HRESULT TavloImpl::GetColumStyleProperty(LONG, LONG, LONG, VARIANT* result)
+{
+    return pending("GetColumStyleProperty", result);
+}
+
+HRESULT TavloImpl::get_GridFontSize(LONG* result)
+{
+    return pending("GridFontSize", result);
+}
+
+HRESULT TavloImpl::put_GridFontSize(LONG)
+{
+    return pending("GridFontSize");
+}
+
+HRESULT TavloImpl::get_GridFontName(BSTR* result)
+{
+    return pending("GridFontName", result);
+}
+
+HRESULT TavloImpl::put_GridFontName(BSTR)
+{
+    return pending("GridFontName");
+}
+
+HRESULT TavloImpl::get_GridFontColor(LONG* result)
+{
+    return pending("GridFontColor", result);
+}
+
+HRESULT TavloImpl::put_GridFontColor(LONG)
+{
+    return pending("GridFontColor");
+}
+
+HRESULT TavloImpl::get_GridFontStyle(LONG* result)
+{
+    return pending("GridFontStyle", result);
+}
+
+HRESULT TavloImpl::put_GridFontStyle(LONG)
+{
+    return pending("GridFontStyle");
+}
+
+HRESULT TavloImpl::get_CellHeight(LONG* result)
+{
+    return pending("CellHeight", result);
+}
+
+HRESULT TavloImpl::put_CellHeight(LONG)
+{
+    return pending("CellHeight");
+}
+
+HRESULT TavloImpl::get_HeaderHeight(LONG* result)
+{
+    return pending("HeaderHeight", result);
+}
+
+HRESULT TavloImpl::put_HeaderHeight(LONG)
+{
+    return pending("HeaderHeight");
+}
+
+HRESULT TavloImpl::get_BandHeaderHeight(LONG* result)
+{
+    return pending("BandHeaderHeight", result);
+}
+
+HRESULT TavloImpl::put_BandHeaderHeight(LONG)
+{
+    return pending("BandHeaderHeight");
+}
+
+HRESULT TavloImpl::get_BandHeaderLineCount(LONG* result)
+{
+    return pending("BandHeaderLineCount", result);
+}
+
+HRESULT TavloImpl::put_BandHeaderLineCount(LONG)
+{
+    return pending("BandHeaderLineCount");
+}
+
+HRESULT TavloImpl::GetColumn(LONG, IDispatch** result)
+{
+    return pending("GetColumn", result);
+}
+
+HRESULT TavloImpl::get_AutoWidth(VARIANT_BOOL* result)
+{
+    return pending("AutoWidth", result);
+}
+
+HRESULT TavloImpl::put_AutoWidth(VARIANT_BOOL)
+{
+    return pending("AutoWidth");
+}
+
+HRESULT TavloImpl::RowIndexToRecordIndex(LONG, LONG* result)
+{
+    return pending("RowIndexToRecordIndex", result);
+}
+
+HRESULT TavloImpl::RecordIndexToRowIndex(LONG, LONG* result)
+{
+    return pending("RecordIndexToRowIndex", result);
+}
+
+HRESULT TavloImpl::get_RecordCount(LONG* result)
+{
+    return pending("RecordCount", result);
+}
+
+HRESULT TavloImpl::get_RowCount(LONG* result)
+{
+    return pending("RowCount", result);
+}
+
+HRESULT TavloImpl::get_ItemCount(LONG* result)
+{
+    return pending("ItemCount", result);
+}
+
+HRESULT TavloImpl::get_ColumnCount(LONG* result)
+{
+    return pending("ColumnCount", result);
+}
+
+HRESULT TavloImpl::get_FocusedRowIndex(LONG* result)
+{
+    return pending("FocusedRowIndex", result);
+}
+
+HRESULT TavloImpl::put_FocusedRowIndex(LONG)
+{
+    return pending("FocusedRowIndex");
+}
+
+HRESULT TavloImpl::get_FocusedRecordIndex(LONG* result)
+{
+    return pending("FocusedRecordIndex", result);
+}
+
+HRESULT TavloImpl::put_FocusedRecordIndex(LONG)
+{
+    return pending("FocusedRecordIndex");
+}
+
+HRESULT TavloImpl::get_FocusedItemIndex(LONG* result)
+{
+    return pending("FocusedItemIndex", result);
+}
+
+HRESULT TavloImpl::put_FocusedItemIndex(LONG)
+{
+    return pending("FocusedItemIndex");
+}
+
+HRESULT TavloImpl::get_FocusedColumnIndex(LONG* result)
+{
+    return pending("FocusedColumnIndex", result);
+}
+
+HRESULT TavloImpl::put_FocusedColumnIndex(LONG)
+{
+    return pending("FocusedColumnIndex");
+}
+
+HRESULT TavloImpl::GetText(LONG, LONG, BSTR* result)
+{
+    return pending("GetText", result);
+}
+
+HRESULT TavloImpl::get_Indicator(VARIANT_BOOL* result)
+{
+    return pending("Indicator", result);
+}
+
+HRESULT TavloImpl::put_Indicator(VARIANT_BOOL)
+{
+    return pending("Indicator");
+}
+
+HRESULT TavloImpl::put_IndicatorSelectColor(LONG)
+{
+    return pending("IndicatorSelectColor");
+}
+
+HRESULT TavloImpl::get_IndicatorWidth(LONG* result)
+{
+    return pending("IndicatorWidth", result);
+}
+
+HRESULT TavloImpl::put_IndicatorWidth(LONG)
+{
+    return pending("IndicatorWidth");
+}
+
+HRESULT TavloImpl::GetItemIndexFromCaption(BSTR, VARIANT_BOOL, VARIANT_BOOL, LONG* result)
+{
+    return pending("GetItemIndexFromCaption", result);
+}
+
+HRESULT TavloImpl::SetRecordColor(LONG, LONG)
+{
+    return pending("SetRecordColor");
+}
+
+HRESULT TavloImpl::SerRecordTextColor(LONG, LONG)
+{
+    return pending("SerRecordTextColor");
+}
+
+HRESULT TavloImpl::get_BandHeaders(VARIANT_BOOL* result)
+{
+    return pending("BandHeaders", result);
+}
+
+HRESULT TavloImpl::put_BandHeaders(VARIANT_BOOL)
+{
+    return pending("BandHeaders");
+}
+
+HRESULT TavloImpl::AddBandHeader(BSTR, LONG, LONG, LONG, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, BSTR, LONG, LONG, LONG* result)
+{
+    return pending("AddBandHeader", result);
+}
+
+HRESULT TavloImpl::LoadFromInit()
+{
+    return pending("LoadFromInit");
+}
+
+HRESULT TavloImpl::ShowDetailed(LONG)
+{
+    return pending("ShowDetailed");
+}
+
+HRESULT TavloImpl::SetSubSummary(LONG, LONG, BSTR, VARIANT_BOOL)
+{
+    return pending("SetSubSummary");
+}
+
+HRESULT TavloImpl::SetSummary(LONG, LONG, BSTR, VARIANT_BOOL)
+{
+    return pending("SetSummary");
+}
+
+HRESULT TavloImpl::SubSummaryCancel()
+{
+    return pending("SubSummaryCancel");
+}
+
+HRESULT TavloImpl::AddGroupItem(LONG)
+{
+    return pending("AddGroupItem");
+}
+
+HRESULT TavloImpl::get_Footer(VARIANT_BOOL* result)
+{
+    return pending("Footer", result);
+}
+
+HRESULT TavloImpl::put_Footer(VARIANT_BOOL)
+{
+    return pending("Footer");
+}
+
+HRESULT TavloImpl::ShowPrint()
+{
+    return pending("ShowPrint");
+}
+
+HRESULT TavloImpl::GridObject(IDispatch** result)
+{
+    return pending("GridObject", result);
+}
+
+HRESULT TavloImpl::SetRecordDefaultColor(LONG)
+{
+    return pending("SetRecordDefaultColor");
+}
+
+HRESULT TavloImpl::get_UpdateLockCount(LONG* result)
+{
+    return pending("UpdateLockCount", result);
+}
+
+HRESULT TavloImpl::get_SelectHighLight(VARIANT_BOOL* result)
+{
+    return pending("SelectHighLight", result);
+}
+
+HRESULT TavloImpl::put_SelectHighLight(VARIANT_BOOL)
+{
+    return pending("SelectHighLight");
+}
+
+HRESULT TavloImpl::get_InvertSelect(VARIANT_BOOL* result)
+{
+    return pending("InvertSelect", result);
+}
+
+HRESULT TavloImpl::put_InvertSelect(VARIANT_BOOL)
+{
+    return pending("InvertSelect");
+}
+
+HRESULT TavloImpl::SetTopRecordIndex(LONG)
+{
+    return pending("SetTopRecordIndex");
+}
+
+HRESULT TavloImpl::GetTopRecordIndex(LONG* result)
+{
+    return pending("GetTopRecordIndex", result);
+}
+
+HRESULT TavloImpl::ClearAllObj()
+{
+    return pending("ClearAllObj");
+}
+
+HRESULT TavloImpl::SearchRecord(LONG, VARIANT, LONG, LONG* result)
+{
+    return pending("SearchRecord", result);
+}
+
+HRESULT TavloImpl::DeleteRecord(LONG)
+{
+    return pending("DeleteRecord");
+}
+
+HRESULT TavloImpl::DeleteRow(LONG)
+{
+    return pending("DeleteRow");
+}
+
+HRESULT TavloImpl::ShowSaveForm()
+{
+    return pending("ShowSaveForm");
+}
+
+HRESULT TavloImpl::get_CheckBoxAll(VARIANT_BOOL* result)
+{
+    return pending("CheckBoxAll", result);
+}
+
+HRESULT TavloImpl::put_CheckBoxAll(VARIANT_BOOL)
+{
+    return pending("CheckBoxAll");
+}
+
+HRESULT TavloImpl::SetCellStyleTextColorDefault(LONG, LONG)
+{
+    return pending("SetCellStyleTextColorDefault");
+}
+
+HRESULT TavloImpl::SetCellStyleTextColor(LONG, LONG, LONG)
+{
+    return pending("SetCellStyleTextColor");
+}
+
+HRESULT TavloImpl::SaveInit()
+{
+    return pending("SaveInit");
+}
+
+HRESULT TavloImpl::LoadInit()
+{
+    return pending("LoadInit");
+}
+
+HRESULT TavloImpl::LoadFromRegstry()
+{
+    return pending("LoadFromRegstry");
+}
+
+HRESULT TavloImpl::get_UseProcessDateTimeFormats(VARIANT_BOOL* result)
+{
+    return pending("UseProcessDateTimeFormats", result);
+}
+
+HRESULT TavloImpl::put_UseProcessDateTimeFormats(VARIANT_BOOL)
+{
+    return pending("UseProcessDateTimeFormats");
+}
+
+HRESULT TavloImpl::get_ShortDateFormat(BSTR* result)
+{
+    return pending("ShortDateFormat", result);
+}
+
+HRESULT TavloImpl::put_ShortDateFormat(BSTR)
+{
+    return pending("ShortDateFormat");
+}
+
+HRESULT TavloImpl::get_DateSeparator(BSTR* result)
+{
+    return pending("DateSeparator", result);
+}
+
+HRESULT TavloImpl::put_DateSeparator(BSTR)
+{
+    return pending("DateSeparator");
+}
+
+HRESULT TavloImpl::AddRecords(BSTR)
+{
+    return pending("AddRecords");
+}
+
+HRESULT TavloImpl::Refresh()
+{
+    return pending("Refresh");
+}
+
+HRESULT TavloImpl::DataRefresh()
+{
+    return pending("DataRefresh");
+}
+
+HRESULT TavloImpl::SetTextColumnSaveFielter(LONG, BSTR)
+{
+    return pending("SetTextColumnSaveFielter");
+}
+
+HRESULT TavloImpl::get_FooterLineColor(LONG* result)
+{
+    return pending("FooterLineColor", result);
+}
+
+HRESULT TavloImpl::put_FooterLineColor(LONG)
+{
+    return pending("FooterLineColor");
+}
+
+HRESULT TavloImpl::get_FooterFrameStyle(LONG* result)
+{
+    return pending("FooterFrameStyle", result);
+}
+
+HRESULT TavloImpl::put_FooterFrameStyle(LONG)
+{
+    return pending("FooterFrameStyle");
+}
+
+HRESULT TavloImpl::get_FooterSeparatorColor(LONG* result)
+{
+    return pending("FooterSeparatorColor", result);
+}
+
+HRESULT TavloImpl::put_FooterSeparatorColor(LONG)
+{
+    return pending("FooterSeparatorColor");
+}
+
+HRESULT TavloImpl::put_GridLine_set(BSTR)
+{
+    return pending("GridLine_set");
+}
+
+HRESULT TavloImpl::put_FooterBorderColor(LONG)
+{
+    return pending("FooterBorderColor");
+}
+
+HRESULT TavloImpl::put_defBand_del(VARIANT_BOOL)
+{
+    return pending("defBand_del");
+}
+
+HRESULT TavloImpl::put_columHeaderView(VARIANT_BOOL)
+{
+    return pending("columHeaderView");
+}
+
+HRESULT TavloImpl::ch_columName(LONG, BSTR)
+{
+    return pending("ch_columName");
+}
+
+HRESULT TavloImpl::ch_bandname(LONG, BSTR)
+{
+    return pending("ch_bandname");
+}
+
+HRESULT TavloImpl::GroupExpand()
+{
+    return pending("GroupExpand");
+}
+
+} // namespace tavlo::gerlo
