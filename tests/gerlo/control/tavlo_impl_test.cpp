@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "gerlo/common/language.h"
+#include "gerlo/control/condition_text.h"
+#include "gerlo/control/gerlo_ids.h"
+#include "gerlo/control/gerlo_library.h"
+#include "gerlo/control/tavlo_impl.h"
+#include "platform/com/bstr.h"
+#include "platform/com/slot_order.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menu_item.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/popup_menu.h"
+
+using namespace tavlo::gerlo;
+
+namespace {
+
+struct Released {
+    void operator()(TavloImpl* object) const { object->Release(); }
+};
+using TavloPtr = std::unique_ptr<TavloImpl, Released>;
+
+TavloPtr make_tavlo()
+{
+    return TavloPtr(tavlo::com::make_object<TavloImpl>());
+}
+
+std::vector<std::string> captions(tavlo::ui::PopupMenu& menu)
+{
+    std::vector<std::string> out;
+    for (const auto& item : menu.items())
+        out.push_back(item->caption());
+    return out;
+}
+
+} // namespace
+
+TEST(TavloTable, MembersSitInTheirSlots)
+{
+    EXPECT_EQ(tavlo::com::slot_order_problems(tavlo_table()), std::vector<std::string> {});
+}
+
+TEST(TavloTable, MembersCalledBySlot)
+{
+    TavloPtr tavlo = make_tavlo();
+    ITavlo* by_interface = nullptr;
+    ASSERT_EQ(tavlo->QueryInterface(IID_ITavlo, reinterpret_cast<void**>(&by_interface)), S_OK);
+
+    LONG color = 0;
+    EXPECT_EQ(by_interface->RgbColor(256, 1, 1, &color), S_OK);
+    EXPECT_EQ(color, 65792);
+
+    BSTR version = nullptr;
+    ASSERT_EQ(by_interface->get_Version(&version), S_OK);
+    EXPECT_EQ(tavlo::com::bstr_to_utf8(version), "1,0,0,53");
+    SysFreeString(version);
+
+    LONG count = 7;
+    EXPECT_EQ(by_interface->get_RecordCount(&count), E_NOTIMPL);
+    by_interface->Release();
+}
+
+TEST(TavloStartUp, FormMenuAndPanelAsCreated)
+{
+    TavloPtr tavlo = make_tavlo();
+    tavlo::ui::Form& form = *tavlo->native_form();
+    EXPECT_EQ(form.client_width(), 598);
+    EXPECT_EQ(form.client_height(), 383);
+    EXPECT_EQ(form.border_style(), tavlo::ui::BorderStyle::none);
+    EXPECT_EQ(form.font().charset(), 129);
+    EXPECT_EQ(tavlo->wait_panel().name(), "FWaitPanel");
+    EXPECT_FALSE(tavlo->wait_panel().visible());
+
+    const std::vector<std::string> korean { "검색 (&U)", "검색취소 (&V)", "-", "숨기기 (&W)", "숨기기취소 (&X)", "-",
+        "보기저장 (&Y)", "초기설정복구 (&Z)" };
+    EXPECT_EQ(captions(tavlo->popup_menu()), korean);
+    EXPECT_EQ(tavlo->popup_menu().item(7).name(), "NRestoreShowConfig");
+    EXPECT_FALSE(english_flag());
+}
+
+TEST(TavloStartUp, LanguageSwitchesCaptionsAndFlag)
+{
+    TavloPtr tavlo = make_tavlo();
+    const std::vector<std::string> english { "Search (&U)", "Cancel Search (&V)", "-", "Hide (&W)",
+        "Cancel Hide (&X)", "-", "Save View (&Y)", "Restore (&Z)" };
+    struct Case {
+        const char16_t* language;
+        bool english;
+    };
+    for (const Case& c : { Case { u"Eng", true }, Case { u"en", true }, Case { u"", true }, Case { u"kor", false },
+             Case { u"ENG", true }, Case { u"korean", true } }) {
+        tavlo::com::Bstr language { std::u16string_view(c.language) };
+        EXPECT_EQ(tavlo->SetLanguage(language.get()), S_OK);
+        EXPECT_EQ(english_flag(), c.english) << tavlo::com::bstr_to_utf8(language.get());
+        if (c.english)
+            EXPECT_EQ(captions(tavlo->popup_menu()), english);
+    }
+    tavlo::com::Bstr korean { std::u16string_view(u"KOR") };
+    tavlo->SetLanguage(korean.get());
+    EXPECT_FALSE(english_flag());
+}
+
+TEST(TavloStartUp, ObjectSafetyAcceptsAnythingAndLeavesTheWords)
+{
+    TavloPtr tavlo = make_tavlo();
+    EXPECT_EQ(tavlo->SetInterfaceSafetyOptions(IID_ITavlo, 0xFF, 0xFF), S_OK);
+    DWORD supported = 0x1234, enabled = 0x5678;
+    EXPECT_EQ(tavlo->GetInterfaceSafetyOptions(IID_ITavlo, &supported, &enabled), S_OK);
+    EXPECT_EQ(supported, 0x1234u);
+    EXPECT_EQ(enabled, 0x5678u);
+}
+
+TEST(ConditionText, BoldTagsAsTheReportWantsThem)
+{
+    struct Case {
+        const char* text;
+        const char* search_condition;
+        const char* condition2;
+    };
+    for (const Case& c : {
+             Case { "a<b></b>b", "ab", "ab" },
+             Case { "a<B>\r</b>b", "ab", "ab" },
+             Case { "<b>금액</b>", "<b>금액</b>", "<b>금액  </B>" },
+             Case { "<b>x</B>", "<b>x</B>", "<b>x  </B>" },
+             Case { "", "", "" },
+         }) {
+        EXPECT_EQ(CleanSearchCondition(c.text), c.search_condition) << c.text;
+        EXPECT_EQ(CleanConditionText(c.text), c.condition2) << c.text;
+    }
+}
