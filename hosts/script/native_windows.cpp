@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "gerlo/control/native_form_provider.h"
 #include "platform/com/com_ptr.h"
 
 namespace tavlo::script {
@@ -43,6 +44,10 @@ ui::Form* NativeWindows::form_of(IUnknown* object)
     const auto key = identity(object);
     if (!key)
         return nullptr;
+    com::ComPtr<INativeFormProvider> provider;
+    if (SUCCEEDED(key->QueryInterface(IID_INativeFormProvider, provider.put_void())) && provider)
+        if (ui::Form* form = provider->native_form())
+            return form;
     const auto found = windows().find(key.get());
     return found == windows().end() ? nullptr : found->second;
 }

@@ -4,10 +4,9 @@
 // in-process control owns a form of the UI kit; the host needs that form to
 // place it in a site of its own and size it.
 //
-// FIXME: the Gerlo control issue adds the private interface through which a
-// control hands over its native form; form_of() should ask the object for it
-// first. Until then only code inside this process (the host's own tests)
-// registers windows here, so a control created by identifier has none yet.
+// A control answers the private INativeFormProvider interface with its form;
+// objects without it may still be registered here by code of this process
+// (the host's own tests).
 
 #include "platform/com/com.h"
 
