@@ -4,9 +4,8 @@
 // construction, through the process's preview host factory, and frees it at
 // destruction before the report it shows.
 //
-// Until a real window is installed (set_preview_host_factory), the factory
-// gives a host whose members fail with E_NOTIMPL naming the member, so a
-// host script learns at once that nothing was shown.
+// By default the factory gives the preview window of karvo/preview; tests
+// may install a host of their own (set_preview_host_factory).
 
 #include <functional>
 #include <memory>

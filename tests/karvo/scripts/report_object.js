@@ -92,9 +92,7 @@ var missing = [
     ["AddAccountLineBox", function () { report.AddAccountLineBox(1, "담당|과장|부장", "|"); }],
     ["AddCrossTab", function () { report.AddCrossTab(); }],
     ["SetReportLogo", function () { report.SetReportLogo("Picture1", "Tavlo"); }],
-    ["ShowPreview", function () { report.ShowPreview(); }],
     ["ShowDesigner", function () { report.ShowDesigner(); }],
-    ["Print", function () { report.Print(); }],
 ];
 for (var i = 0; i < missing.length; i++) {
     var error = fails(missing[i][1], missing[i][0]);
