@@ -6,14 +6,22 @@
 
 namespace tavlo::karvo {
 
-sys::ResourceModuleHandle load_logo_library()
+namespace {
+
+std::weak_ptr<const sys::ResourceArchive> g_shared;
+
+}  // namespace
+
+sys::ResourceModuleHandle load_logo_library() { return load_logo_library(sys::library_folder_of(&g_shared)); }
+
+sys::ResourceModuleHandle load_logo_library(const std::string& caller_folder)
 {
-    static std::weak_ptr<const sys::ResourceArchive> shared;
+    auto& shared = g_shared;
     if (auto loaded = shared.lock())
         return loaded;
     sys::ResourceModuleHandle module;
     try {
-        module = sys::load_resource_module(logo_library_name, sys::library_folder_of(&shared));
+        module = sys::load_resource_module(logo_library_name, caller_folder);
     } catch (const sys::ResourceArchiveError&) {
         module = nullptr;
     }
