@@ -121,14 +121,23 @@ void GridControl::set_border(bool border)
 
 void GridControl::view_layout_changed(BandedTableView&)
 {
+    check_edited_cell();
     layout_dirty();
     report_changes();
 }
 
 void GridControl::view_changed(DataView&)
 {
+    check_edited_cell();
     layout_dirty();
     report_changes();
+}
+
+void GridControl::check_edited_cell()
+{
+    if (m_editing && m_view
+        && (m_view->data().record_count() != m_edit_record_count || m_view->column_count() != m_edit_column_count))
+        cancel_editor();
 }
 
 void GridControl::layout_dirty()
@@ -556,6 +565,8 @@ bool GridControl::show_editor(std::string_view initial_text, bool replace)
     m_editor->set_bounds(cell.left, cell.top, cell.width(), cell.height());
     m_edit_record = record;
     m_edit_item = item;
+    m_edit_record_count = m_view->data().record_count();
+    m_edit_column_count = m_view->column_count();
     m_editing = true;
     // Focus first: taking the focus selects all, which typing must not meet.
     m_editor->show();

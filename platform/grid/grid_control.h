@@ -153,6 +153,9 @@ private:
     void attach(std::unique_ptr<BandedTableView> view);
     void detach();
     void layout_dirty();
+    // Drops an edit whose cell may have moved (records or columns added or
+    // removed meanwhile).
+    void check_edited_cell();
     void ensure_info();
     ui::Rect grid_rect() const;
     BandedViewPaintSource::State paint_state();
@@ -215,6 +218,10 @@ private:
     bool m_closing_editor = false;
     int m_edit_record = -1;
     int m_edit_item = -1;
+    // Records and columns when the editor opened: when either count changes
+    // the indexes may name other cells, so the edit is dropped.
+    int m_edit_record_count = 0;
+    int m_edit_column_count = 0;
     bool m_destroying = false;
 };
 

@@ -24,6 +24,20 @@ struct BandNode {
     std::vector<int> row_lines;
 };
 
+// Limits that keep every coordinate well inside int, whatever a host sets.
+constexpr int max_extent = 1 << 20;
+constexpr int max_line_count = 100;
+// Lines of one band's rows, band levels and grouping levels laid out; more
+// than any screen shows, and few enough that no sum overflows.
+constexpr int max_band_lines = 10000;
+constexpr int max_band_levels = 64;
+constexpr int max_grouping_levels = 1000;
+
+int extent(int value)
+{
+    return std::clamp(value, 0, max_extent);
+}
+
 // Sorts indexes by a position, keeping list order for equal positions.
 template <class Key> void sort_by_position(std::vector<int>& indexes, Key key)
 {
@@ -132,7 +146,8 @@ void GridViewInfoBuilder::collect_bands()
         int steps = 0;
         for (int p = b; p >= 0 && p < n && steps <= n; p = m_in.bands[static_cast<std::size_t>(p)].parent, ++steps)
             shown = shown && m_in.bands[static_cast<std::size_t>(p)].visible;
-        m_nodes[static_cast<std::size_t>(b)].shown = shown && steps <= n;
+        // Bands nested deeper than any header shows are left out.
+        m_nodes[static_cast<std::size_t>(b)].shown = shown && steps <= std::min(n, max_band_levels);
     }
     std::vector<int> tops;
     for (int b = 0; b < n; ++b) {
@@ -216,11 +231,13 @@ void GridViewInfoBuilder::collect_columns()
                 first = false;
             }
             node.rows.back().push_back(c);
-            node.row_lines.back() = std::max(node.row_lines.back(), std::max(1, col.line_count));
+            node.row_lines.back() = std::max(node.row_lines.back(), std::clamp(col.line_count, 1, max_line_count));
         }
         int band_lines = 0;
-        for (int l : node.row_lines)
+        for (int& l : node.row_lines) {
+            l = std::min(l, max_band_lines - band_lines);
             band_lines += l;
+        }
         lines = std::max(lines, band_lines);
 
         // Natural and minimum widths of a leaf band from its rows.
@@ -231,20 +248,20 @@ void GridViewInfoBuilder::collect_columns()
             int row_min = 0;
             for (int c : row) {
                 const ViewInfoColumn& col = m_in.columns[static_cast<std::size_t>(c)];
-                const int min_w = std::max(0, col.min_width);
-                row_natural += std::max(min_w, col.width > 0 ? col.width : m_opt.default_column_width);
+                const int min_w = extent(col.min_width);
+                row_natural += std::max(min_w, col.width > 0 ? extent(col.width) : m_opt.default_column_width);
                 row_min += min_w;
             }
             natural = std::max(natural, row_natural);
             minimum = std::max(minimum, row_min);
         }
-        const int set_width = m_in.bands[static_cast<std::size_t>(b)].width;
+        const int set_width = extent(m_in.bands[static_cast<std::size_t>(b)].width);
         if (set_width > 0)
             natural = set_width;
         else if (node.rows.empty())
             natural = m_opt.default_column_width;
-        node.min_width = minimum;
-        node.natural_width = std::max(natural, minimum);
+        node.min_width = std::min(minimum, max_extent);
+        node.natural_width = std::min(std::max(natural, minimum), max_extent);
     }
     m_out.m_line_count = lines;
 }
@@ -413,8 +430,8 @@ void GridViewInfoBuilder::place_band(int band, int x, const ui::Rect& clip)
         std::vector<int> minimums;
         for (int c : row) {
             const ViewInfoColumn& col = m_in.columns[static_cast<std::size_t>(c)];
-            const int min_w = std::max(0, col.min_width);
-            weights.push_back(std::max(min_w, col.width > 0 ? col.width : m_opt.default_column_width));
+            const int min_w = extent(col.min_width);
+            weights.push_back(std::max(min_w, col.width > 0 ? extent(col.width) : m_opt.default_column_width));
             minimums.push_back(min_w);
         }
         const std::vector<int> widths = distribute_width(node.width, weights, minimums);
@@ -620,21 +637,33 @@ void GridViewInfoBuilder::layout_scroll_bar(ScrollBarViewInfo& bar) const
 
 void GridViewInfoBuilder::build()
 {
-    // Heights below one pixel would make the page walk unbounded.
-    m_opt.row_line_height = std::max(1, m_opt.row_line_height);
-    m_opt.group_row_height = std::max(1, m_opt.group_row_height);
-    m_opt.footer_line_height = std::max(1, m_opt.footer_line_height);
-    m_opt.header_line_height = std::max(0, m_opt.header_line_height);
-    m_opt.band_header_height = std::max(0, m_opt.band_header_height);
-    m_opt.level_indent = std::max(0, m_opt.level_indent);
-    m_opt.footer_inset = std::max(0, m_opt.footer_inset);
-    m_opt.scroll_bar_size = std::max(0, m_opt.scroll_bar_size);
+    // Heights below one pixel would make the page walk unbounded; sizes a
+    // host may set are kept far from overflowing.
+    constexpr int max_height = 1 << 12;
+    m_opt.row_line_height = std::clamp(m_opt.row_line_height, 1, max_height);
+    m_opt.group_row_height = std::clamp(m_opt.group_row_height, 1, max_height);
+    m_opt.footer_line_height = std::clamp(m_opt.footer_line_height, 1, max_height);
+    m_opt.header_line_height = std::clamp(m_opt.header_line_height, 0, max_height);
+    m_opt.band_header_height = std::clamp(m_opt.band_header_height, 0, max_height);
+    m_opt.level_indent = std::clamp(m_opt.level_indent, 0, max_height);
+    m_opt.footer_inset = std::clamp(m_opt.footer_inset, 0, max_height);
+    m_opt.footer_separator_height = std::clamp(m_opt.footer_separator_height, 0, max_height);
+    m_opt.scroll_bar_size = std::clamp(m_opt.scroll_bar_size, 0, max_height);
+    m_opt.indicator_width = extent(m_opt.indicator_width);
+    m_opt.fixed_separator_width = std::clamp(m_opt.fixed_separator_width, 0, max_height);
+    m_opt.default_column_width = std::clamp(m_opt.default_column_width, 0, max_height);
+    m_opt.min_thumb_size = std::clamp(m_opt.min_thumb_size, 0, max_height);
+    m_opt.left_pos = std::max(0, m_opt.left_pos);
+    m_opt.client.left = std::clamp(m_opt.client.left, -max_extent, max_extent);
+    m_opt.client.top = std::clamp(m_opt.client.top, -max_extent, max_extent);
+    m_opt.client.right = std::clamp(m_opt.client.right, m_opt.client.left, max_extent);
+    m_opt.client.bottom = std::clamp(m_opt.client.bottom, m_opt.client.top, max_extent);
     m_out.m_options = m_opt;
 
     const ui::Rect& client = m_opt.client;
     m_out.m_client = client;
     m_row_count = m_in.rows ? m_in.rows->row_count() : 0;
-    m_levels = m_in.rows ? std::max(0, m_in.rows->grouping_level_count()) : 0;
+    m_levels = m_in.rows ? std::clamp(m_in.rows->grouping_level_count(), 0, max_grouping_levels) : 0;
     m_out.m_grouping_levels = m_levels;
     m_indicator_width = m_opt.indicator ? std::max(0, m_opt.indicator_width) : 0;
     m_out.m_indent_left = client.left + m_indicator_width;

@@ -252,6 +252,27 @@ TEST_F(GridControlTest, RefusedTextKeepsTheEditorAndTheValue)
     EXPECT_EQ(grid->focused_row(), 5);
 }
 
+TEST_F(GridControlTest, AnEditWhoseCellMovedIsDropped)
+{
+    InputSimulator::click_at(*grid, cell_point(5, Name));
+    ASSERT_TRUE(grid->editing());
+    grid->editor()->set_text("typed");
+    // The host deletes a record before it: record 5 is now another one.
+    view->data().delete_record(0);
+    EXPECT_FALSE(grid->editing());
+    for (int r = 0; r < view->data().record_count(); ++r)
+        EXPECT_NE(view->data().value(r, Name).as_text(), "typed");
+
+    // A value change elsewhere keeps the edit.
+    InputSimulator::click_at(*grid, cell_point(5, Name));
+    ASSERT_TRUE(grid->editing());
+    view->data().set_value(9, Name, Value::from_text("other"));
+    EXPECT_TRUE(grid->editing());
+    grid->editor()->set_text("kept");
+    InputSimulator::press_key(*grid, ui::vk::enter);
+    EXPECT_EQ(view->data().value(record_at(5), Name).as_text(), "kept");
+}
+
 TEST_F(GridControlTest, KeyboardMovesTheFocus)
 {
     InputSimulator::click_at(*grid, cell_point(0, Name));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "platform/grid/distribute_width.h"
@@ -425,6 +426,63 @@ TEST(GridViewInfo, FooterAndEmptyView)
     options.client = Rect { 0, 0, 30, 10 };
     const GridViewInfo tiny = GridViewInfo::calculate(ViewInfoInput { bands, columns, options, &rows });
     EXPECT_GE(tiny.data_area().height(), 0);
+}
+
+// Whatever sizes a host sets, the layout stays inside int and every
+// rectangle is well formed (the sanitizer build checks the arithmetic).
+TEST(GridViewInfo, HostileSizesAndBandTrees)
+{
+    constexpr int huge = std::numeric_limits<int>::max();
+    std::vector<ViewInfoBand> bands;
+    // A chain of 200 nested bands, a cycle of two, a parent out of range.
+    for (int b = 0; b < 200; ++b)
+        bands.push_back(ViewInfoBand { b - 1, 0, BandFixedKind::Left, huge, true });
+    bands.push_back(ViewInfoBand { 201, 0, BandFixedKind::None, 50, true });
+    bands.push_back(ViewInfoBand { 200, 0, BandFixedKind::None, 50, true });
+    bands.push_back(ViewInfoBand { 9999, 0, BandFixedKind::Right, huge, true });
+    std::vector<ViewInfoColumn> columns;
+    for (int c = 0; c < 300; ++c) {
+        ViewInfoColumn col = column(c % 2 ? 202 : 199, c, 0, huge, huge);
+        col.min_width = huge;
+        col.glyph = { huge, huge };
+        col.caption_width = huge;
+        col.glyph_align_horz = AlignHorz::Center;
+        col.sort = SortOrder::Descending;
+        columns.push_back(col);
+    }
+    ViewInfoOptions options;
+    options.client = Rect { 0, 0, 800, 600 };
+    options.band_headers = true;
+    options.indicator = true;
+    options.footer = true;
+    options.auto_width = true;
+    options.group_footers = GroupFooterMode::Always;
+    options.indicator_width = huge;
+    options.header_line_height = huge;
+    options.band_header_height = huge;
+    options.row_line_height = huge;
+    options.group_row_height = -5;
+    options.footer_line_height = huge;
+    options.level_indent = huge;
+    options.top_row = huge;
+    options.left_pos = huge;
+    const ListRows rows({ group(0, true), data(0), group(0, false) }, 1);
+    const GridViewInfo info = GridViewInfo::calculate(ViewInfoInput { bands, columns, options, &rows });
+
+    auto sane = [](const Rect& r) { return r.empty() || (r.right >= r.left && r.bottom >= r.top); };
+    for (const BandViewInfo& b : info.bands())
+        EXPECT_TRUE(sane(b.header) && b.right >= b.left) << "band " << b.band;
+    for (const ColumnViewInfo& c : info.columns()) {
+        EXPECT_TRUE(sane(c.header) && sane(c.header_glyph) && sane(c.header_text)) << "column " << c.column;
+        EXPECT_GE(c.right, c.left);
+    }
+    for (const RowViewInfo& r : info.rows())
+        EXPECT_TRUE(sane(r.bounds) && sane(r.content));
+    EXPECT_LE(info.band_levels(), 64);
+    EXPECT_EQ(info.band_info(200), nullptr) << "a parent cycle shows neither band";
+    EXPECT_NE(info.band_info(202), nullptr) << "a parent out of range counts as none";
+    EXPECT_GE(info.top_row(), 0);
+    EXPECT_LE(info.top_row(), 2);
 }
 
 } // namespace
