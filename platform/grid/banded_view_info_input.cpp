@@ -54,7 +54,8 @@ void BandedViewInfoInput::build(const ui::Rect& client, int left_pos, const Font
         // Only a centred glyph needs the caption's width (to centre both).
         if (!glyph.empty() && out.glyph_align_horz == AlignHorz::Center)
             out.caption_width = ui::FontMap::instance().text_extent(fonts.header, column.caption()).width;
-        if (const EditProperties* props = column.properties(); props && props->kind() == EditorKind::CheckBox) {
+        if (const EditProperties* props = column.properties();
+            props && props->kind() == EditorKind::CheckBox) {
             out.check_box = true;
             out.check_align = props->alignment_horz();
         }

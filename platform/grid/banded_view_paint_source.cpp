@@ -131,7 +131,8 @@ void BandedViewPaintSource::column_header(int item_index, HeaderPaintContent& co
     content.pressed = m_state.pressed_column == item_index;
 }
 
-void BandedViewPaintSource::data_cell(const RowViewInfo& row, const ColumnViewInfo& info, CellPaintContent& content)
+void BandedViewPaintSource::data_cell(
+    const RowViewInfo& row, const ColumnViewInfo& info, CellPaintContent& content)
 {
     const BandedColumn& column = m_view.column(info.column);
     const ViewSelectionOptions& selection = m_view.selection_options();
@@ -210,7 +211,8 @@ bool BandedViewPaintSource::footer_cell(const ColumnViewInfo& info, CellPaintCon
     return false;
 }
 
-bool BandedViewPaintSource::group_footer_cell(const RowViewInfo& row, const ColumnViewInfo& info, CellPaintContent& content)
+bool BandedViewPaintSource::group_footer_cell(
+    const RowViewInfo& row, const ColumnViewInfo& info, CellPaintContent& content)
 {
     const BandedColumn& column = m_view.column(info.column);
     const DataView& data = m_view.data_view();
@@ -245,8 +247,8 @@ IndicatorKind BandedViewPaintSource::indicator_cell(const RowViewInfo& row, Pain
     return m_state.editing ? IndicatorKind::Editing : IndicatorKind::Focused;
 }
 
-bool BandedViewPaintSource::custom_draw_indicator_cell(
-    ui::Canvas& canvas, GridPainter& painter, const RowViewInfo* row, const ui::Rect& bounds, PaintStyle& style)
+bool BandedViewPaintSource::custom_draw_indicator_cell(ui::Canvas& canvas, GridPainter& painter,
+    const RowViewInfo* row, const ui::Rect& bounds, PaintStyle& style)
 {
     return m_hooks.indicator_cell && m_hooks.indicator_cell(canvas, painter, row, bounds, style);
 }

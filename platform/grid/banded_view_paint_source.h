@@ -21,7 +21,8 @@ public:
     struct Hooks {
         std::function<void(int record_index, int item_index, PaintStyle& style)> content_style;
         std::function<void(int item_index, PaintStyle& style)> header_style;
-        std::function<bool(ui::Canvas&, GridPainter&, const RowViewInfo* row, const ui::Rect& bounds, PaintStyle&)>
+        std::function<bool(
+            ui::Canvas&, GridPainter&, const RowViewInfo* row, const ui::Rect& bounds, PaintStyle&)>
             indicator_cell;
         std::function<bool(ui::Canvas&, GridPainter&, const ColumnViewInfo& column, const ui::Rect& bounds,
             CellPaintContent&)>
@@ -44,7 +45,8 @@ public:
     };
 
     // Everything is borrowed for the paint.
-    BandedViewPaintSource(const BandedTableView& view, const GridPainter& painter, const State& state, const Hooks& hooks);
+    BandedViewPaintSource(
+        const BandedTableView& view, const GridPainter& painter, const State& state, const Hooks& hooks);
 
     GridPaintSettings paint_settings() const override;
     void background(PaintStyle& style) override;
@@ -53,11 +55,12 @@ public:
     void data_cell(const RowViewInfo& row, const ColumnViewInfo& column, CellPaintContent& content) override;
     void group_row(const RowViewInfo& row, CellPaintContent& content) override;
     bool footer_cell(const ColumnViewInfo& column, CellPaintContent& content) override;
-    bool group_footer_cell(const RowViewInfo& row, const ColumnViewInfo& column, CellPaintContent& content) override;
+    bool group_footer_cell(
+        const RowViewInfo& row, const ColumnViewInfo& column, CellPaintContent& content) override;
     void footer_panel(PaintStyle& style) override;
     IndicatorKind indicator_cell(const RowViewInfo& row, PaintStyle& style) override;
-    bool custom_draw_indicator_cell(
-        ui::Canvas& canvas, GridPainter& painter, const RowViewInfo* row, const ui::Rect& bounds, PaintStyle& style) override;
+    bool custom_draw_indicator_cell(ui::Canvas& canvas, GridPainter& painter, const RowViewInfo* row,
+        const ui::Rect& bounds, PaintStyle& style) override;
     bool custom_draw_footer_cell(ui::Canvas& canvas, GridPainter& painter, const ColumnViewInfo& column,
         const ui::Rect& bounds, CellPaintContent& content) override;
 

@@ -136,7 +136,8 @@ void GridControl::view_changed(DataView&)
 void GridControl::check_edited_cell()
 {
     if (m_editing && m_view
-        && (m_view->data().record_count() != m_edit_record_count || m_view->column_count() != m_edit_column_count))
+        && (m_view->data().record_count() != m_edit_record_count
+            || m_view->column_count() != m_edit_column_count))
         cancel_editor();
 }
 
@@ -323,7 +324,9 @@ BandedViewPaintSource::Hooks GridControl::paint_hooks()
         hooks.footer_cell = [this](ui::Canvas& canvas, GridPainter& painter, const ColumnViewInfo& column,
                                 const ui::Rect& bounds, CellPaintContent& content) {
             bool done = false;
-            guard([&] { on_custom_draw_footer_cell(*this, canvas, painter, column.column, bounds, content, done); });
+            guard([&] {
+                on_custom_draw_footer_cell(*this, canvas, painter, column.column, bounds, content, done);
+            });
             return done;
         };
     }
@@ -721,7 +724,8 @@ void GridControl::header_click(int item_index, ui::ShiftState shift)
     if (shift & ui::ssCtrl) {
         column.set_sort_order(SortOrder::None);
     } else {
-        const SortOrder next = column.sort_order() == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending;
+        const SortOrder next
+            = column.sort_order() == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending;
         // A plain click sorts by this column alone; Shift adds it to the others.
         if (!(shift & ui::ssShift)) {
             for (int i = 0; i < m_view->column_count(); ++i) {
@@ -777,7 +781,8 @@ void GridControl::cell_dbl_click(int record_index, int item_index)
 
 void GridControl::scroll_bar_press(const GridHitTest& hit, ui::Point p)
 {
-    const ScrollBarViewInfo& bar = hit.vertical ? m_info.vertical_scroll_bar() : m_info.horizontal_scroll_bar();
+    const ScrollBarViewInfo& bar
+        = hit.vertical ? m_info.vertical_scroll_bar() : m_info.horizontal_scroll_bar();
     if (!bar.enabled)
         return;
     m_pressed_part = hit.scroll_bar_part;
@@ -898,7 +903,8 @@ void GridControl::mouse_move(ui::ShiftState shift, ui::Point p)
         return;
     ensure_info();
     if (m_thumb_drag) {
-        const ScrollBarViewInfo& bar = m_thumb_vertical ? m_info.vertical_scroll_bar() : m_info.horizontal_scroll_bar();
+        const ScrollBarViewInfo& bar
+            = m_thumb_vertical ? m_info.vertical_scroll_bar() : m_info.horizontal_scroll_bar();
         const int track_start = m_thumb_vertical ? bar.line_up.bottom : bar.line_up.right;
         const int offset = (m_thumb_vertical ? p.y : p.x) - track_start - m_thumb_grab;
         const int position = bar.position_at_thumb_offset(offset);

@@ -115,12 +115,13 @@ public:
     // A left click on a column header; handled replaces the sort cycle.
     std::function<void(GridControl&, int item_index, ui::ShiftState shift, bool& handled)> on_header_click;
     // Style requests: the style the grid would use, to adjust.
-    std::function<void(GridControl&, int record_index, int item_index, PaintStyle& style)> on_get_content_style;
+    std::function<void(GridControl&, int record_index, int item_index, PaintStyle& style)>
+        on_get_content_style;
     std::function<void(GridControl&, int item_index, PaintStyle& style)> on_get_header_style;
     // Custom drawing: draw the cell and set done, or leave it to the grid.
     // `row` is null for the footer's indicator cell.
-    std::function<void(GridControl&, ui::Canvas&, GridPainter&, const RowViewInfo* row, const ui::Rect& bounds,
-        PaintStyle& style, bool& done)>
+    std::function<void(GridControl&, ui::Canvas&, GridPainter&, const RowViewInfo* row,
+        const ui::Rect& bounds, PaintStyle& style, bool& done)>
         on_custom_draw_indicator_cell;
     std::function<void(GridControl&, ui::Canvas&, GridPainter&, int item_index, const ui::Rect& bounds,
         CellPaintContent& content, bool& done)>

@@ -26,12 +26,14 @@ public:
     virtual void background(PaintStyle& style) = 0;
     virtual void band_header(int band, HeaderPaintContent& content) = 0;
     virtual void column_header(int column, HeaderPaintContent& content) = 0;
-    virtual void data_cell(const RowViewInfo& row, const ColumnViewInfo& column, CellPaintContent& content) = 0;
+    virtual void data_cell(const RowViewInfo& row, const ColumnViewInfo& column, CellPaintContent& content)
+        = 0;
     // The caption of a group row (its value and summaries).
     virtual void group_row(const RowViewInfo& row, CellPaintContent& content) = 0;
     // False when the column has no footer (group footer) cell.
     virtual bool footer_cell(const ColumnViewInfo& column, CellPaintContent& content) = 0;
-    virtual bool group_footer_cell(const RowViewInfo& row, const ColumnViewInfo& column, CellPaintContent& content)
+    virtual bool group_footer_cell(
+        const RowViewInfo& row, const ColumnViewInfo& column, CellPaintContent& content)
         = 0;
     // The footer's panel around its cells.
     virtual void footer_panel(PaintStyle& style) { (void)style; }
@@ -40,14 +42,14 @@ public:
 
     // Custom drawing: return true when the cell is drawn (the painter then
     // draws nothing of it). `row` is null for the footer's indicator cell.
-    virtual bool custom_draw_indicator_cell(
-        ui::Canvas& canvas, GridPainter& painter, const RowViewInfo* row, const ui::Rect& bounds, PaintStyle& style)
+    virtual bool custom_draw_indicator_cell(ui::Canvas& canvas, GridPainter& painter, const RowViewInfo* row,
+        const ui::Rect& bounds, PaintStyle& style)
     {
         (void)canvas, (void)painter, (void)row, (void)bounds, (void)style;
         return false;
     }
-    virtual bool custom_draw_footer_cell(ui::Canvas& canvas, GridPainter& painter, const ColumnViewInfo& column,
-        const ui::Rect& bounds, CellPaintContent& content)
+    virtual bool custom_draw_footer_cell(ui::Canvas& canvas, GridPainter& painter,
+        const ColumnViewInfo& column, const ui::Rect& bounds, CellPaintContent& content)
     {
         (void)canvas, (void)painter, (void)column, (void)bounds, (void)content;
         return false;

@@ -36,7 +36,8 @@ ui::VAlign v_align(AlignVert align)
 
 // Runs `draw` clipped to `clip` only when `bounds` reaches outside it, which
 // keeps the common case (a cell wholly in view) free of clip changes.
-template <class Draw> void clipped(ui::Canvas& canvas, const ui::Rect& bounds, const ui::Rect& clip, Draw draw)
+template <class Draw>
+void clipped(ui::Canvas& canvas, const ui::Rect& bounds, const ui::Rect& clip, Draw draw)
 {
     const bool inside = bounds.left >= clip.left && bounds.right <= clip.right && bounds.top >= clip.top
         && bounds.bottom <= clip.bottom;
@@ -107,7 +108,8 @@ ui::Color GridPainter::default_grid_line_color() const
 void GridPainter::paint(ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source)
 {
     m_settings = source.paint_settings();
-    m_line_color = m_settings.grid_line_color == ui::clDefault ? default_grid_line_color() : m_settings.grid_line_color;
+    m_line_color = m_settings.grid_line_color == ui::clDefault ? default_grid_line_color()
+                                                               : m_settings.grid_line_color;
     const ui::Rect clip = canvas.clip_bounds().intersected(info.client());
     if (clip.empty())
         return;
@@ -119,10 +121,12 @@ void GridPainter::paint(ui::Canvas& canvas, const GridViewInfo& info, GridPaintS
     int rows_bottom = data.top;
     if (!info.rows().empty())
         rows_bottom = std::min(data.bottom, info.rows().back().bounds.bottom);
-    canvas.fill_rect(ui::Rect { data.left, rows_bottom, data.right, data.bottom }.intersected(clip), background.color);
-    const int header_top = info.band_header_area().empty() ? info.header_area().top : info.band_header_area().top;
     canvas.fill_rect(
-        ui::Rect { info.content_right(), header_top, data.right, rows_bottom }.intersected(clip), background.color);
+        ui::Rect { data.left, rows_bottom, data.right, data.bottom }.intersected(clip), background.color);
+    const int header_top
+        = info.band_header_area().empty() ? info.header_area().top : info.band_header_area().top;
+    canvas.fill_rect(ui::Rect { info.content_right(), header_top, data.right, rows_bottom }.intersected(clip),
+        background.color);
 
     paint_headers(canvas, info, source, clip);
     paint_rows(canvas, info, source, clip);
@@ -137,7 +141,8 @@ void GridPainter::paint(ui::Canvas& canvas, const GridViewInfo& info, GridPaintS
         draw_size_grip(canvas, info.size_grip());
 }
 
-void GridPainter::paint_headers(ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip)
+void GridPainter::paint_headers(
+    ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip)
 {
     const ui::Rect& band_area = info.band_header_area();
     for (const BandViewInfo& band : info.bands()) {
@@ -209,7 +214,8 @@ void GridPainter::paint_indicator(
 void GridPainter::draw_grid_lines(ui::Canvas& canvas, const ui::Rect& cell, ui::Rect& inner) const
 {
     inner = cell;
-    const bool vertical = m_settings.grid_lines == GridLines::Both || m_settings.grid_lines == GridLines::Vertical;
+    const bool vertical
+        = m_settings.grid_lines == GridLines::Both || m_settings.grid_lines == GridLines::Vertical;
     const bool horizontal
         = m_settings.grid_lines == GridLines::Both || m_settings.grid_lines == GridLines::Horizontal;
     if (vertical && inner.width() > 0) {
@@ -222,7 +228,8 @@ void GridPainter::draw_grid_lines(ui::Canvas& canvas, const ui::Rect& cell, ui::
     }
 }
 
-void GridPainter::paint_rows(ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip)
+void GridPainter::paint_rows(
+    ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip)
 {
     const ui::Rect area = info.data_area().intersected(clip);
     if (area.empty() || info.rows().empty())
@@ -247,7 +254,8 @@ void GridPainter::paint_rows(ui::Canvas& canvas, const GridViewInfo& info, GridP
         }
         case RowViewKind::Data: {
             if (indents)
-                draw_group_indent(canvas, ui::Rect { info.indent_left(), row.bounds.top, info.indent_right(), row.bounds.bottom },
+                draw_group_indent(canvas,
+                    ui::Rect { info.indent_left(), row.bounds.top, info.indent_right(), row.bounds.bottom },
                     default_style(PaintPart::Group));
             for (const ColumnViewInfo& col : info.columns()) {
                 const ui::Rect cell = info.cell_rect(row, col);
@@ -267,11 +275,13 @@ void GridPainter::paint_rows(ui::Canvas& canvas, const GridViewInfo& info, GridP
         }
         case RowViewKind::GroupFooter: {
             if (row.content.left > row.bounds.left)
-                draw_group_indent(canvas, ui::Rect { row.bounds.left, row.bounds.top, row.content.left, row.bounds.bottom },
+                draw_group_indent(canvas,
+                    ui::Rect { row.bounds.left, row.bounds.top, row.content.left, row.bounds.bottom },
                     default_style(PaintPart::Group));
             const PaintStyle panel = default_style(PaintPart::GroupFooter);
             canvas.fill_rect(row.content, panel.color);
-            canvas.fill_rect(ui::Rect { row.content.left, row.content.bottom - 1, row.content.right, row.content.bottom },
+            canvas.fill_rect(
+                ui::Rect { row.content.left, row.content.bottom - 1, row.content.right, row.content.bottom },
                 m_line_color);
             for (const ColumnViewInfo& col : info.columns()) {
                 const ui::Rect cell = info.cell_rect(row, col).inflated(-1, 0);
@@ -292,7 +302,8 @@ void GridPainter::paint_rows(ui::Canvas& canvas, const GridViewInfo& info, GridP
     canvas.restore();
 }
 
-void GridPainter::paint_footer(ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip)
+void GridPainter::paint_footer(
+    ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip)
 {
     const ui::Rect& footer = info.footer();
     if (footer.empty())
@@ -325,7 +336,8 @@ void GridPainter::paint_footer(ui::Canvas& canvas, const GridViewInfo& info, Gri
     }
 }
 
-void GridPainter::paint_scroll_bar(ui::Canvas& canvas, const ScrollBarViewInfo& bar, const GridPaintSettings& settings)
+void GridPainter::paint_scroll_bar(
+    ui::Canvas& canvas, const ScrollBarViewInfo& bar, const GridPaintSettings& settings)
 {
     if (!bar.visible)
         return;
@@ -451,7 +463,8 @@ void GridPainter::draw_group_row(ui::Canvas& canvas, const RowViewInfo& row, con
     const int level_indent = (row.content.left - b.left) / (row.level + 1);
     const int button_left = row.content.left - level_indent;
     if (button_left > b.left)
-        draw_group_indent(canvas, ui::Rect { b.left, b.top, button_left, b.bottom }, default_style(PaintPart::Group));
+        draw_group_indent(
+            canvas, ui::Rect { b.left, b.top, button_left, b.bottom }, default_style(PaintPart::Group));
     const ui::Rect face { button_left, b.top, b.right, b.bottom };
     canvas.fill_rect(face, content.style.color);
     canvas.fill_rect(ui::Rect { face.left, face.bottom - 1, face.right, face.bottom }, group_line);
@@ -489,7 +502,8 @@ void GridPainter::draw_footer_separator(ui::Canvas& canvas, const ui::Rect& boun
     canvas.fill_rect(bounds, header_border);
 }
 
-void GridPainter::draw_footer_cell(ui::Canvas& canvas, const ui::Rect& bounds, const CellPaintContent& content)
+void GridPainter::draw_footer_cell(
+    ui::Canvas& canvas, const ui::Rect& bounds, const CellPaintContent& content)
 {
     canvas.fill_rect(bounds, content.style.color);
     const ui::Color line = header_border;
@@ -537,7 +551,8 @@ void GridPainter::draw_scroll_bar_part(ui::Canvas& canvas, const ui::Rect& bound
         const int cx = (face.left + face.right) / 2;
         if (face.width() > 14) {
             for (int i = -3; i <= 3; i += 2)
-                canvas.fill_rect(ui::Rect { cx + i, face.top + 4, cx + i + 1, face.bottom - 4 }, ui::rgb(238, 244, 254));
+                canvas.fill_rect(
+                    ui::Rect { cx + i, face.top + 4, cx + i + 1, face.bottom - 4 }, ui::rgb(238, 244, 254));
         }
         break;
     }
@@ -561,8 +576,8 @@ void GridPainter::draw_focus_rect(ui::Canvas& canvas, const ui::Rect& bounds)
     ui::theme::draw_focus_rect(canvas, bounds);
 }
 
-void GridPainter::draw_text(ui::Canvas& canvas, const ui::Rect& bounds, std::string_view text, const PaintStyle& style,
-    AlignHorz horz, AlignVert vert, bool word_break)
+void GridPainter::draw_text(ui::Canvas& canvas, const ui::Rect& bounds, std::string_view text,
+    const PaintStyle& style, AlignHorz horz, AlignVert vert, bool word_break)
 {
     if (text.empty() || bounds.empty())
         return;

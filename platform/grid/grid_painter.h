@@ -54,7 +54,8 @@ public:
     virtual void draw_group_indent(ui::Canvas& canvas, const ui::Rect& bounds, const PaintStyle& style);
     virtual void draw_footer_border(ui::Canvas& canvas, const ui::Rect& bounds);
     virtual void draw_footer_separator(ui::Canvas& canvas, const ui::Rect& bounds);
-    virtual void draw_footer_cell(ui::Canvas& canvas, const ui::Rect& bounds, const CellPaintContent& content);
+    virtual void draw_footer_cell(
+        ui::Canvas& canvas, const ui::Rect& bounds, const CellPaintContent& content);
     virtual void draw_scroll_bar_part(ui::Canvas& canvas, const ui::Rect& bounds, ScrollBarPart part,
         bool vertical, bool enabled, bool hot, bool pressed);
     // The frame of scroll buttons and thumbs (a look's faces sit inside it).
@@ -85,11 +86,16 @@ public:
     static constexpr ui::Color glyph_color = ui::rgb(96, 118, 160);
 
 private:
-    void paint_headers(ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip);
-    void paint_rows(ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip);
-    void paint_footer(ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip);
-    void paint_scroll_bar(ui::Canvas& canvas, const ScrollBarViewInfo& bar, const GridPaintSettings& settings);
-    void paint_indicator(ui::Canvas& canvas, GridPaintSource& source, const RowViewInfo* row, const ui::Rect& bounds);
+    void paint_headers(
+        ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip);
+    void paint_rows(
+        ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip);
+    void paint_footer(
+        ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip);
+    void paint_scroll_bar(
+        ui::Canvas& canvas, const ScrollBarViewInfo& bar, const GridPaintSettings& settings);
+    void paint_indicator(
+        ui::Canvas& canvas, GridPaintSource& source, const RowViewInfo* row, const ui::Rect& bounds);
     void draw_grid_lines(ui::Canvas& canvas, const ui::Rect& cell, ui::Rect& inner) const;
 
     GridPaintSettings m_settings;

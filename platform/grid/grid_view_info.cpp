@@ -144,7 +144,8 @@ void GridViewInfoBuilder::collect_bands()
     for (int b = 0; b < n; ++b) {
         bool shown = true;
         int steps = 0;
-        for (int p = b; p >= 0 && p < n && steps <= n; p = m_in.bands[static_cast<std::size_t>(p)].parent, ++steps)
+        for (int p = b; p >= 0 && p < n && steps <= n;
+             p = m_in.bands[static_cast<std::size_t>(p)].parent, ++steps)
             shown = shown && m_in.bands[static_cast<std::size_t>(p)].visible;
         // Bands nested deeper than any header shows are left out.
         m_nodes[static_cast<std::size_t>(b)].shown = shown && steps <= std::min(n, max_band_levels);
@@ -231,7 +232,8 @@ void GridViewInfoBuilder::collect_columns()
                 first = false;
             }
             node.rows.back().push_back(c);
-            node.row_lines.back() = std::max(node.row_lines.back(), std::clamp(col.line_count, 1, max_line_count));
+            node.row_lines.back()
+                = std::max(node.row_lines.back(), std::clamp(col.line_count, 1, max_line_count));
         }
         int band_lines = 0;
         for (int& l : node.row_lines) {
@@ -249,7 +251,8 @@ void GridViewInfoBuilder::collect_columns()
             for (int c : row) {
                 const ViewInfoColumn& col = m_in.columns[static_cast<std::size_t>(c)];
                 const int min_w = extent(col.min_width);
-                row_natural += std::max(min_w, col.width > 0 ? extent(col.width) : m_opt.default_column_width);
+                row_natural
+                    += std::max(min_w, col.width > 0 ? extent(col.width) : m_opt.default_column_width);
                 row_min += min_w;
             }
             natural = std::max(natural, row_natural);
@@ -302,7 +305,8 @@ void GridViewInfoBuilder::compute_widths(int data_right)
             any_left = any_left || m_nodes[static_cast<std::size_t>(b)].fixed == BandFixedKind::Left;
             any_right = any_right || m_nodes[static_cast<std::size_t>(b)].fixed == BandFixedKind::Right;
         }
-        const int separators = (any_left ? m_opt.fixed_separator_width : 0) + (any_right ? m_opt.fixed_separator_width : 0);
+        const int separators
+            = (any_left ? m_opt.fixed_separator_width : 0) + (any_right ? m_opt.fixed_separator_width : 0);
         const int available = std::max(0, data_right - m_x0 - separators);
         std::vector<int> weights;
         std::vector<int> minimums;
@@ -431,7 +435,8 @@ void GridViewInfoBuilder::place_band(int band, int x, const ui::Rect& clip)
         for (int c : row) {
             const ViewInfoColumn& col = m_in.columns[static_cast<std::size_t>(c)];
             const int min_w = extent(col.min_width);
-            weights.push_back(std::max(min_w, col.width > 0 ? extent(col.width) : m_opt.default_column_width));
+            weights.push_back(
+                std::max(min_w, col.width > 0 ? extent(col.width) : m_opt.default_column_width));
             minimums.push_back(min_w);
         }
         const std::vector<int> widths = distribute_width(node.width, weights, minimums);
@@ -452,7 +457,8 @@ void GridViewInfoBuilder::place_band(int band, int x, const ui::Rect& clip)
             info_c.check_align = m_in.columns[static_cast<std::size_t>(row[i])].check_align;
             cx = info_c.right;
             layout_header_parts(info_c, m_in.columns[static_cast<std::size_t>(row[i])]);
-            m_out.m_column_lookup[static_cast<std::size_t>(row[i])] = static_cast<int>(m_out.m_columns.size());
+            m_out.m_column_lookup[static_cast<std::size_t>(row[i])]
+                = static_cast<int>(m_out.m_columns.size());
             m_out.m_columns.push_back(info_c);
         }
         line_top += lines;
@@ -467,7 +473,8 @@ void GridViewInfoBuilder::layout_header_parts(ColumnViewInfo& column, const View
     const int lh = m_opt.header_line_height;
     column.header = ui::Rect { column.left, area.top + column.line_top * lh, column.right,
         area.top + (column.line_top + column.line_count) * lh };
-    ui::Rect inner { column.header.left + 3, column.header.top + 1, column.header.right - 3, column.header.bottom - 1 };
+    ui::Rect inner { column.header.left + 3, column.header.top + 1, column.header.right - 3,
+        column.header.bottom - 1 };
     if (in.sort != SortOrder::None) {
         const int cy = (inner.top + inner.bottom) / 2;
         column.sort_glyph = ui::Rect { inner.right - 8, cy - 4, inner.right, cy + 4 };
@@ -676,9 +683,11 @@ void GridViewInfoBuilder::build()
     collect_columns();
 
     const int sb = m_opt.scroll_bar_size;
-    const int band_h = m_opt.band_headers && m_out.m_band_levels > 0 ? m_out.m_band_levels * m_opt.band_header_height : 0;
+    const int band_h
+        = m_opt.band_headers && m_out.m_band_levels > 0 ? m_out.m_band_levels * m_opt.band_header_height : 0;
     const int header_h = m_opt.column_headers ? m_out.m_line_count * m_opt.header_line_height : 0;
-    const int footer_h = m_opt.footer ? m_out.m_line_count * m_opt.footer_line_height + 2 * m_opt.footer_inset + 2 : 0;
+    const int footer_h
+        = m_opt.footer ? m_out.m_line_count * m_opt.footer_line_height + 2 * m_opt.footer_inset + 2 : 0;
     const int footer_sep = m_opt.footer ? std::max(0, m_opt.footer_separator_height) : 0;
     const int data_top = std::min(client.bottom, client.top + band_h + header_h);
 
@@ -704,11 +713,13 @@ void GridViewInfoBuilder::build()
     if (header_h > 0)
         m_out.m_header_area = ui::Rect { m_x0, client.top + band_h, data_right, data_top };
     if (m_indicator_width > 0 && data_top > client.top)
-        m_out.m_indicator_header = ui::Rect { client.left, client.top, client.left + m_indicator_width, data_top };
+        m_out.m_indicator_header
+            = ui::Rect { client.left, client.top, client.left + m_indicator_width, data_top };
     m_out.m_data_area = ui::Rect { client.left, data_top, data_right, bottom };
     if (m_opt.footer) {
         m_out.m_footer_separator = ui::Rect { client.left, bottom, data_right, bottom + footer_sep };
-        m_out.m_footer = ui::Rect { m_out.m_indent_left, bottom + footer_sep, data_right, bottom + footer_sep + footer_h };
+        m_out.m_footer = ui::Rect { m_out.m_indent_left, bottom + footer_sep, data_right,
+            bottom + footer_sep + footer_h };
         if (m_indicator_width > 0)
             m_out.m_footer_indicator
                 = ui::Rect { client.left, m_out.m_footer.top, m_out.m_indent_left, m_out.m_footer.bottom };
@@ -730,14 +741,16 @@ void GridViewInfoBuilder::build()
     h.vertical = false;
     h.visible = m_horizontal && sb > 0;
     if (v.visible) {
-        v.bounds = ui::Rect { client.right - sb, client.top, client.right, client.bottom - (h.visible ? sb : 0) };
+        v.bounds
+            = ui::Rect { client.right - sb, client.top, client.right, client.bottom - (h.visible ? sb : 0) };
         v.position = m_out.m_top_row;
         v.max_position = m_out.m_max_top_row;
         v.page = m_out.m_visible_row_count;
         layout_scroll_bar(v);
     }
     if (h.visible) {
-        h.bounds = ui::Rect { client.left, client.bottom - sb, client.right - (v.visible ? sb : 0), client.bottom };
+        h.bounds = ui::Rect { client.left, client.bottom - sb, client.right - (v.visible ? sb : 0),
+            client.bottom };
         h.position = m_out.m_left_pos;
         h.max_position = m_out.m_max_left_pos;
         h.page = m_out.m_scroll_area.width();
@@ -833,7 +846,8 @@ ui::Rect GridViewInfo::cell_rect(const RowViewInfo& row, const ColumnViewInfo& c
     if (row.kind == RowViewKind::GroupFooter) {
         const int lh = m_options.footer_line_height;
         const int top = row.bounds.top + m_options.footer_inset + column.line_top * lh;
-        return ui::Rect { std::max(column.left, row.content.left), top, column.right, top + column.line_count * lh };
+        return ui::Rect { std::max(column.left, row.content.left), top, column.right,
+            top + column.line_count * lh };
     }
     const int lh = m_options.row_line_height;
     const int top = row.bounds.top + column.line_top * lh;

@@ -99,8 +99,8 @@ const TextLayoutCache::Entry& TextLayoutCache::find_or_make(
     return m_current.emplace(m_key, entry).first->second;
 }
 
-void TextLayoutCache::draw(ui::Canvas& canvas, const ui::Rect& rect, std::string_view text, const ui::Font& font,
-    ui::Color color, const ui::TextFormat& format)
+void TextLayoutCache::draw(ui::Canvas& canvas, const ui::Rect& rect, std::string_view text,
+    const ui::Font& font, ui::Color color, const ui::TextFormat& format)
 {
     if (text.empty() || rect.empty())
         return;

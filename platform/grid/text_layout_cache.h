@@ -30,8 +30,8 @@ public:
     TextLayoutCache(const TextLayoutCache&) = delete;
     TextLayoutCache& operator=(const TextLayoutCache&) = delete;
 
-    void draw(ui::Canvas& canvas, const ui::Rect& rect, std::string_view text, const ui::Font& font, ui::Color color,
-        const ui::TextFormat& format);
+    void draw(ui::Canvas& canvas, const ui::Rect& rect, std::string_view text, const ui::Font& font,
+        ui::Color color, const ui::TextFormat& format);
     void clear();
     std::size_t size() const { return m_current.size() + m_previous.size(); }
 
@@ -50,8 +50,8 @@ private:
     };
     using Map = std::unordered_map<std::string, Entry>;
 
-    const Entry& find_or_make(
-        ui::Canvas& canvas, int width, std::string_view text, const ui::Font& font, const ui::TextFormat& format);
+    const Entry& find_or_make(ui::Canvas& canvas, int width, std::string_view text, const ui::Font& font,
+        const ui::TextFormat& format);
     static void release(Map& map);
 
     std::size_t m_capacity;

@@ -163,16 +163,19 @@ TEST_F(GridControlTest, OwnersMouseDownRunsBeforeTheSort)
         orders.push_back(view->column(Name).sort_order());
     }
     EXPECT_EQ(orders,
-        (std::vector<SortOrder> { SortOrder::Ascending, SortOrder::Descending, SortOrder::None, SortOrder::Ascending }));
+        (std::vector<SortOrder> {
+            SortOrder::Ascending, SortOrder::Descending, SortOrder::None, SortOrder::Ascending }));
 }
 
 TEST_F(GridControlTest, ClickOnACheckBoxTogglesIt)
 {
     std::vector<std::pair<int, int>> changed;
-    grid->on_edit_value_changed = [&](GridControl&, int record, int item) { changed.emplace_back(record, item); };
+    grid->on_edit_value_changed
+        = [&](GridControl&, int record, int item) { changed.emplace_back(record, item); };
     const GridViewInfo& info = grid->view_info();
     const ui::Rect cell = info.cell_rect(*info.row_info(1), *info.column_info(Done));
-    const ui::Rect box = GridViewInfo::check_box_rect(cell, view->column(Done).properties()->alignment_horz());
+    const ui::Rect box
+        = GridViewInfo::check_box_rect(cell, view->column(Done).properties()->alignment_horz());
 
     ASSERT_FALSE(view->data().value(1, Done).as_bool());
     InputSimulator::click_at(*grid, { box.left + 6, box.top + 6 });
@@ -196,7 +199,8 @@ TEST_F(GridControlTest, ClickOnACheckBoxTogglesIt)
 TEST_F(GridControlTest, TypingIntoACellAndEnterPostsTheValue)
 {
     std::vector<std::pair<int, int>> changed;
-    grid->on_edit_value_changed = [&](GridControl&, int record, int item) { changed.emplace_back(record, item); };
+    grid->on_edit_value_changed
+        = [&](GridControl&, int record, int item) { changed.emplace_back(record, item); };
     InputSimulator::click_at(*grid, cell_point(2, Amount));
     ASSERT_TRUE(grid->editing()) << "a click opens the editor at once";
     InputSimulator::press_key(*grid, ui::vk::escape);
@@ -232,7 +236,8 @@ TEST_F(GridControlTest, TypingIntoACellAndEnterPostsTheValue)
 TEST_F(GridControlTest, RefusedTextKeepsTheEditorAndTheValue)
 {
     std::vector<std::string> errors;
-    ui::Application::instance().set_on_exception([&](const std::exception& e) { errors.push_back(e.what()); });
+    ui::Application::instance().set_on_exception(
+        [&](const std::exception& e) { errors.push_back(e.what()); });
     InputSimulator::click_at(*grid, cell_point(4, Amount));
     grid->editor()->set_text("abc");
     InputSimulator::press_key(*grid, ui::vk::enter);
@@ -334,7 +339,8 @@ TEST_F(GridControlTest, FocusedRecordAndTopRecordEvents)
 {
     std::vector<std::pair<int, int>> focus;
     std::vector<int> tops;
-    grid->on_focused_record_changed = [&](GridControl&, int before, int now) { focus.emplace_back(before, now); };
+    grid->on_focused_record_changed
+        = [&](GridControl&, int before, int now) { focus.emplace_back(before, now); };
     grid->on_top_record_changed = [&](GridControl&, int top) { tops.push_back(top); };
 
     InputSimulator::click_at(*grid, cell_point(1, Name));
@@ -356,7 +362,8 @@ TEST_F(GridControlTest, FocusedRecordAndTopRecordEvents)
     // The scroll bar's arrows and page areas scroll too.
     const ScrollBarViewInfo& bar = grid->view_info().vertical_scroll_bar();
     ASSERT_TRUE(bar.visible);
-    const ui::Point up { (bar.line_up.left + bar.line_up.right) / 2, (bar.line_up.top + bar.line_up.bottom) / 2 };
+    const ui::Point up { (bar.line_up.left + bar.line_up.right) / 2,
+        (bar.line_up.top + bar.line_up.bottom) / 2 };
     InputSimulator::click_at(*grid, up);
     EXPECT_EQ(grid->top_row(), last_top - 1);
     const ScrollBarViewInfo& bar2 = grid->view_info().vertical_scroll_bar();
@@ -368,8 +375,8 @@ TEST_F(GridControlTest, CellClickAndDoubleClickEvents)
 {
     std::vector<std::string> events;
     grid->on_cell_click = [&](GridControl& g, const GridCellEvent& e, bool& handled) {
-        events.push_back("click " + std::to_string(e.record_index) + "," + std::to_string(e.item_index) + " focused "
-            + std::to_string(g.view()->focused_record_index()));
+        events.push_back("click " + std::to_string(e.record_index) + "," + std::to_string(e.item_index)
+            + " focused " + std::to_string(g.view()->focused_record_index()));
         handled = true;
     };
     grid->on_cell_dbl_click = [&](GridControl&, const GridCellEvent& e, bool&) {
@@ -426,7 +433,8 @@ TEST_F(GridControlTest, GroupsExpandAndCollapseByClickAndKeys)
     ASSERT_EQ(data.row_count(), 2) << "two collapsed groups";
     const GridHitTest hit = [&] {
         const RowViewInfo* r = grid->view_info().row_info(0);
-        return grid->hit_test({ (r->expand_button.left + r->expand_button.right) / 2, r->expand_button.top + 4 });
+        return grid->hit_test(
+            { (r->expand_button.left + r->expand_button.right) / 2, r->expand_button.top + 4 });
     }();
     ASSERT_TRUE(hit.on_expand_button);
     InputSimulator::click_at(*grid, { hit.expand_button.left + 4, hit.expand_button.top + 4 });

@@ -39,7 +39,8 @@ void expect_hit(const GridViewInfo& info, const HitCase& c)
 TEST(GridHitTest, MultiRowBandedHeader)
 {
     std::vector<ViewInfoBand> bands { ViewInfoBand { -1, 0, BandFixedKind::None, 200, true },
-        ViewInfoBand { -1, 1, BandFixedKind::None, 0, true }, ViewInfoBand { 1, 0, BandFixedKind::None, 100, true },
+        ViewInfoBand { -1, 1, BandFixedKind::None, 0, true },
+        ViewInfoBand { 1, 0, BandFixedKind::None, 100, true },
         ViewInfoBand { 1, 1, BandFixedKind::None, 150, true } };
     std::vector<ViewInfoColumn> columns { column(0, 0, 0, 100), column(0, 0, 1, 100), column(0, 1, 0, 200, 2),
         column(2, 0, 0, 100), column(3, 0, 1, 0), column(3, 0, 0, 0) };

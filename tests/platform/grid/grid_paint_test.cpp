@@ -10,8 +10,8 @@
 #include "platform/grid/currency_edit_properties.h"
 #include "platform/grid/grid_control.h"
 #include "platform/grid/text_layout_cache.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/application.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/form.h"
 #include "tests/support/png_compare.h"
 #include "tests/support/temp_root.h"
@@ -89,8 +89,8 @@ struct BankGrid {
         amount.set_group_footer_summary(SummaryKind::Sum, ",0");
 
         const char* branches[] = { "강남", "종로", "강남", "부산", "종로", "강남", "부산", "종로", "강남" };
-        const char* customers[] = { "김민수", "이서연", "박지훈", "최유진", "정하늘", "Kim & Lee Trading Co.", "한결",
-            "오세영", "윤보라" };
+        const char* customers[] = { "김민수", "이서연", "박지훈", "최유진", "정하늘", "Kim & Lee Trading Co.",
+            "한결", "오세영", "윤보라" };
         view->begin_update();
         for (int r = 0; r < 9; ++r) {
             DataController& data = view->data();
@@ -98,7 +98,8 @@ struct BankGrid {
             data.set_value(rec, Branch, Value::from_text(branches[r]));
             data.set_value(rec, No, Value::from_integer(1001 + r));
             data.set_value(rec, Customer, Value::from_text(customers[r]));
-            data.set_value(rec, Memo, Value::from_text(r % 2 ? "정기 이체" : "창구 입금 — 확인 필요한 긴 메모 내용입니다"));
+            data.set_value(rec, Memo,
+                Value::from_text(r % 2 ? "정기 이체" : "창구 입금 — 확인 필요한 긴 메모 내용입니다"));
             data.set_value(rec, Amount, Value::from_currency((125000 + r * 48250) * 10000LL));
             data.set_value(rec, Fee, Value::from_currency((500 + r * 100) * 10000LL));
             data.set_value(rec, Checked, Value::from_bool(r % 2 == 0));
@@ -199,7 +200,8 @@ TEST_F(GridPaintTest, GridLinesAndOwnCheckGlyphs)
     const GridViewInfo& info = bank.grid->view_info();
     const ColumnViewInfo& col = *info.column_info(BankGrid::Checked);
     auto box_center = [&](int row) {
-        const ui::Rect box = GridViewInfo::check_box_rect(info.cell_rect(*info.row_info(row), col), AlignHorz::Center);
+        const ui::Rect box
+            = GridViewInfo::check_box_rect(info.cell_rect(*info.row_info(row), col), AlignHorz::Center);
         return ui::Point { (box.left + box.right) / 2, (box.top + box.bottom) / 2 };
     };
     // Rows 1 and 3 (in the first group) are records 0 (checked) and 5 (not).
@@ -303,9 +305,12 @@ TEST_F(GridPaintTest, KeptTextsDrawAsTheCanvasDoes)
              TextCase { "Left", "고객명 Customer", 160, ui::HAlign::left, ui::VAlign::top, false },
              TextCase { "Centre", "1,234,567", 160, ui::HAlign::center, ui::VAlign::center, false },
              TextCase { "Right", "2024-01-15", 160, ui::HAlign::right, ui::VAlign::bottom, false },
-             TextCase { "Ellipsis", "창구 입금 — 확인 필요한 긴 메모 내용입니다", 90, ui::HAlign::left, ui::VAlign::top, false },
-             TextCase { "EllipsisRight", "Kim & Lee Trading Company", 70, ui::HAlign::right, ui::VAlign::top, false },
-             TextCase { "Wrapped", "창구 입금 확인 필요한 긴 메모 내용입니다", 90, ui::HAlign::left, ui::VAlign::top, true },
+             TextCase { "Ellipsis", "창구 입금 — 확인 필요한 긴 메모 내용입니다", 90, ui::HAlign::left,
+                 ui::VAlign::top, false },
+             TextCase { "EllipsisRight", "Kim & Lee Trading Company", 70, ui::HAlign::right, ui::VAlign::top,
+                 false },
+             TextCase { "Wrapped", "창구 입금 확인 필요한 긴 메모 내용입니다", 90, ui::HAlign::left,
+                 ui::VAlign::top, true },
          }) {
         ui::TextFormat format;
         format.h_align = c.h;

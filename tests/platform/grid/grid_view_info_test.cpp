@@ -52,7 +52,8 @@ struct BandedFixture {
     BandedFixture()
     {
         bands = { ViewInfoBand { -1, 0, BandFixedKind::None, 200, true },
-            ViewInfoBand { -1, 1, BandFixedKind::None, 0, true }, ViewInfoBand { 1, 0, BandFixedKind::None, 100, true },
+            ViewInfoBand { -1, 1, BandFixedKind::None, 0, true },
+            ViewInfoBand { 1, 0, BandFixedKind::None, 100, true },
             ViewInfoBand { 1, 1, BandFixedKind::None, 150, true } };
         columns = { column(0, 0, 0, 100), column(0, 0, 1, 100), column(0, 1, 0, 200, 2), column(2, 0, 0, 100),
             column(3, 0, 1, 0), column(3, 0, 0, 0) };
@@ -101,9 +102,10 @@ TEST(GridViewInfo, MultiRowBandedHeaders)
     };
     // Rows of a band stack; the last row of a shorter band stretches; B2's
     // columns follow their positions, not their list order.
-    for (const ColumnCase& c : { ColumnCase { 0, 0, { 12, 40, 112, 58 } }, ColumnCase { 1, 1, { 112, 40, 212, 58 } },
-             ColumnCase { 2, 2, { 12, 58, 212, 94 } }, ColumnCase { 3, 3, { 212, 40, 312, 94 } },
-             ColumnCase { 5, 4, { 312, 40, 387, 94 } }, ColumnCase { 4, 5, { 387, 40, 462, 94 } } }) {
+    for (const ColumnCase& c :
+        { ColumnCase { 0, 0, { 12, 40, 112, 58 } }, ColumnCase { 1, 1, { 112, 40, 212, 58 } },
+            ColumnCase { 2, 2, { 12, 58, 212, 94 } }, ColumnCase { 3, 3, { 212, 40, 312, 94 } },
+            ColumnCase { 5, 4, { 312, 40, 387, 94 } }, ColumnCase { 4, 5, { 387, 40, 462, 94 } } }) {
         const ColumnViewInfo* col = info.column_info(c.column);
         ASSERT_NE(col, nullptr) << c.column;
         EXPECT_EQ(col->header, c.header) << "column " << c.column;
@@ -236,8 +238,8 @@ TEST(GridViewInfo, GroupRowsExpandButtonsAndGroupFooters)
     options.footer_inset = 2;
     // Two levels: a group with one subgroup of two rows, a collapsed group,
     // a group with one subgroup of one row.
-    const ListRows rows({ group(0, true), group(1, true), data(0, 2), data(1, 2), group(0, false), group(0, true),
-                            group(1, true), data(4, 2) },
+    const ListRows rows({ group(0, true), group(1, true), data(0, 2), data(1, 2), group(0, false),
+                            group(0, true), group(1, true), data(4, 2) },
         2);
 
     struct ModeCase {
@@ -288,7 +290,8 @@ TEST(GridViewInfo, GroupRowsExpandButtonsAndGroupFooters)
 TEST(GridViewInfo, FixedBandsStayWhileOthersScroll)
 {
     std::vector<ViewInfoBand> bands { ViewInfoBand { -1, 0, BandFixedKind::Left, 100, true },
-        ViewInfoBand { -1, 1, BandFixedKind::None, 300, true }, ViewInfoBand { -1, 2, BandFixedKind::None, 300, true },
+        ViewInfoBand { -1, 1, BandFixedKind::None, 300, true },
+        ViewInfoBand { -1, 2, BandFixedKind::None, 300, true },
         ViewInfoBand { -1, 3, BandFixedKind::Right, 100, true } };
     std::vector<ViewInfoColumn> columns { column(0, 0, 0, 100), column(1, 0, 0, 300), column(2, 0, 0, 300),
         column(3, 0, 0, 100) };
