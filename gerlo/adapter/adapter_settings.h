@@ -1,10 +1,6 @@
 #pragma once
-// FIXME: stands in for the grid adapter (TTavloAdapter) until the adapter
-// issue builds it. It holds the adapter's plain fields that ITavlo reads and
-// writes today, with the adapter's initial values, so the members that only
-// store a value work now and keep working when the adapter takes them over.
-// The grid component, AttachGrid, SetupView and the three callbacks
-// (cell click, cell double click, next page) arrive with the adapter.
+// The adapter's plain fields that the control stores and returns for the
+// host, with their initial values.
 
 #include <cstdint>
 #include <string>
@@ -13,7 +9,7 @@
 
 namespace tavlo::gerlo {
 
-struct AdapterSeam {
+struct AdapterSettings {
     std::string profile_name;
     std::string grid_name;
     std::string default_path;

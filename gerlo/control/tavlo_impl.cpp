@@ -10,6 +10,10 @@
 #include "gerlo/common/special_folders.h"
 #include "gerlo/control/condition_text.h"
 #include "gerlo/control/gerlo_ids.h"
+#include "gerlo/adapter/variant_value.h"
+#include "platform/grid/banded_table_view.h"
+#include "platform/grid/date_edit_properties.h"
+#include "platform/grid/grid_control.h"
 #include "platform/com/api.h"
 #include "platform/com/bstr.h"
 #include "platform/com/com_error.h"
@@ -191,21 +195,30 @@ TavloImpl::TavloImpl()
     bind_form_events();
     m_layout_loaded = false;
 
-    // FIXME: the adapter issue creates the grid (filling the form, anchored
-    // to all sides, its context popup bound to the form's), the adapter over
-    // it (AttachGrid, the three callbacks raising OnClick, OnDblClick and
-    // OnNextPage through raise_click and friends, SetupView).
-    m_adapter = std::make_unique<AdapterSeam>();
+    ui::Form& form = *m_form;
+    m_grid = &form.add<grid::GridControl>();
+    m_grid->set_name("FGrid");
+    m_grid->on_context_popup = form.on_context_popup;
+    m_adapter = std::make_unique<TTavloAdapter>();
     WriteLog("Initialize GridAdapter Create");
+    m_grid->set_anchors(ui::akLeft | ui::akTop | ui::akRight | ui::akBottom);
+    m_grid->set_bounds(0, 0, form.client_width(), form.client_height());
+    m_adapter->AttachGrid(m_grid);
+    m_adapter->set_cell_click_callback([this](int record, int item) { raise_click(record, item); });
+    m_adapter->set_cell_dbl_click_callback(
+        [this](grid::BandedTableView&, int record, int position) { raise_dbl_click(record, position); });
+    m_adapter->set_next_page_callback([this](int count) { raise_next_page(count); });
 
     m_print_orientation = 1;
     m_print_font_size = 10;
+    m_adapter->SetupView();
+    bind_menu_actions();
     set_language("kor");
 
     m_loaded = true;
     if (m_events->connected())
         fire(ON_LOAD_FINISH_ID);
-    m_adapter->itemset_view = true;
+    m_adapter->settings().itemset_view = true;
 }
 
 TavloImpl::~TavloImpl()
@@ -271,11 +284,17 @@ void TavloImpl::create_popup_menu()
     menu.add("-", "N8");
     menu.add("NSaveShowConfig", "NSaveShowConfig");
     menu.add("NRestoreShowConfig", "NRestoreShowConfig");
-    // FIXME: the actions (search, cancel search, hide, show hidden, save
-    // and restore the layout) come with the adapter, search dialog and
-    // layout issues; each does nothing while there is no adapter.
+    // Actions are bound once the adapter exists (bind_menu_actions).
     for (const MenuCaption& caption : menu_captions)
         menu.find(caption.name)->on_click = [](ui::MenuItem&) { };
+}
+
+void TavloImpl::bind_menu_actions()
+{
+    // FIXME: search, cancel search and the layout items arrive with the
+    // search dialog and layout persistence.
+    m_popup_menu->find("NHide")->on_click = [this](ui::MenuItem&) { m_adapter->hide_focused_column(); };
+    m_popup_menu->find("NHideCancel")->on_click = [this](ui::MenuItem&) { m_adapter->show_hidden_columns(); };
 }
 
 void TavloImpl::bind_form_events()
@@ -354,7 +373,7 @@ void TavloImpl::fire_from_form(DISPID id)
 bool TavloImpl::raise_click(std::int32_t record_index, std::int32_t item_index)
 {
     fire(ON_CLICK_ID, record_index, item_index);
-    return false;
+    return m_adapter->changed();
 }
 
 bool TavloImpl::raise_dbl_click(std::int32_t record_index, std::int32_t visible_position)
@@ -362,7 +381,7 @@ bool TavloImpl::raise_dbl_click(std::int32_t record_index, std::int32_t visible_
     // FIXME: with DetailedView on, the detail dialog (ShowDetailed) opens
     // first; it arrives with the dialogs issue.
     fire(ON_DBL_CLICK_ID, record_index, visible_position);
-    return false;
+    return m_adapter->changed();
 }
 
 void TavloImpl::raise_next_page(std::int32_t record_count)
@@ -613,33 +632,33 @@ HRESULT TavloImpl::GetRecordTextColor(LONG, LONG*)
 
 HRESULT TavloImpl::get_ViewInfoFileName(BSTR* value)
 {
-    return get_text(m_adapter->view_info_file_name, value);
+    return get_text(m_adapter->settings().view_info_file_name, value);
 }
 
 HRESULT TavloImpl::put_ViewInfoFileName(BSTR value)
 {
-    return put_text(m_adapter->view_info_file_name, value);
+    return put_text(m_adapter->settings().view_info_file_name, value);
 }
 
 HRESULT TavloImpl::get_IndicatorShowSeq(VARIANT_BOOL* value)
 {
-    return get_bool(m_adapter->indicator_shows_sequence, value);
+    return get_bool(m_adapter->settings().indicator_shows_sequence, value);
 }
 
 HRESULT TavloImpl::put_IndicatorShowSeq(VARIANT_BOOL value)
 {
-    m_adapter->indicator_shows_sequence = value != 0;
+    m_adapter->settings().indicator_shows_sequence = value != 0;
     return S_OK;
 }
 
 HRESULT TavloImpl::get_DefaultSeq(LONG* value)
 {
-    return get_long(m_adapter->first_sequence_number, value);
+    return get_long(m_adapter->settings().first_sequence_number, value);
 }
 
 HRESULT TavloImpl::put_DefaultSeq(LONG value)
 {
-    m_adapter->first_sequence_number = value;
+    m_adapter->settings().first_sequence_number = value;
     return S_OK;
 }
 
@@ -676,49 +695,49 @@ HRESULT TavloImpl::put_RegKey(BSTR value)
 
 HRESULT TavloImpl::get_FilteredHeaderColor(LONG* value)
 {
-    return get_long(static_cast<std::int32_t>(m_adapter->filtered_header_color), value);
+    return get_long(static_cast<std::int32_t>(m_adapter->settings().filtered_header_color), value);
 }
 
 HRESULT TavloImpl::put_FilteredHeaderColor(LONG value)
 {
-    m_adapter->filtered_header_color = static_cast<ui::Color>(value);
+    m_adapter->settings().filtered_header_color = static_cast<ui::Color>(value);
     return S_OK;
 }
 
 HRESULT TavloImpl::get_DetailedView(VARIANT_BOOL* value)
 {
-    return get_bool(m_adapter->detailed_view, value);
+    return get_bool(m_adapter->settings().detailed_view, value);
 }
 
 HRESULT TavloImpl::put_DetailedView(VARIANT_BOOL value)
 {
-    m_adapter->detailed_view = value != 0;
+    m_adapter->settings().detailed_view = value != 0;
     return S_OK;
 }
 
 HRESULT TavloImpl::get_ReportFilePath(BSTR* value)
 {
-    return get_text(m_adapter->report_file_path, value);
+    return get_text(m_adapter->settings().report_file_path, value);
 }
 
 HRESULT TavloImpl::put_ReportFilePath(BSTR value)
 {
-    return put_text(m_adapter->report_file_path, value);
+    return put_text(m_adapter->settings().report_file_path, value);
 }
 
 HRESULT TavloImpl::get_GridName(BSTR* value)
 {
-    return get_text(m_adapter->grid_name, value);
+    return get_text(m_adapter->settings().grid_name, value);
 }
 
 HRESULT TavloImpl::put_GridName(BSTR value)
 {
-    return put_text(m_adapter->grid_name, value);
+    return put_text(m_adapter->settings().grid_name, value);
 }
 
 HRESULT TavloImpl::get_BankName(BSTR* value)
 {
-    return get_text(m_adapter->profile_name, value);
+    return get_text(m_adapter->settings().profile_name, value);
 }
 
 HRESULT TavloImpl::put_BankName(BSTR value)
@@ -728,14 +747,14 @@ HRESULT TavloImpl::put_BankName(BSTR value)
         // The layout folder hangs below the system drive root; a system
         // directory that cannot be told fails the call with its reason.
         (void)sys::system_directory();
-        m_adapter->profile_name = name;
+        m_adapter->settings().profile_name = name;
         const CustomerProfile* row = FindCustomerProfile(name);
         const CustomerProfile& profile = row ? *row : DefaultCustomerProfile();
         sys::ResourceModuleHandle module = load_profile_image_module(profile);
         profile_image_slot() = module;
         set_profile_image_module(std::move(module));
         if (row && !row->layout_folder.empty())
-            m_adapter->default_path = CustomerProfileLayoutPath(*row);
+            m_adapter->settings().default_path = CustomerProfileLayoutPath(*row);
     });
 }
 
@@ -887,12 +906,12 @@ HRESULT TavloImpl::get_Loaded(VARIANT_BOOL* value)
 
 HRESULT TavloImpl::get_DefaultPath(BSTR* value)
 {
-    return get_text(m_adapter->default_path, value);
+    return get_text(m_adapter->settings().default_path, value);
 }
 
 HRESULT TavloImpl::put_DefaultPath(BSTR value)
 {
-    return put_text(m_adapter->default_path, value);
+    return put_text(m_adapter->settings().default_path, value);
 }
 
 HRESULT TavloImpl::get_Version(BSTR* value)
@@ -907,7 +926,7 @@ HRESULT TavloImpl::get_GetVersionInfo(BSTR* value)
 
 HRESULT TavloImpl::put_ItemsetView(VARIANT_BOOL value)
 {
-    m_adapter->itemset_view = value != 0;
+    m_adapter->settings().itemset_view = value != 0;
     return S_OK;
 }
 
@@ -933,51 +952,86 @@ HRESULT TavloImpl::get_GetProgramCommonDirInfo(BSTR* value)
 
 HRESULT TavloImpl::get_NextPageLimit(LONG* value)
 {
-    return get_long(m_adapter->next_page_limit, value);
+    return get_long(m_adapter->settings().next_page_limit, value);
 }
 
 HRESULT TavloImpl::put_NextPageLimit(LONG value)
 {
-    m_adapter->next_page_limit = value;
+    m_adapter->settings().next_page_limit = value;
     return S_OK;
 }
 
 // --- members whose work belongs to the adapter, columns, export, dialogs
 // and printing issues
 
-HRESULT TavloImpl::SetValue(LONG, LONG, VARIANT)
+HRESULT TavloImpl::SetValue(LONG record_index, LONG item_index, VARIANT value)
 {
-    return pending("SetValue");
+    return guard(source, [&] { m_adapter->SetValue(record_index, item_index, value_from_variant(value)); });
 }
 
-HRESULT TavloImpl::InsertValues(LONG)
+HRESULT TavloImpl::InsertValues(LONG record_index)
 {
-    return pending("InsertValues");
+    return guard(source, [&] { m_adapter->InsertValues(record_index); });
 }
 
-HRESULT TavloImpl::AddColumnHeader(BSTR, BSTR, BSTR, BSTR, BSTR, BSTR, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, LONG, LONG, LONG, LONG, LONG, VARIANT_BOOL, LONG* result)
+HRESULT TavloImpl::AddColumnHeader(BSTR type, BSTR caption, BSTR align_data_horz, BSTR align_data_vert, BSTR align_header_horz, BSTR align_header_vert, VARIANT_BOOL visible, VARIANT_BOOL sorting, VARIANT_BOOL sizing, VARIANT_BOOL ver_sizing, VARIANT_BOOL moving, VARIANT_BOOL cell_merging, VARIANT_BOOL disable_editor, LONG width, LONG col_index, LONG row_index, LONG line_count, LONG parent_band_index, VARIANT_BOOL filtering, LONG* result)
 {
-    return pending("AddColumnHeader", result);
+    return guard(source, [&] {
+        require(result);
+        *result = -1;
+        TTavloAdapter::ColumnHeader header;
+        header.type = text_of(type);
+        header.caption = text_of(caption);
+        header.align_data_horz = text_of(align_data_horz);
+        header.align_data_vert = text_of(align_data_vert);
+        header.align_header_horz = text_of(align_header_horz);
+        header.align_header_vert = text_of(align_header_vert);
+        WriteLog("[AType:" + header.type + "] [ACaption:" + header.caption + "] [AAlignDataHorz:"
+            + header.align_data_horz + "] [AAlignDataVert:" + header.align_data_vert + "] [AAlignHeaderHorz:"
+            + header.align_header_horz + "] [AAlignHeaderVert:" + header.align_header_vert + "]");
+        header.visible = visible != 0;
+        header.sorting = sorting != 0;
+        header.sizing = sizing != 0;
+        header.ver_sizing = ver_sizing != 0;
+        header.moving = moving != 0;
+        header.cell_merging = cell_merging != 0;
+        header.disable_editor = disable_editor != 0;
+        header.width = width;
+        header.col_index = col_index;
+        header.row_index = row_index;
+        header.line_count = line_count;
+        header.parent_band_index = parent_band_index;
+        header.filtering = filtering != 0;
+        *result = m_adapter->AddColumnHeader(header);
+    });
 }
 
 HRESULT TavloImpl::AppendValues(LONG* result)
 {
-    return pending("AppendValues", result);
+    return guard(source, [&] {
+        require(result);
+        *result = m_adapter->AppendValues();
+    });
 }
 
 HRESULT TavloImpl::BeginUpdate()
 {
-    return pending("BeginUpdate");
+    return guard(source, [&] { m_adapter->BeginUpdate(); });
 }
 
 HRESULT TavloImpl::EndUpdate()
 {
-    return pending("EndUpdate");
+    return guard(source, [&] { m_adapter->EndUpdate(); });
 }
 
-HRESULT TavloImpl::GetValue(LONG, LONG, VARIANT* result)
+HRESULT TavloImpl::GetValue(LONG record_index, LONG item_index, VARIANT* result)
 {
-    return pending("GetValue", result);
+    if (result)
+        VariantInit(result);
+    return guard(source, [&] {
+        require(result);
+        *result = variant_from_value(m_adapter->GetValue(record_index, item_index));
+    });
 }
 
 HRESULT TavloImpl::SetStyleProperty(LONG, LONG, VARIANT)
@@ -1002,7 +1056,7 @@ HRESULT TavloImpl::GetCheckedRecordCount(LONG, LONG* result)
 
 HRESULT TavloImpl::Clear()
 {
-    return pending("Clear");
+    return guard(source, [&] { m_adapter->Clear(); });
 }
 
 HRESULT TavloImpl::GetStyleProperty(LONG, LONG, VARIANT* result)
@@ -1145,89 +1199,127 @@ HRESULT TavloImpl::GetColumn(LONG, IDispatch** result)
     return pending("GetColumn", result);
 }
 
-HRESULT TavloImpl::get_AutoWidth(VARIANT_BOOL* result)
+HRESULT TavloImpl::get_AutoWidth(VARIANT_BOOL* value)
 {
-    return pending("AutoWidth", result);
+    return get_bool(view() && view()->display_options().column_auto_width, value);
 }
 
-HRESULT TavloImpl::put_AutoWidth(VARIANT_BOOL)
+HRESULT TavloImpl::put_AutoWidth(VARIANT_BOOL value)
 {
-    return pending("AutoWidth");
+    return guard(source, [&] {
+        if (grid::BandedTableView* v = view()) {
+            grid::ViewDisplayOptions options = v->display_options();
+            options.column_auto_width = value != 0;
+            v->set_display_options(options);
+        }
+    });
 }
 
-HRESULT TavloImpl::RowIndexToRecordIndex(LONG, LONG* result)
+HRESULT TavloImpl::RowIndexToRecordIndex(LONG row_index, LONG* result)
 {
-    return pending("RowIndexToRecordIndex", result);
+    return guard(source, [&] {
+        require(result);
+        *result = m_adapter->row_index_to_record_index(row_index);
+    });
 }
 
-HRESULT TavloImpl::RecordIndexToRowIndex(LONG, LONG* result)
+HRESULT TavloImpl::RecordIndexToRowIndex(LONG record_index, LONG* result)
 {
-    return pending("RecordIndexToRowIndex", result);
+    return guard(source, [&] {
+        require(result);
+        *result = m_adapter->record_index_to_row_index(record_index);
+    });
 }
 
-HRESULT TavloImpl::get_RecordCount(LONG* result)
+HRESULT TavloImpl::get_RecordCount(LONG* value)
 {
-    return pending("RecordCount", result);
+    return get_long(m_adapter->record_count(), value);
 }
 
-HRESULT TavloImpl::get_RowCount(LONG* result)
+HRESULT TavloImpl::get_RowCount(LONG* value)
 {
-    return pending("RowCount", result);
+    return get_long(m_adapter->row_count(), value);
 }
 
-HRESULT TavloImpl::get_ItemCount(LONG* result)
+HRESULT TavloImpl::get_ItemCount(LONG* value)
 {
-    return pending("ItemCount", result);
+    return get_long(view() ? view()->data().item_count() : 0, value);
 }
 
-HRESULT TavloImpl::get_ColumnCount(LONG* result)
+HRESULT TavloImpl::get_ColumnCount(LONG* value)
 {
-    return pending("ColumnCount", result);
+    return get_long(view() ? view()->column_count() : 0, value);
 }
 
-HRESULT TavloImpl::get_FocusedRowIndex(LONG* result)
+HRESULT TavloImpl::get_FocusedRowIndex(LONG* value)
 {
-    return pending("FocusedRowIndex", result);
+    return get_long(view() ? view()->focused_row_index() : -1, value);
 }
 
-HRESULT TavloImpl::put_FocusedRowIndex(LONG)
+HRESULT TavloImpl::put_FocusedRowIndex(LONG value)
 {
-    return pending("FocusedRowIndex");
+    return guard(source, [&] {
+        if (view())
+            view()->set_focused_row_index(value);
+    });
 }
 
-HRESULT TavloImpl::get_FocusedRecordIndex(LONG* result)
+HRESULT TavloImpl::get_FocusedRecordIndex(LONG* value)
 {
-    return pending("FocusedRecordIndex", result);
+    return get_long(view() ? view()->focused_record_index() : -1, value);
 }
 
-HRESULT TavloImpl::put_FocusedRecordIndex(LONG)
+HRESULT TavloImpl::put_FocusedRecordIndex(LONG value)
 {
-    return pending("FocusedRecordIndex");
+    return guard(source, [&] {
+        if (view())
+            view()->set_focused_record_index(value);
+    });
 }
 
-HRESULT TavloImpl::get_FocusedItemIndex(LONG* result)
+HRESULT TavloImpl::get_FocusedItemIndex(LONG* value)
 {
-    return pending("FocusedItemIndex", result);
+    return guard(source, [&] {
+        require(value);
+        *value = -1;
+        if (!view())
+            return;
+        if (!view()->focused_column())
+            throw ComError(E_FAIL, "No column has the focus");
+        *value = view()->focused_item_index();
+    });
 }
 
-HRESULT TavloImpl::put_FocusedItemIndex(LONG)
+HRESULT TavloImpl::put_FocusedItemIndex(LONG value)
 {
-    return pending("FocusedItemIndex");
+    return put_FocusedColumnIndex(value);
 }
 
-HRESULT TavloImpl::get_FocusedColumnIndex(LONG* result)
+HRESULT TavloImpl::get_FocusedColumnIndex(LONG* value)
 {
-    return pending("FocusedColumnIndex", result);
+    return guard(source, [&] {
+        require(value);
+        const grid::BandedColumn* column = view() ? view()->focused_column() : nullptr;
+        *value = column ? view()->visible_column_position(*column) : -1;
+    });
 }
 
-HRESULT TavloImpl::put_FocusedColumnIndex(LONG)
+HRESULT TavloImpl::put_FocusedColumnIndex(LONG value)
 {
-    return pending("FocusedColumnIndex");
+    return guard(source, [&] {
+        if (view())
+            m_grid->focus_visible_column(value);
+    });
 }
 
-HRESULT TavloImpl::GetText(LONG, LONG, BSTR* result)
+HRESULT TavloImpl::GetText(LONG record_index, LONG item_index, BSTR* result)
 {
-    return pending("GetText", result);
+    if (result)
+        *result = nullptr;
+    return guard(source, [&] {
+        require(result);
+        *result = Bstr::from_utf8(m_adapter->GetText(record_index, item_index)).detach();
+    });
 }
 
 HRESULT TavloImpl::get_Indicator(VARIANT_BOOL* result)
@@ -1255,9 +1347,12 @@ HRESULT TavloImpl::put_IndicatorWidth(LONG)
     return pending("IndicatorWidth");
 }
 
-HRESULT TavloImpl::GetItemIndexFromCaption(BSTR, VARIANT_BOOL, VARIANT_BOOL, LONG* result)
+HRESULT TavloImpl::GetItemIndexFromCaption(BSTR caption, VARIANT_BOOL l_ike, VARIANT_BOOL match_case, LONG* result)
 {
-    return pending("GetItemIndexFromCaption", result);
+    return guard(source, [&] {
+        require(result);
+        *result = m_adapter->item_index_from_caption(text_of(caption), l_ike != 0, match_case != 0);
+    });
 }
 
 HRESULT TavloImpl::SetRecordColor(LONG, LONG)
@@ -1270,19 +1365,40 @@ HRESULT TavloImpl::SerRecordTextColor(LONG, LONG)
     return pending("SerRecordTextColor");
 }
 
-HRESULT TavloImpl::get_BandHeaders(VARIANT_BOOL* result)
+HRESULT TavloImpl::get_BandHeaders(VARIANT_BOOL* value)
 {
-    return pending("BandHeaders", result);
+    return get_bool(view() && view()->display_options().band_headers, value);
 }
 
-HRESULT TavloImpl::put_BandHeaders(VARIANT_BOOL)
+HRESULT TavloImpl::put_BandHeaders(VARIANT_BOOL value)
 {
-    return pending("BandHeaders");
+    return guard(source, [&] {
+        if (grid::BandedTableView* v = view()) {
+            grid::ViewDisplayOptions options = v->display_options();
+            options.band_headers = value != 0;
+            v->set_display_options(options);
+        }
+    });
 }
 
-HRESULT TavloImpl::AddBandHeader(BSTR, LONG, LONG, LONG, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL, BSTR, LONG, LONG, LONG* result)
+HRESULT TavloImpl::AddBandHeader(BSTR caption, LONG header_align_horz, LONG header_align_vert, LONG width, VARIANT_BOOL visible, VARIANT_BOOL moving, VARIANT_BOOL sizing, VARIANT_BOOL hold_own_column_only, BSTR fixed_kind, LONG col_index, LONG parent_band_index, LONG* result)
 {
-    return pending("AddBandHeader", result);
+    return guard(source, [&] {
+        require(result);
+        TTavloAdapter::BandHeader header;
+        header.caption = text_of(caption);
+        header.header_align_horz = header_align_horz;
+        header.header_align_vert = header_align_vert;
+        header.width = width;
+        header.visible = visible != 0;
+        header.moving = moving != 0;
+        header.sizing = sizing != 0;
+        header.hold_own_column_only = hold_own_column_only != 0;
+        header.fixed_kind = text_of(fixed_kind);
+        header.col_index = col_index;
+        header.parent_band_index = parent_band_index;
+        *result = m_adapter->AddBandHeader(header);
+    });
 }
 
 HRESULT TavloImpl::LoadFromInit()
@@ -1340,9 +1456,9 @@ HRESULT TavloImpl::SetRecordDefaultColor(LONG)
     return pending("SetRecordDefaultColor");
 }
 
-HRESULT TavloImpl::get_UpdateLockCount(LONG* result)
+HRESULT TavloImpl::get_UpdateLockCount(LONG* value)
 {
-    return pending("UpdateLockCount", result);
+    return get_long(m_adapter->update_lock_count(), value);
 }
 
 HRESULT TavloImpl::get_SelectHighLight(VARIANT_BOOL* result)
@@ -1365,19 +1481,22 @@ HRESULT TavloImpl::put_InvertSelect(VARIANT_BOOL)
     return pending("InvertSelect");
 }
 
-HRESULT TavloImpl::SetTopRecordIndex(LONG)
+HRESULT TavloImpl::SetTopRecordIndex(LONG record_index)
 {
-    return pending("SetTopRecordIndex");
+    return guard(source, [&] {
+        if (view())
+            view()->set_top_row_index(record_index);
+    });
 }
 
 HRESULT TavloImpl::GetTopRecordIndex(LONG* result)
 {
-    return pending("GetTopRecordIndex", result);
+    return get_long(view() ? view()->top_row_index() : -1, result);
 }
 
 HRESULT TavloImpl::ClearAllObj()
 {
-    return pending("ClearAllObj");
+    return guard(source, [&] { m_adapter->ClearAllObj(); });
 }
 
 HRESULT TavloImpl::SearchRecord(LONG, VARIANT, LONG, LONG* result)
@@ -1385,14 +1504,15 @@ HRESULT TavloImpl::SearchRecord(LONG, VARIANT, LONG, LONG* result)
     return pending("SearchRecord", result);
 }
 
-HRESULT TavloImpl::DeleteRecord(LONG)
+HRESULT TavloImpl::DeleteRecord(LONG record_index)
 {
-    return pending("DeleteRecord");
+    return guard(source, [&] { m_adapter->DeleteRecord(record_index); });
 }
 
-HRESULT TavloImpl::DeleteRow(LONG)
+HRESULT TavloImpl::DeleteRow(LONG row_index)
 {
-    return pending("DeleteRow");
+    // The number is a record index, as hosts have always passed it.
+    return guard(source, [&] { m_adapter->DeleteRecord(row_index); });
 }
 
 HRESULT TavloImpl::ShowSaveForm()
@@ -1435,49 +1555,54 @@ HRESULT TavloImpl::LoadFromRegstry()
     return pending("LoadFromRegstry");
 }
 
-HRESULT TavloImpl::get_UseProcessDateTimeFormats(VARIANT_BOOL* result)
+HRESULT TavloImpl::get_UseProcessDateTimeFormats(VARIANT_BOOL* value)
 {
-    return pending("UseProcessDateTimeFormats", result);
+    return get_bool(grid::DateEditProperties::use_process_formats(), value);
 }
 
-HRESULT TavloImpl::put_UseProcessDateTimeFormats(VARIANT_BOOL)
+HRESULT TavloImpl::put_UseProcessDateTimeFormats(VARIANT_BOOL value)
 {
-    return pending("UseProcessDateTimeFormats");
+    return guard(source, [&] { grid::DateEditProperties::set_use_process_formats(value != 0); });
 }
 
-HRESULT TavloImpl::get_ShortDateFormat(BSTR* result)
+HRESULT TavloImpl::get_ShortDateFormat(BSTR* value)
 {
-    return pending("ShortDateFormat", result);
+    return get_text(m_adapter->short_date_format(), value);
 }
 
-HRESULT TavloImpl::put_ShortDateFormat(BSTR)
+HRESULT TavloImpl::put_ShortDateFormat(BSTR value)
 {
-    return pending("ShortDateFormat");
+    return guard(source, [&] { m_adapter->set_short_date_format(text_of(value)); });
 }
 
-HRESULT TavloImpl::get_DateSeparator(BSTR* result)
+HRESULT TavloImpl::get_DateSeparator(BSTR* value)
 {
-    return pending("DateSeparator", result);
+    return get_text(m_adapter->date_separator(), value);
 }
 
-HRESULT TavloImpl::put_DateSeparator(BSTR)
+HRESULT TavloImpl::put_DateSeparator(BSTR value)
 {
-    return pending("DateSeparator");
+    return guard(source, [&] { m_adapter->set_date_separator(text_of(value)); });
 }
 
-HRESULT TavloImpl::AddRecords(BSTR)
+HRESULT TavloImpl::AddRecords(BSTR str)
 {
-    return pending("AddRecords");
+    return guard(source, [&] { m_adapter->AddRecords(text_of(str)); });
 }
 
 HRESULT TavloImpl::Refresh()
 {
-    return pending("Refresh");
+    return guard(source, [&] { m_grid->invalidate(); });
 }
 
 HRESULT TavloImpl::DataRefresh()
 {
-    return pending("DataRefresh");
+    return guard(source, [&] {
+        if (view()) {
+            view()->data_view().begin_update();
+            view()->data_view().end_update();
+        }
+    });
 }
 
 HRESULT TavloImpl::SetTextColumnSaveFielter(LONG, BSTR)
@@ -1527,22 +1652,28 @@ HRESULT TavloImpl::put_FooterBorderColor(LONG)
 
 HRESULT TavloImpl::put_defBand_del(VARIANT_BOOL)
 {
-    return pending("defBand_del");
+    return guard(source, [&] { m_adapter->delete_default_band(); });
 }
 
-HRESULT TavloImpl::put_columHeaderView(VARIANT_BOOL)
+HRESULT TavloImpl::put_columHeaderView(VARIANT_BOOL value)
 {
-    return pending("columHeaderView");
+    return guard(source, [&] {
+        if (grid::BandedTableView* v = view()) {
+            grid::ViewDisplayOptions options = v->display_options();
+            options.column_headers = value != 0;
+            v->set_display_options(options);
+        }
+    });
 }
 
-HRESULT TavloImpl::ch_columName(LONG, BSTR)
+HRESULT TavloImpl::ch_columName(LONG index, BSTR value)
 {
-    return pending("ch_columName");
+    return guard(source, [&] { m_adapter->set_column_caption(index, text_of(value)); });
 }
 
-HRESULT TavloImpl::ch_bandname(LONG, BSTR)
+HRESULT TavloImpl::ch_bandname(LONG index, BSTR value)
 {
-    return pending("ch_bandname");
+    return guard(source, [&] { m_adapter->set_band_caption(index, text_of(value)); });
 }
 
 HRESULT TavloImpl::GroupExpand()

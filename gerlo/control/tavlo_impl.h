@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "gerlo/control/adapter_seam.h"
+#include "gerlo/adapter/tavlo_adapter.h"
 #include "gerlo/control/gerlo_library.h"
 #include "gerlo/control/i_tavlo.h"
 #include "gerlo/control/native_form_provider.h"
@@ -25,6 +25,11 @@ namespace tavlo::ui {
 class Form;
 class Panel;
 class PopupMenu;
+}
+
+namespace tavlo::grid {
+class BandedTableView;
+class GridControl;
 }
 
 namespace tavlo::com {
@@ -53,8 +58,7 @@ public:
     ui::Panel& wait_panel() { return *m_wait_panel; }
 
     // Raised by the adapter's callbacks (cell click, cell double click, next
-    // page). OnClick reports whether the host changed data in its handler
-    // (FIXME: the adapter's changed flag; always false until it exists).
+    // page). OnClick reports whether the host changed data in its handler.
     bool raise_click(std::int32_t record_index, std::int32_t item_index);
     bool raise_dbl_click(std::int32_t record_index, std::int32_t visible_position);
     void raise_next_page(std::int32_t record_count);
@@ -286,6 +290,8 @@ private:
     void create_form();
     void create_popup_menu();
     void bind_form_events();
+    void bind_menu_actions();
+    grid::BandedTableView* view() const { return m_adapter ? m_adapter->view() : nullptr; }
     void set_language(const std::string& language);
     void destroy();
     // Fires an event; a failing sink becomes an error of the control.
@@ -298,7 +304,8 @@ private:
     std::unique_ptr<ui::Form> m_form;
     ui::Panel* m_wait_panel = nullptr;
     std::unique_ptr<ui::PopupMenu> m_popup_menu;
-    std::unique_ptr<AdapterSeam> m_adapter;
+    std::unique_ptr<TTavloAdapter> m_adapter;
+    grid::GridControl* m_grid = nullptr;
 
     // Fields of the form.
     std::string m_print_condition_time;

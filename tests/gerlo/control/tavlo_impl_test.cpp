@@ -57,7 +57,10 @@ TEST(TavloTable, MembersCalledBySlot)
     SysFreeString(version);
 
     LONG count = 7;
-    EXPECT_EQ(by_interface->get_RecordCount(&count), E_NOTIMPL);
+    EXPECT_EQ(by_interface->get_RecordCount(&count), S_OK);
+    EXPECT_EQ(count, 0);
+    LONG height = 0;
+    EXPECT_EQ(by_interface->get_CellHeight(&height), E_NOTIMPL);
     by_interface->Release();
 }
 

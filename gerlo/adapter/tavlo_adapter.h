@@ -1,0 +1,186 @@
+#pragma once
+// The grid adapter: binds to one grid control (not owned), puts its banded
+// view into the control's initial state, hooks the view's events and keeps
+// what the view has no room for (per-column data, the update lock count,
+// the changed flag). Operations that need a view do nothing, or return
+// their neutral value, when there is none. Errors of the grid pack (index
+// out of range, a value that does not convert) pass through as GridError.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "gerlo/adapter/adapter_settings.h"
+#include "gerlo/adapter/t_check_column_data.h"
+#include "platform/grid/value.h"
+
+namespace tavlo::grid {
+class BandedColumn;
+class BandedTableView;
+class GridControl;
+}
+
+namespace tavlo::gerlo {
+
+// Column tag bits.
+enum TxColumnStatus : std::intptr_t {
+    csVisible = 1, // hidden by the user
+    csFiltering = 2, // filtered by a search
+    csGroup = 8, // grouped
+};
+
+// Band property codes of the band setter.
+enum TxBandProperty : int {
+    bpCaption = 3,
+    bpFixedKind = 4,
+    bpHeaderAlignHorz = 5,
+    bpHeaderAlignVert = 6,
+    bpHoldOwnColumnOnly = 7,
+    bpMoving = 8,
+    bpSizing = 9,
+    bpParentBandIndex = 10,
+    bpColIndex = 11,
+    bpVisible = 12,
+    bpWidth = 13,
+};
+
+class TTavloAdapter {
+public:
+    using CellClickCallback = std::function<void(int record_index, int item_index)>;
+    using CellDblClickCallback
+        = std::function<void(grid::BandedTableView& view, int record_index, int visible_position)>;
+    using NextPageCallback = std::function<void(int record_count)>;
+    using BandValue = std::variant<bool, int, std::string>;
+
+    struct ColumnHeader {
+        std::string type;
+        std::string caption;
+        std::string align_data_horz = "left";
+        std::string align_data_vert = "top";
+        std::string align_header_horz = "left";
+        std::string align_header_vert = "top";
+        bool visible = true;
+        bool sorting = true;
+        bool sizing = true;
+        bool ver_sizing = false;
+        bool moving = false;
+        bool cell_merging = false;
+        bool disable_editor = false;
+        int width = 0;
+        int col_index = -1;
+        int row_index = -1;
+        int line_count = 1;
+        int parent_band_index = 0;
+        bool filtering = true;
+    };
+
+    struct BandHeader {
+        std::string caption = "''";
+        int header_align_horz = 0;
+        int header_align_vert = 0;
+        int width = 80;
+        bool visible = true;
+        bool moving = true;
+        bool sizing = true;
+        bool hold_own_column_only = false;
+        std::string fixed_kind = "none";
+        int col_index = -1;
+        int parent_band_index = -1;
+    };
+
+    TTavloAdapter();
+    ~TTavloAdapter();
+    TTavloAdapter(const TTavloAdapter&) = delete;
+    TTavloAdapter& operator=(const TTavloAdapter&) = delete;
+
+    void AttachGrid(grid::GridControl* grid);
+    void SetupView();
+
+    grid::GridControl* grid() const { return m_grid; }
+    grid::BandedTableView* view() const { return m_view; }
+    AdapterSettings& settings() { return m_settings; }
+    const AdapterSettings& settings() const { return m_settings; }
+
+    // A setter stores the callback; the control sets each once.
+    void set_cell_click_callback(CellClickCallback callback) { m_cell_click = std::move(callback); }
+    void set_cell_dbl_click_callback(CellDblClickCallback callback) { m_cell_dbl_click = std::move(callback); }
+    void set_next_page_callback(NextPageCallback callback) { m_next_page = std::move(callback); }
+
+    bool changed() const { return m_changed; }
+
+    // --- columns and bands
+    int AddColumnHeader(const ColumnHeader& header);
+    int AddBandHeader(const BandHeader& header);
+    // Does nothing for a band index out of range or an unknown code.
+    void set_band_property(int band_index, int code, const BandValue& value);
+    void set_column_caption(int item_index, const std::string& caption);
+    void set_band_caption(int band_index, const std::string& caption);
+    void delete_default_band();
+    // Null when the column has no record.
+    TCheckColumnData* column_data(int item_index) const;
+    int item_index_from_caption(std::string_view caption, bool like, bool match_case) const;
+    void hide_focused_column();
+    void show_hidden_columns();
+    void mark_hidden_columns();
+
+    // --- records and values
+    int AppendValues();
+    void InsertValues(int record_index);
+    void SetValue(int record_index, int item_index, const grid::Value& value);
+    grid::Value GetValue(int record_index, int item_index) const;
+    std::string GetText(int record_index, int item_index) const;
+    // Records separated by code 2, fields by code 1 (UTF-8 text). A field
+    // that does not convert ends the load there; the records appended so
+    // far stay and the error passes on.
+    void AddRecords(std::string_view text);
+    void DeleteRecord(int record_index);
+    void Clear();
+    void ClearAllObj();
+    void BeginUpdate();
+    void EndUpdate();
+    int update_lock_count() const { return m_update_lock_count; }
+    int record_count() const;
+    int row_count() const;
+    int row_index_to_record_index(int row_index) const;
+    int record_index_to_row_index(int record_index) const;
+
+    const std::string& short_date_format() const { return m_short_date_format; }
+    void set_short_date_format(const std::string& format);
+    std::string date_separator() const;
+    void set_date_separator(const std::string& text);
+
+private:
+    void hook_events();
+    void header_mouse_down(int x, int y, bool ctrl);
+    void cell_click(int item_index, bool left_button, bool& handled);
+    void cell_dbl_click(bool& handled);
+    void top_record_changed();
+    void delete_all_records();
+    void clear_filters_and_sorting();
+    bool is_radio(const grid::BandedColumn& column) const;
+    grid::Value date_value(const grid::Value& value) const;
+    void apply_column_type(grid::BandedColumn& column, TCheckColumnData& data, std::string_view type);
+
+    grid::GridControl* m_grid = nullptr;
+    grid::BandedTableView* m_view = nullptr;
+    AdapterSettings m_settings;
+    bool m_changed = false;
+    std::vector<std::unique_ptr<TCheckColumnData>> m_column_data;
+    int m_checked_record_cursor = -1;
+    bool m_selection_overrides_content = true;
+    int m_update_lock_count = 0;
+    bool m_check_box_all = false;
+    std::string m_short_date_format;
+    CellClickCallback m_cell_click;
+    CellDblClickCallback m_cell_dbl_click;
+    NextPageCallback m_next_page;
+    // Scratch of AddRecords, kept so a big load reuses its capacity.
+    std::vector<std::string_view> m_records;
+    std::vector<std::string_view> m_fields;
+};
+
+} // namespace tavlo::gerlo

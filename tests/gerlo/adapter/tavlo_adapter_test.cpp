@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "gerlo/adapter/tavlo_adapter.h"
+#include "platform/base/format_settings.h"
+#include "platform/com/com_error.h"
+#include "platform/grid/band.h"
+#include "platform/grid/banded_column.h"
+#include "platform/grid/banded_table_view.h"
+#include "platform/grid/grid_control.h"
+#include "platform/grid/grid_view_info.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+#include "platform/ui/input_simulator.h"
+
+using namespace tavlo;
+using namespace tavlo::gerlo;
+using grid::SortOrder;
+using grid::Value;
+
+namespace {
+
+// A shown form with a grid the adapter has set up.
+class AdapterTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ui::Application::instance().headless());
+        form = std::make_unique<ui::Form>();
+        form->set_border_style(ui::BorderStyle::none);
+        form->set_client_size(500, 300);
+        grid = &form->add<grid::GridControl>();
+        grid->set_bounds(0, 0, 500, 300);
+        adapter = std::make_unique<TTavloAdapter>();
+        adapter->AttachGrid(grid);
+        adapter->SetupView();
+        form->show();
+    }
+
+    void TearDown() override
+    {
+        adapter.reset();
+        form.reset();
+        base::set_format_settings(base::FormatSettings::korean());
+    }
+
+    int column(const std::string& type, const std::string& caption, int band = 0)
+    {
+        TTavloAdapter::ColumnHeader header;
+        header.type = type;
+        header.caption = caption;
+        header.parent_band_index = band;
+        return adapter->AddColumnHeader(header);
+    }
+
+    int band(const std::string& caption, int parent = -1)
+    {
+        TTavloAdapter::BandHeader header;
+        header.caption = caption;
+        header.parent_band_index = parent;
+        return adapter->AddBandHeader(header);
+    }
+
+    void click_header(int item)
+    {
+        form->render();
+        const ui::Rect h = grid->view_info().column_info(item)->header;
+        ui::InputSimulator::click_at(*grid, ui::Point { (h.left + h.right) / 2, (h.top + h.bottom) / 2 });
+    }
+
+    void click_band_header(int band_index)
+    {
+        form->render();
+        const ui::Rect h = grid->view_info().band_info(band_index)->header;
+        ui::InputSimulator::click_at(*grid, ui::Point { (h.left + h.right) / 2, (h.top + h.bottom) / 2 });
+    }
+
+    grid::BandedTableView& view() { return *adapter->view(); }
+
+    std::unique_ptr<ui::Form> form;
+    grid::GridControl* grid = nullptr;
+    std::unique_ptr<TTavloAdapter> adapter;
+};
+
+TEST_F(AdapterTest, SetUpViewHasOneBandAndHidesBandHeadersAndGroupBox)
+{
+    EXPECT_EQ(view().band_count(), 1);
+    EXPECT_EQ(view().column_count(), 0);
+    EXPECT_FALSE(view().display_options().band_headers);
+    EXPECT_FALSE(view().display_options().group_by_box);
+    EXPECT_TRUE(view().display_options().column_auto_width);
+    EXPECT_EQ(band("First"), 1);
+}
+
+TEST_F(AdapterTest, TypeKeywordsChooseEditorValueTypeAndTypeName)
+{
+    struct Case {
+        const char* keyword;
+        grid::ValueType type;
+        const char* type_name;
+    };
+    const Case cases[] = {
+        { "currency", grid::ValueType::Currency, "Currency" },
+        { "CHECK", grid::ValueType::Boolean, "Check" },
+        { "Date", grid::ValueType::DateTime, "DateTime" },
+        { "Radio", grid::ValueType::Boolean, "Boolean" },
+        { "Mask", grid::ValueType::String, "Mask" },
+        { "Number", grid::ValueType::String, "" },
+        { "", grid::ValueType::String, "" },
+    };
+    for (const Case& c : cases) {
+        const int item = column(c.keyword, c.keyword);
+        ASSERT_GE(item, 0) << c.keyword;
+        EXPECT_EQ(view().column(item).value_type(), c.type) << c.keyword;
+        EXPECT_EQ(adapter->column_data(item)->type_name, c.type_name) << c.keyword;
+    }
+}
+
+TEST_F(AdapterTest, AlignmentWordsOutsideTheRulesTakeTheFirstValue)
+{
+    TTavloAdapter::ColumnHeader header;
+    header.caption = "A";
+    header.align_data_vert = "bottom";
+    header.align_data_horz = "RIGHT";
+    const int bottom = adapter->AddColumnHeader(header);
+    header.align_data_vert = "middle";
+    const int middle = adapter->AddColumnHeader(header);
+    EXPECT_EQ(view().column(bottom).properties()->alignment_vert(), grid::AlignVert::Bottom);
+    EXPECT_EQ(view().column(bottom).properties()->alignment_horz(), grid::AlignHorz::Right);
+    EXPECT_EQ(view().column(middle).properties()->alignment_vert(), grid::AlignVert::Top);
+}
+
+TEST_F(AdapterTest, ThreeHeaderClicksLeaveTheColumnUnsorted)
+{
+    const int item = column("Text", "Name");
+    adapter->AddRecords("b\x02" "a\x02" "c");
+    click_header(item);
+    EXPECT_EQ(view().column(item).sort_order(), SortOrder::Ascending);
+    click_header(item);
+    EXPECT_EQ(view().column(item).sort_order(), SortOrder::Descending);
+    click_header(item);
+    EXPECT_EQ(view().column(item).sort_order(), SortOrder::None);
+    EXPECT_EQ(view().data_view().row_to_record(0), 0);
+    click_header(item);
+    EXPECT_EQ(view().column(item).sort_order(), SortOrder::Ascending);
+}
+
+TEST_F(AdapterTest, BandHeaderOverOneColumnCyclesItsCaptionArrow)
+{
+    grid::ViewDisplayOptions options = view().display_options();
+    options.band_headers = true;
+    view().set_display_options(options);
+    const int b = band("Band");
+    const int item = column("Text", "Name", b);
+    adapter->AddRecords("b\x02" "a");
+    click_band_header(b);
+    EXPECT_EQ(view().band(b).caption(), "Name \u25B2");
+    EXPECT_EQ(view().data_view().row_to_record(0), 1);
+    click_band_header(b);
+    EXPECT_EQ(view().band(b).caption(), "Name \u25BC");
+    click_band_header(b);
+    EXPECT_EQ(view().band(b).caption(), "Name");
+    EXPECT_EQ(view().column(item).sort_order(), SortOrder::None);
+}
+
+TEST_F(AdapterTest, DeleteRecordTakesARecordIndexWhateverTheSort)
+{
+    const int item = column("Text", "Name");
+    adapter->AddRecords("c\x02" "a\x02" "b");
+    click_header(item);
+    ASSERT_EQ(view().data_view().row_to_record(0), 1);
+    adapter->DeleteRecord(0);
+    ASSERT_EQ(adapter->record_count(), 2);
+    EXPECT_EQ(adapter->GetText(0, item), "a");
+    EXPECT_EQ(adapter->GetText(1, item), "b");
+}
+
+TEST_F(AdapterTest, HidingWithOnlyTheDefaultBandNeverHidesIt)
+{
+    const int a = column("Text", "A");
+    column("Text", "B");
+    view().set_focused_item_index(a);
+    adapter->hide_focused_column();
+    EXPECT_FALSE(view().column(a).visible());
+    EXPECT_TRUE(view().column(a).tag() & csVisible);
+    EXPECT_TRUE(view().band(0).visible());
+}
+
+TEST_F(AdapterTest, HidingWithSeveralBandsHidesTheBandAndEmptiedParentAndShowingBringsThemBack)
+{
+    const int parent = band("Parent");
+    const int left = band("Left", parent);
+    const int right = band("Right", parent);
+    const int a = column("Text", "A", left);
+    const int b = column("Text", "B", left);
+    const int c = column("Text", "C", right);
+
+    view().set_focused_item_index(a);
+    adapter->hide_focused_column();
+    // The band goes even though it holds another visible column.
+    EXPECT_FALSE(view().band(left).visible());
+    EXPECT_TRUE(view().column(b).visible());
+    EXPECT_TRUE(view().band(parent).visible());
+
+    view().set_focused_item_index(c);
+    adapter->hide_focused_column();
+    EXPECT_FALSE(view().band(right).visible());
+    EXPECT_FALSE(view().band(parent).visible());
+
+    adapter->show_hidden_columns();
+    for (int item : { a, b, c })
+        EXPECT_TRUE(view().column(item).visible()) << item;
+    EXPECT_FALSE(view().column(a).tag() & csVisible);
+    EXPECT_TRUE(view().band(left).visible());
+    EXPECT_TRUE(view().band(right).visible());
+    EXPECT_TRUE(view().band(parent).visible());
+}
+
+TEST_F(AdapterTest, ParentBandIndexEqualToTheBandCountLeavesTheGridPacksBand)
+{
+    const int b = band("Second");
+    const int item = column("Text", "A", view().band_count());
+    EXPECT_NE(view().column(item).band_index(), b);
+    EXPECT_EQ(view().column(item).band_index(), 0);
+}
+
+TEST_F(AdapterTest, DateFieldsFallBackToTheShortDateFormatThenFailWithoutLosingRecords)
+{
+    const int day = column("Date", "Day");
+    adapter->set_short_date_format("dd/MM/yyyy");
+    adapter->set_date_separator("/");
+    adapter->AddRecords("15/01/2024\x02" "45306");
+    ASSERT_EQ(adapter->record_count(), 2);
+    EXPECT_EQ(adapter->GetValue(0, day).date_serial(), 45306.0);
+    EXPECT_EQ(adapter->GetValue(1, day).date_serial(), 45306.0);
+
+    try {
+        adapter->AddRecords("2024-02-01\x02" "no date\x02" "45307");
+        FAIL() << "a text no rule reads must fail the load";
+    } catch (const com::ComError& error) {
+        EXPECT_EQ(error.code(), DISP_E_TYPEMISMATCH);
+    }
+    // The load stops at the bad field; what came before it stays.
+    ASSERT_EQ(adapter->record_count(), 4);
+    EXPECT_EQ(adapter->GetValue(0, day).date_serial(), 45306.0);
+    EXPECT_TRUE(adapter->GetValue(3, day).is_null());
+}
+
+TEST_F(AdapterTest, RadioFieldsAreStoredAsFalse)
+{
+    const int radio = column("Radio", "R");
+    adapter->AddRecords("1\x02true");
+    EXPECT_FALSE(adapter->GetValue(0, radio).as_bool());
+    EXPECT_FALSE(adapter->GetValue(1, radio).as_bool());
+}
+
+TEST_F(AdapterTest, CellClickReportsWhetherTheCallbackChangedData)
+{
+    const int item = column("Text", "Name");
+    adapter->AddRecords("a\x02" "b");
+    int clicked_record = -2;
+    adapter->set_cell_click_callback([&](int record, int clicked_item) {
+        clicked_record = record;
+        adapter->SetValue(record, clicked_item, Value::from_text("changed"));
+    });
+    form->render();
+    const grid::GridViewInfo& info = grid->view_info();
+    const ui::Rect cell = info.cell_rect(*info.row_info(1), *info.column_info(item));
+    ui::InputSimulator::click_at(*grid, ui::Point { cell.left + 5, (cell.top + cell.bottom) / 2 });
+    EXPECT_EQ(clicked_record, 1);
+    EXPECT_TRUE(adapter->changed());
+    EXPECT_EQ(adapter->GetText(1, item), "changed");
+}
+
+TEST_F(AdapterTest, ItemIndexFromCaptionMatchesPartsAndCase)
+{
+    column("Text", "Name");
+    const int total = column("Text", "Total AMT");
+    EXPECT_EQ(adapter->item_index_from_caption("amt", true, false), total);
+    EXPECT_EQ(adapter->item_index_from_caption("amt", true, true), -1);
+    EXPECT_EQ(adapter->item_index_from_caption("Total AMT", false, true), total);
+    EXPECT_EQ(adapter->item_index_from_caption("Total", false, true), -1);
+}
+
+TEST_F(AdapterTest, EndUpdateWithoutBeginUpdateGoesBelowZero)
+{
+    adapter->EndUpdate();
+    EXPECT_EQ(adapter->update_lock_count(), -1);
+    adapter->BeginUpdate();
+    EXPECT_EQ(adapter->update_lock_count(), 0);
+    EXPECT_EQ(view().update_count(), 1);
+    adapter->EndUpdate();
+    EXPECT_EQ(view().update_count(), 0);
+}
+
+} // namespace
