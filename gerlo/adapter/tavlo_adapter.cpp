@@ -364,8 +364,19 @@ int TTavloAdapter::AddColumnHeader(const ColumnHeader& header)
         column.set_col_index(header.col_index);
         column.set_row_index(header.row_index);
         column.set_line_count(header.line_count);
-        if (header.parent_band_index < m_view->band_count())
+        if (header.parent_band_index < m_view->band_count() && header.parent_band_index != column.band_index()) {
             column.set_band_index(header.parent_band_index);
+            // The grid pack keeps the column's place in its row when it
+            // changes bands; without a place of its own the column goes
+            // after the ones the host added to that band before.
+            if (header.col_index < 0 && column.band()) {
+                int before = 0;
+                for (const BandedColumn* other : m_view->band_columns(*column.band()))
+                    if (other != &column && other->row_index() == column.row_index())
+                        ++before;
+                column.set_col_index(before);
+            }
+        }
 
         grid::EditProperties* properties = column.properties();
         if (properties) {

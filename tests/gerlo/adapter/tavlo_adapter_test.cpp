@@ -296,3 +296,20 @@ TEST_F(AdapterTest, EndUpdateWithoutBeginUpdateGoesBelowZero)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AdapterTest, ColumnsMovedToABandKeepTheOrderTheyWereAddedIn)
+{
+    const int b = band("B");
+    const int first = column("Text", "First", b);
+    const int second = column("Text", "Second", b);
+    const int third = column("Text", "Third", b);
+    const std::vector<grid::BandedColumn*> order = view().band_columns(view().band(b));
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[0]->item_index(), first);
+    EXPECT_EQ(order[1]->item_index(), second);
+    EXPECT_EQ(order[2]->item_index(), third);
+}
+
+} // namespace
