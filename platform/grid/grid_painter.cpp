@@ -1,6 +1,7 @@
 #include "platform/grid/grid_painter.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/ui/theme.h"
 
@@ -129,7 +130,7 @@ void GridPainter::paint(ui::Canvas& canvas, const GridViewInfo& info, GridPaintS
         background.color);
 
     paint_headers(canvas, info, source, clip);
-    paint_rows(canvas, info, source, clip);
+    paint_rows(canvas, info, source, clip, background.color);
     for (const ui::Rect& separator : { info.fixed_left_separator(), info.fixed_right_separator() }) {
         if (separator.intersects(clip))
             draw_fixed_separator(canvas, separator);
@@ -177,8 +178,21 @@ void GridPainter::paint_headers(
         }
     }
 
-    // Header parts right of the indicator that no band or column covers:
-    // the group indents' corner.
+    // Header parts that no column covers: under bottom bands without
+    // columns, and the group indents' corner.
+    if (!header_area.empty() && header_area.intersects(clip)) {
+        for (const BandViewInfo& band : info.bands()) {
+            const bool has_columns = std::any_of(info.columns().begin(), info.columns().end(),
+                [&](const ColumnViewInfo& c) { return c.band == band.band; });
+            if (!band.leaf || has_columns)
+                continue;
+            const ui::Rect cell { band.left, header_area.top, band.right, header_area.bottom };
+            HeaderPaintContent content;
+            content.style = default_style(PaintPart::Header);
+            clipped(canvas, cell, with_height(band.clip, header_area).intersected(clip),
+                [&] { draw_header_cell(canvas, cell, cell, bdRight | bdBottom, content); });
+        }
+    }
     if (info.indent_right() > info.indent_left()) {
         const int top = band_area.empty() ? header_area.top : band_area.top;
         const int bottom = header_area.empty() ? band_area.bottom : header_area.bottom;
@@ -211,25 +225,19 @@ void GridPainter::paint_indicator(
     draw_indicator_cell(canvas, bounds, kind, style);
 }
 
-void GridPainter::draw_grid_lines(ui::Canvas& canvas, const ui::Rect& cell, ui::Rect& inner) const
+ui::Rect GridPainter::inside_grid_lines(const ui::Rect& cell) const
 {
-    inner = cell;
-    const bool vertical
-        = m_settings.grid_lines == GridLines::Both || m_settings.grid_lines == GridLines::Vertical;
-    const bool horizontal
-        = m_settings.grid_lines == GridLines::Both || m_settings.grid_lines == GridLines::Horizontal;
-    if (vertical && inner.width() > 0) {
-        canvas.fill_rect(ui::Rect { cell.right - 1, cell.top, cell.right, cell.bottom }, m_line_color);
+    ui::Rect inner = cell;
+    const GridLines lines = m_settings.grid_lines;
+    if ((lines == GridLines::Both || lines == GridLines::Vertical) && inner.width() > 0)
         inner.right -= 1;
-    }
-    if (horizontal && inner.height() > 0) {
-        canvas.fill_rect(ui::Rect { cell.left, cell.bottom - 1, inner.right, cell.bottom }, m_line_color);
+    if ((lines == GridLines::Both || lines == GridLines::Horizontal) && inner.height() > 0)
         inner.bottom -= 1;
-    }
+    return inner;
 }
 
-void GridPainter::paint_rows(
-    ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip)
+void GridPainter::paint_rows(ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source,
+    const ui::Rect& clip, ui::Color background)
 {
     const ui::Rect area = info.data_area().intersected(clip);
     if (area.empty() || info.rows().empty())
@@ -237,6 +245,19 @@ void GridPainter::paint_rows(
     canvas.save();
     canvas.clip(area);
     const bool indents = info.indent_right() > info.indent_left();
+    // A data row is filled in the grid line colour once and each cell paints
+    // inside its lines, which leaves the lines showing; bottom bands without
+    // columns show the background there instead.
+    const bool lines = m_settings.grid_lines != GridLines::None;
+    std::vector<const BandViewInfo*> empty_bands;
+    for (const BandViewInfo& band : info.bands()) {
+        if (!band.leaf)
+            continue;
+        const bool has_columns = std::any_of(info.columns().begin(), info.columns().end(),
+            [&](const ColumnViewInfo& c) { return c.band == band.band; });
+        if (!has_columns)
+            empty_bands.push_back(&band);
+    }
     for (const RowViewInfo& row : info.rows()) {
         const ui::Rect whole = row.indicator.empty() ? row.bounds : row.bounds.united(row.indicator);
         if (!whole.intersects(area))
@@ -257,6 +278,11 @@ void GridPainter::paint_rows(
                 draw_group_indent(canvas,
                     ui::Rect { info.indent_left(), row.bounds.top, info.indent_right(), row.bounds.bottom },
                     default_style(PaintPart::Group));
+            canvas.fill_rect(row.content.intersected(area), lines ? m_line_color : background);
+            for (const BandViewInfo* band : empty_bands) {
+                const ui::Rect r { band->left, row.bounds.top, band->right, row.bounds.bottom };
+                canvas.fill_rect(r.intersected(with_height(band->clip, area)).intersected(area), background);
+            }
             for (const ColumnViewInfo& col : info.columns()) {
                 const ui::Rect cell = info.cell_rect(row, col);
                 const ui::Rect cell_clip = with_height(col.clip, area).intersected(area);
@@ -265,11 +291,8 @@ void GridPainter::paint_rows(
                 CellPaintContent content;
                 content.style = default_style(PaintPart::Content);
                 source.data_cell(row, col, content);
-                clipped(canvas, cell, cell_clip, [&] {
-                    ui::Rect inner;
-                    draw_grid_lines(canvas, cell, inner);
-                    draw_cell(canvas, inner, content);
-                });
+                clipped(
+                    canvas, cell, cell_clip, [&] { draw_cell(canvas, inside_grid_lines(cell), content); });
             }
             break;
         }
@@ -540,11 +563,12 @@ void GridPainter::draw_scroll_bar_part(ui::Canvas& canvas, const ui::Rect& bound
         canvas.fill_rect(bounds, pressed ? ui::rgb(214, 222, 240) : ui::rgb(243, 243, 240));
         break;
     case ScrollBarPart::Thumb: {
+        // The track shows round the thumb's rounded face.
+        canvas.fill_rect(bounds, ui::rgb(243, 243, 240));
         if (vertical) {
             ui::theme::draw_scroll_thumb(canvas, bounds);
             break;
         }
-        canvas.fill_rect(bounds, ui::rgb(243, 243, 240));
         const ui::Rect face = bounds.inflated(0, -1);
         canvas.gradient(face, ui::rgb(202, 218, 251), ui::rgb(178, 199, 246), true);
         canvas.frame_rect(face, ui::rgb(154, 176, 225));

@@ -88,15 +88,16 @@ public:
 private:
     void paint_headers(
         ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip);
-    void paint_rows(
-        ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip);
+    void paint_rows(ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source,
+        const ui::Rect& clip, ui::Color background);
     void paint_footer(
         ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip);
     void paint_scroll_bar(
         ui::Canvas& canvas, const ScrollBarViewInfo& bar, const GridPaintSettings& settings);
     void paint_indicator(
         ui::Canvas& canvas, GridPaintSource& source, const RowViewInfo* row, const ui::Rect& bounds);
-    void draw_grid_lines(ui::Canvas& canvas, const ui::Rect& cell, ui::Rect& inner) const;
+    // A cell's rectangle less its grid lines.
+    ui::Rect inside_grid_lines(const ui::Rect& cell) const;
 
     GridPaintSettings m_settings;
     ui::Color m_line_color = grid_line;

@@ -220,6 +220,30 @@ TEST_F(GridPaintTest, GridLinesAndOwnCheckGlyphs)
     EXPECT_EQ(shot.pixel(cell.left + 3, cell.bottom - 1), ui::clWhite);
 }
 
+// Nothing of the grid is left unpainted: not the rows under a band without
+// columns, not the areas beside and below the rows.
+TEST_F(GridPaintTest, EveryPixelIsPainted)
+{
+    BankGrid bank;
+    Band& empty = bank.view->add_band();
+    empty.set_caption("빈 밴드");
+    empty.set_width(60);
+    for (bool grouped : { true, false }) {
+        if (!grouped)
+            bank.view->column(BankGrid::Branch).set_group_index(-1);
+        ui::Picture target(720, 400, ui::clFuchsia);
+        {
+            ui::Canvas canvas(target);
+            bank.grid->paint(canvas);
+        }
+        int unpainted = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 720; ++x)
+                unpainted += target.pixel(x, y) == ui::clFuchsia ? 1 : 0;
+        EXPECT_EQ(unpainted, 0) << (grouped ? "grouped" : "plain");
+    }
+}
+
 // The look of a data cell: painter default, view style sheet, the column's
 // style, selection, then the owner's request; texts in the grid's font colour.
 TEST_F(GridPaintTest, ContentStylesResolveInOrder)
