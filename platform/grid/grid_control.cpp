@@ -191,6 +191,10 @@ ui::Rect GridControl::grid_rect() const
 
 void GridControl::ensure_info()
 {
+    // The model's top row can be set without a notice; a layout made for
+    // another top row is stale.
+    if (m_info_valid && m_view && m_view->data_view().top_row() != m_info.top_row())
+        m_info_valid = false;
     if (m_info_valid)
         return;
     m_info_valid = true;

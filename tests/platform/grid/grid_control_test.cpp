@@ -371,6 +371,36 @@ TEST_F(GridControlTest, FocusedRecordAndTopRecordEvents)
     EXPECT_EQ(grid->top_row(), std::max(0, last_top - 1 - grid->visible_row_count()));
 }
 
+TEST_F(GridControlTest, ThumbDragAndHorizontalScrolling)
+{
+    const ScrollBarViewInfo bar = grid->view_info().vertical_scroll_bar();
+    ASSERT_TRUE(bar.enabled);
+    const int x = (bar.thumb.left + bar.thumb.right) / 2;
+    InputSimulator::mouse_down(*grid, { x, bar.thumb.top + 2 });
+    InputSimulator::mouse_move(*grid, { x, bar.line_down.top + 50 });
+    InputSimulator::mouse_up(*grid, { x, bar.line_down.top + 50 });
+    EXPECT_EQ(grid->top_row(), grid->view_info().max_top_row()) << "dragged to the end";
+
+    // A top row set on the model shows at the next layout.
+    view->set_top_row_index(4);
+    EXPECT_EQ(grid->top_row(), 4);
+
+    // Wider columns than the grid: End brings the last column into view.
+    for (int i = 0; i < view->column_count(); ++i)
+        view->column(i).set_width(200);
+    grid->focus_row(4);
+    grid->focus_visible_column(0);
+    EXPECT_EQ(grid->left_pos(), 0);
+    InputSimulator::press_key(*grid, ui::vk::end);
+    const GridViewInfo& info = grid->view_info();
+    EXPECT_GT(grid->left_pos(), 0);
+    EXPECT_LE(info.column_info(Day)->right, info.scroll_area().right);
+    InputSimulator::press_key(*grid, ui::vk::home);
+    EXPECT_EQ(grid->left_pos(), 0);
+    InputSimulator::wheel(*grid, -120, ui::ssShift);
+    EXPECT_EQ(grid->left_pos(), 60);
+}
+
 TEST_F(GridControlTest, CellClickAndDoubleClickEvents)
 {
     std::vector<std::string> events;
