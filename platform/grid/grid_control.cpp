@@ -81,6 +81,7 @@ void GridControl::attach(std::unique_ptr<BandedTableView> view)
     m_view = std::move(view);
     m_left_pos = 0;
     m_anchor_row = -1;
+    m_focused_row_valid = false;
     if (m_view) {
         m_view->add_listener(*this);
         m_view->data_view().add_listener(*this);
@@ -122,6 +123,7 @@ void GridControl::set_border(bool border)
 void GridControl::view_layout_changed(BandedTableView&)
 {
     check_edited_cell();
+    m_focused_row_valid = false;
     layout_dirty();
     report_changes();
 }
@@ -129,6 +131,7 @@ void GridControl::view_layout_changed(BandedTableView&)
 void GridControl::view_changed(DataView&)
 {
     check_edited_cell();
+    m_focused_row_valid = false;
     layout_dirty();
     report_changes();
 }
@@ -143,8 +146,9 @@ void GridControl::check_edited_cell()
 
 void GridControl::layout_dirty()
 {
+    // Scrolling and resizing keep the focused row (finding a focused group
+    // row walks the records, so it is found again only after a change).
     m_info_valid = false;
-    m_focused_row_valid = false;
     invalidate();
 }
 
