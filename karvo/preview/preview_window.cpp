@@ -1,5 +1,7 @@
 #include "karvo/preview/preview_window.h"
 
+#include "platform/report/designer_form.h"
+
 #include "karvo/preview/page_settings_command.h"
 #include "karvo/preview/t_preview_form.h"
 #include "karvo/report/preview_client.h"
@@ -30,9 +32,7 @@ void PreviewWindow::show_preview(const std::string& language)
 
 void PreviewWindow::show_designer()
 {
-    // FIXME: the designer is not built yet; until it is, asking for it fails
-    // rather than pretend something was shown.
-    throw com::ComError(E_NOTIMPL, "ShowDesigner is not implemented yet: there is no report designer");
+    report::show_designer(m_client.report(), nullptr, m_client.template_file());
 }
 
 std::unique_ptr<PreviewHost> make_preview_window(PreviewClient& client)

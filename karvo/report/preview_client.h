@@ -1,4 +1,6 @@
 #pragma once
+
+#include <filesystem>
 // What the preview window may ask of the report object that owns it.
 
 #include <string>
@@ -19,6 +21,9 @@ public:
     // (a value the report object cannot supply, a report that cannot be laid
     // out).
     virtual report::PreparedReport prepare_report() = 0;
+    // The template file the report was last loaded from (empty when none):
+    // where the designer saves.
+    virtual std::filesystem::path template_file() const = 0;
 
 protected:
     ~PreviewClient() = default;

@@ -73,10 +73,12 @@ void ReportCore::load_from_file(const std::filesystem::path& path)
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         m_report->clear();
+        m_template_file.clear();
         return;
     }
     try {
         report::TemplateReader::load_file(*m_report, path);
+        m_template_file = path;
     } catch (const report::TemplateError& error) {
         throw std::runtime_error("Cannot load the template " + path.string() + ": " + error.what());
     }

@@ -106,6 +106,7 @@ public:
     // --- for the preview window and the tests
     report::Report& report() override { return *m_report; }
     report::PreparedReport prepare_report() override;
+    std::filesystem::path template_file() const override { return m_template_file; }
     const FillPassState& fill_pass() const { return m_fill_pass; }
     const sys::ResourceModuleHandle& logo_library() const { return m_logo_library; }
 
@@ -117,6 +118,7 @@ private:
     FillPassState m_fill_pass;
     std::string m_font_name { default_font_name };
     std::string m_language;
+    std::filesystem::path m_template_file;
     std::string m_date_separator = "-";
     std::int32_t m_base_seq = 0;
     AccountLineBoxGeometry m_account_line_box;

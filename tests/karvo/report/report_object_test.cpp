@@ -189,7 +189,6 @@ TEST_F(ReportObject, MembersNotBuiltYetFailNamingThemselves)
         { u"AddAccountLineBox", { Variant(1), Variant(u"A|B"), Variant(u"|") } },
         { u"AddCrossTab", {} },
         { u"SetReportLogo", { Variant(u"Picture1"), Variant(u"") } },
-        { u"ShowDesigner", {} },
     };
     for (const MissingCase& c : cases) {
         const std::string member = com::utf16_to_utf8(c.member);

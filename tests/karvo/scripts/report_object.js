@@ -92,13 +92,23 @@ var missing = [
     ["AddAccountLineBox", function () { report.AddAccountLineBox(1, "담당|과장|부장", "|"); }],
     ["AddCrossTab", function () { report.AddCrossTab(); }],
     ["SetReportLogo", function () { report.SetReportLogo("Picture1", "Tavlo"); }],
-    ["ShowDesigner", function () { report.ShowDesigner(); }],
 ];
 for (var i = 0; i < missing.length; i++) {
     var error = fails(missing[i][1], missing[i][0]);
     check(error.number === E_NOTIMPL, missing[i][0] + " fails with E_NOTIMPL: " + error.number);
     check(error.message.indexOf(missing[i][0] + " is not implemented yet") === 0, "the message names the member: " + error.message);
 }
+
+// The designer is a modal window; the driver sees it and closes it. With
+// nothing changed it asks nothing.
+var designerSeen = "";
+TavloUI.ModalDriver = function (window) {
+    designerSeen = window.Kind + ":" + window.Caption;
+    window.Close();
+};
+report.ShowDesigner();
+check(designerSeen == "designer:Report Designer", "the designer was shown: " + designerSeen);
+TavloUI.ModalDriver = null;
 
 // Clear empties the template and keeps the variables.
 report.Clear();
