@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/base/persistent.h"
 #include "platform/grid/banded_table_view_listener.h"
 #include "platform/grid/banded_view_info_input.h"
 #include "platform/grid/banded_view_paint_source.h"
@@ -37,13 +38,16 @@ class GridInplaceEdit;
 // the grid acts on the press; on_key_press may change or swallow a key;
 // on_context_popup answers right clicks (set handled to keep any popup menu
 // closed).
-class GridControl : public ui::Control, private BandedTableViewListener, private DataViewListener {
+class GridControl : public ui::Control,
+                    public base::Persistent,
+                    private BandedTableViewListener,
+                    private DataViewListener {
 public:
     GridControl();
     ~GridControl() override;
 
     // The class name hosts and the report library check for.
-    std::string_view class_name() const { return "TcxGrid"; }
+    std::string_view class_name() const override { return "TcxGrid"; }
 
     // --- view
     // The view shown; null when the control has none.

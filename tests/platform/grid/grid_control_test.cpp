@@ -106,7 +106,10 @@ protected:
 
 TEST_F(GridControlTest, ReportsItsClassName)
 {
-    EXPECT_EQ(grid->class_name(), "TcxGrid");
+    // Also to whoever holds it only as a persistent object (the object bridge).
+    const base::Persistent& object = *grid;
+    EXPECT_EQ(object.class_name(), "TcxGrid");
+    EXPECT_EQ(view->class_name(), "TcxGridBandedTableView");
 }
 
 TEST_F(GridControlTest, HeaderClicksCycleTheSortOrder)
