@@ -13,6 +13,13 @@ export TAVLO_OUTPUT_DIR="$out"
 for lib in "$build"/bin/libgerlo.so "$build"/bin/libkarvo.so; do
   [ -f "$lib" ] && "$build/bin/regsvr" "$lib"
 done
-script="${1:-$root/examples/main.js}"
-shift || true
-exec "$build/bin/tavlo-script" "$script" "$@"
+# Headless, printing goes to a PDF file beside the screenshots.
+export TAVLO_PRINT_TO_FILE="${TAVLO_PRINT_TO_FILE:-$out/report.pdf}"
+if [ $# -gt 0 ]; then
+  exec "$build/bin/tavlo-script" "$@"
+fi
+"$build/bin/tavlo-script" "$root/examples/main.js"
+"$build/bin/tavlo-script" "$root/examples/report.js"
+if [ -f "$TAVLO_PRINT_TO_FILE" ]; then
+  echo "wrote $TAVLO_PRINT_TO_FILE"
+fi
