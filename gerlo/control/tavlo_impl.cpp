@@ -760,15 +760,15 @@ HRESULT TavloImpl::put_BankName(BSTR value)
 
 HRESULT TavloImpl::get_GridEnabled(VARIANT_BOOL* value)
 {
-    // FIXME: the grid's enabled state once the adapter issue creates the
-    // grid; without a grid the answer is false.
-    return get_bool(false, value);
+    return get_bool(m_grid && m_grid->enabled(), value);
 }
 
-HRESULT TavloImpl::put_GridEnabled(VARIANT_BOOL)
+HRESULT TavloImpl::put_GridEnabled(VARIANT_BOOL value)
 {
-    // FIXME: sets the grid's enabled state once the grid exists.
-    return S_OK;
+    return guard(source, [&] {
+        if (m_grid)
+            m_grid->set_enabled(value != 0);
+    });
 }
 
 HRESULT TavloImpl::get_PrintConditionTime(BSTR* value)

@@ -56,3 +56,7 @@ WScript.Echo("closed: " + t.UpdateLockCount);
 
 t.ClearAllObj();
 WScript.Echo("ClearAllObj: " + t.RecordCount + " " + t.ItemCount + " " + t.AddBandHeader("B"));
+
+WScript.Echo("grid enabled: " + t.GridEnabled);
+t.GridEnabled = false;
+WScript.Echo("grid disabled: " + t.GridEnabled);
