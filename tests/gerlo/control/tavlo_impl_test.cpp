@@ -96,8 +96,9 @@ TEST(TavloStartUp, LanguageSwitchesCaptionsAndFlag)
         tavlo::com::Bstr language { std::u16string_view(c.language) };
         EXPECT_EQ(tavlo->SetLanguage(language.get()), S_OK);
         EXPECT_EQ(english_flag(), c.english) << tavlo::com::bstr_to_utf8(language.get());
-        if (c.english)
+        if (c.english) {
             EXPECT_EQ(captions(tavlo->popup_menu()), english);
+        }
     }
     tavlo::com::Bstr korean { std::u16string_view(u"KOR") };
     tavlo->SetLanguage(korean.get());
