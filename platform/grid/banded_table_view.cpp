@@ -260,8 +260,10 @@ BandedColumn* BandedTableView::find_column(std::string_view name) const
 
 BandedColumn& BandedTableView::attach_column()
 {
+    // The item is already there: added just before (add_column) or copied
+    // with all the others (assign).
     const int index = column_count();
-    assert(m_data->item_count() == index + 1);
+    assert(index < m_data->item_count());
     auto& column = insert_component(std::make_unique<BandedColumn>(*this, m_data->item_id(index)));
     column.m_index = index;
     m_columns.push_back(&column);

@@ -12,7 +12,16 @@ export TAVLO_UI_BACKEND=headless
 export TAVLO_PRINT_TO_FILE="$work/report.pdf"
 mkdir -p "$TAVLO_SYSTEM_ROOT"
 "$bin/regsvr" "$bin/libkarvo.so" >/dev/null
-"$bin/tavlo-script" "$example"
+# The leak checker's tracer may crash at exit under the sanitizers (a fatal
+# error of its own, not a leak): then the run is repeated.
+for attempt in 1 2 3; do
+  if "$bin/tavlo-script" "$example" 2>"$work/stderr"; then
+    break
+  fi
+  grep -q "LeakSanitizer has encountered a fatal error" "$work/stderr" && [ "$attempt" -lt 3 ] && continue
+  cat "$work/stderr" >&2
+  exit 1
+done
 pages="$(pdfinfo "$TAVLO_PRINT_TO_FILE" | awk '/^Pages:/ { print $2 }')"
 if [ "${pages:-0}" -lt 2 ]; then
   echo "expected several pages, got '${pages:-none}'" >&2

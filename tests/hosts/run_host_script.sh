@@ -61,8 +61,14 @@ read -r -a args <<<"$(directive args | head -n1)"
 expected_exit="$(directive expect-exit | head -n1)"
 expected_exit="${expected_exit:-0}"
 
-"$bin/tavlo-script" "$script" "${args[@]}" >"$root/stdout" 2>"$root/stderr"
-code=$?
+# Under the sanitizers the leak checker's own tracer thread now and then
+# crashes while stopping the process at exit (it reports a fatal error of its
+# own, not a leak). That says nothing of the script: run it again.
+for attempt in 1 2 3; do
+  "$bin/tavlo-script" "$script" "${args[@]}" >"$root/stdout" 2>"$root/stderr"
+  code=$?
+  grep -q "LeakSanitizer has encountered a fatal error" "$root/stderr" || break
+done
 
 [ "$code" = "$expected_exit" ] || fail "exit code $code, expected $expected_exit"
 

@@ -1,11 +1,5 @@
 #include "tests/karvo/karvo_test_helpers.h"
 
-// The font libraries keep process-wide caches that live until exit.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libgobject\nleak:libharfbuzz\n"
-           "leak:libfreetype\n";
-}
 
 namespace tavlo::karvo::test {
 

@@ -5,6 +5,16 @@
 
 #include "tests/support/temp_root.h"
 
+// The font, drawing, picture and window-system libraries keep process-wide
+// caches until exit; their allocations are not ours to free. (The test
+// executables export this symbol so the sanitizer runtime finds it.)
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libgobject\n"
+           "leak:libharfbuzz\nleak:libfreetype\nleak:libgdk_pixbuf\nleak:libgio\nleak:libX11\n"
+           "leak:libSDL2\nleak:libdbus\nleak:libxcb\n";
+}
+
 namespace {
 
 // Gives every test case its own empty system root, so no test sees the

@@ -15,12 +15,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/input_simulator.h"
 
-// Font and pango caches live for the whole process by design.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libgobject\nleak:"
-           "libharfbuzz\nleak:libfreetype\n";
-}
 
 using namespace tavlo;
 using namespace tavlo::gerlo;

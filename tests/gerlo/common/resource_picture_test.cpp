@@ -24,13 +24,6 @@
 using namespace tavlo;
 using namespace tavlo::gerlo;
 
-// Font, pango and gdk-pixbuf caches live for the whole process by design.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libgobject\nleak:"
-           "libharfbuzz\n"
-           "leak:libfreetype\nleak:libgdk_pixbuf\nleak:libgio\n";
-}
 
 namespace {
 

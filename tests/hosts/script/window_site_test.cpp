@@ -17,12 +17,6 @@
 #include "platform/ui/picture.h"
 #include "tests/support/temp_root.h"
 
-// The font and drawing libraries keep process-wide caches until exit.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libgobject\n"
-           "leak:libharfbuzz\nleak:libfreetype\n";
-}
 
 namespace tavlo::script {
 namespace {

@@ -13,12 +13,6 @@
 #include "platform/ui/input_simulator.h"
 #include "platform/ui/key.h"
 
-// Font and pango caches live for the whole process by design.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libgobject\nleak:"
-           "libharfbuzz\nleak:libfreetype\n";
-}
 
 namespace tavlo::grid {
 namespace {

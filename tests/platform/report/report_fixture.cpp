@@ -2,14 +2,6 @@
 
 #include "platform/report/report_units.h"
 
-// The font libraries keep their caches (and fontconfig its default
-// configuration, loaded on pango's own thread) for the whole process.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libgobject\nleak:"
-           "libharfbuzz\n"
-           "leak:libfreetype\n";
-}
 
 namespace tavlo::report::test {
 

@@ -3,13 +3,6 @@
 #include "platform/ui/application.h"
 #include "tests/support/temp_root.h"
 
-// Font and pango caches live for the whole process by design.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\nleak:libpango\nleak:libcairo\nleak:libglib\nleak:libgobject\nleak:"
-           "libharfbuzz\n"
-           "leak:libfreetype\n";
-}
 
 namespace tavlo::test {
 

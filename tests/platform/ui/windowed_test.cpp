@@ -20,12 +20,6 @@
 #include "platform/ui/message_box_form.h"
 #include "platform/ui/picture.h"
 
-// The X and SDL libraries keep process-wide state until exit.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libX11\nleak:libSDL2\nleak:libdbus\nleak:libxcb\nleak:libfontconfig\nleak:libpango\n"
-           "leak:libcairo\nleak:libglib\nleak:libgobject\nleak:libharfbuzz\nleak:libfreetype\n";
-}
 
 namespace tavlo::ui {
 namespace {
