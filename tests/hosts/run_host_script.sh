@@ -9,6 +9,8 @@
 #                             register first (repeatable)
 #   // args: a b c            arguments passed to the script
 #   // expect-exit: N         expected exit code (default 0)
+#   // leak-check: off        under the sanitizers, run without the leak
+#                             checker (address errors are still caught)
 #   // expect-stderr: text    stderr must contain this text (repeatable);
 #                             without it stderr must be empty
 #   // expect-png: name WxH   the script wrote a PNG image of that size into
@@ -64,6 +66,9 @@ expected_exit="${expected_exit:-0}"
 # Under the sanitizers the leak checker's own tracer thread now and then
 # crashes while stopping the process at exit (it reports a fatal error of its
 # own, not a leak). That says nothing of the script: run it again.
+if [ "$(directive leak-check | head -n1)" = "off" ]; then
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+fi
 for attempt in 1 2 3; do
   "$bin/tavlo-script" "$script" "${args[@]}" >"$root/stdout" 2>"$root/stderr"
   code=$?
