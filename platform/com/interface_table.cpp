@@ -121,8 +121,8 @@ InterfaceTable::InterfaceTable(std::string name, const IID& iid, std::string hel
     , m_kind(kind)
 {
     for (const MemberRows& group : rows)
-        for (const MemberSpec& spec : group.rows)
-            add(spec);
+        for (const MemberDecl& decl : group.rows)
+            add(decl);
     index();
 }
 
@@ -134,10 +134,10 @@ InterfaceTable::~InterfaceTable()
         m_vtable_info->Release();
 }
 
-void InterfaceTable::add(const MemberSpec& spec)
+void InterfaceTable::add(const MemberDecl& decl)
 {
     auto fail = [&](const std::string& what) {
-        throw std::logic_error("Interface table " + m_name + ", member " + spec.name + ": " + what);
+        throw std::logic_error("Interface table " + m_name + ", member " + decl.name + ": " + what);
     };
     // A declared type must fit what the C++ parameter holds.
     auto resolve = [&](VARTYPE cxx, VARTYPE declared, bool bool_default, const std::string& what) -> VARTYPE {
@@ -160,63 +160,63 @@ void InterfaceTable::add(const MemberSpec& spec)
     };
 
     MemberInfo member;
-    member.dispid = spec.dispid;
-    member.name = spec.name;
-    member.wide_name = utf8_to_utf16(spec.name);
-    member.kind = spec.kind;
-    member.help = spec.help;
-    member.thunk = spec.thunk;
-    member.variadic = spec.variadic;
-    member.slot = spec.late_bound ? -1 : spec.slot;
-    member.late_bound = spec.late_bound;
-    member.exact_case = spec.exact_case;
-    if (spec.name.empty())
+    member.dispid = decl.dispid;
+    member.name = decl.name;
+    member.wide_name = utf8_to_utf16(decl.name);
+    member.kind = decl.kind;
+    member.help = decl.help;
+    member.thunk = decl.thunk;
+    member.variadic = decl.variadic;
+    member.slot = decl.late_bound ? -1 : decl.slot;
+    member.late_bound = decl.late_bound;
+    member.exact_case = decl.exact_case;
+    if (decl.name.empty())
         fail("has no name");
 
-    if (spec.kind == MemberKind::Variadic) {
-        if (!spec.variadic || !spec.late_bound)
+    if (decl.kind == MemberKind::Variadic) {
+        if (!decl.variadic || !decl.late_bound)
             fail("a variadic member must be late-bound and bound to a handler");
         member.result_vt = VT_VARIANT;
         m_members.push_back(std::move(member));
         return;
     }
-    const bool bound = spec.thunk != nullptr;
-    const bool is_put = spec.kind == MemberKind::PropertyPut || spec.kind == MemberKind::PropertyPutRef;
-    if (spec.params.size() > max_params)
+    const bool bound = decl.thunk != nullptr;
+    const bool is_put = decl.kind == MemberKind::PropertyPut || decl.kind == MemberKind::PropertyPutRef;
+    if (decl.params.size() > max_params)
         fail("has more than " + std::to_string(max_params) + " parameters");
     if (bound) {
-        const std::size_t cxx_count = spec.cxx_types.size();
-        if (cxx_count == spec.params.size() + 1) {
+        const std::size_t cxx_count = decl.cxx_types.size();
+        if (cxx_count == decl.params.size() + 1) {
             if (is_put)
                 fail("a property put returns nothing");
-            const VARTYPE result = spec.cxx_types.back();
+            const VARTYPE result = decl.cxx_types.back();
             if (!(result & VT_BYREF))
                 fail("the C++ member's last parameter must be a pointer to receive the result");
             member.result_vt
-                = resolve(static_cast<VARTYPE>(result & ~VT_BYREF), spec.result_vt, false, "the result");
-        } else if (cxx_count != spec.params.size()) {
-            fail("names " + std::to_string(spec.params.size()) + " parameters but the C++ member has "
+                = resolve(static_cast<VARTYPE>(result & ~VT_BYREF), decl.result_vt, false, "the result");
+        } else if (cxx_count != decl.params.size()) {
+            fail("names " + std::to_string(decl.params.size()) + " parameters but the C++ member has "
                 + std::to_string(cxx_count));
         }
     } else {
-        if (m_kind == InterfaceKind::Dual && !spec.late_bound)
+        if (m_kind == InterfaceKind::Dual && !decl.late_bound)
             fail("a member of a dual interface must be bound to a C++ member");
-        member.result_vt = spec.result_vt ? spec.result_vt : VARTYPE(VT_EMPTY);
+        member.result_vt = decl.result_vt ? decl.result_vt : VARTYPE(VT_EMPTY);
     }
-    if (spec.kind == MemberKind::PropertyGet && member.result_vt == VT_EMPTY)
+    if (decl.kind == MemberKind::PropertyGet && member.result_vt == VT_EMPTY)
         fail("a property get must return a value");
-    if (is_put && spec.params.empty())
+    if (is_put && decl.params.empty())
         fail("a property put needs its value parameter");
 
-    for (std::size_t i = 0; i < spec.params.size(); ++i) {
-        const ParamSpec& written = spec.params[i];
+    for (std::size_t i = 0; i < decl.params.size(); ++i) {
+        const ParamDecl& written = decl.params[i];
         ParamInfo param;
         param.name = written.name;
         param.wide_name = utf8_to_utf16(written.name);
         const std::string what = "parameter " + written.name;
         const bool bool_default = written.default_value && written.default_value->vt == VT_BOOL;
         if (bound) {
-            param.vt = resolve(spec.cxx_types[i], written.vt, bool_default, what);
+            param.vt = resolve(decl.cxx_types[i], written.vt, bool_default, what);
         } else {
             if (!written.vt
                 || storage_of(static_cast<VARTYPE>(written.vt & ~VT_BYREF)) == Storage::Unsupported

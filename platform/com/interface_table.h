@@ -80,7 +80,7 @@ private:
         bool late;
     };
 
-    void add(const MemberSpec& spec);
+    void add(const MemberDecl& decl);
     void index();
 
     std::string m_name;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/com/member_kind.h"
-#include "platform/com/member_spec.h"
+#include "platform/com/member_decl.h"
 #include "platform/com/param_info.h"
 
 namespace tavlo::com {

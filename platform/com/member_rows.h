@@ -2,20 +2,20 @@
 
 #include <vector>
 
-#include "platform/com/member_spec.h"
+#include "platform/com/member_decl.h"
 
 namespace tavlo::com {
 
 // One entry of a table's list: a single row, or a property's get and put.
 struct MemberRows {
-    MemberRows(MemberSpec row) { rows.push_back(std::move(row)); }
-    MemberRows(MemberSpec first, MemberSpec second)
+    MemberRows(MemberDecl row) { rows.push_back(std::move(row)); }
+    MemberRows(MemberDecl first, MemberDecl second)
     {
         rows.push_back(std::move(first));
         rows.push_back(std::move(second));
     }
 
-    std::vector<MemberSpec> rows;
+    std::vector<MemberDecl> rows;
 };
 
 } // namespace tavlo::com

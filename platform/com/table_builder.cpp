@@ -2,14 +2,14 @@
 
 namespace tavlo::com {
 
-MemberSpec event(DISPID id, std::string name, std::initializer_list<ParamSpec> params)
+MemberDecl event(DISPID id, std::string name, std::initializer_list<ParamDecl> params)
 {
-    MemberSpec spec;
-    spec.dispid = id;
-    spec.name = std::move(name);
-    spec.kind = MemberKind::Method;
-    spec.params.assign(params.begin(), params.end());
-    return spec;
+    MemberDecl decl;
+    decl.dispid = id;
+    decl.name = std::move(name);
+    decl.kind = MemberKind::Method;
+    decl.params.assign(params.begin(), params.end());
+    return decl;
 }
 
 } // namespace tavlo::com

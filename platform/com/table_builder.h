@@ -19,60 +19,60 @@
 
 #include "platform/com/member_binding.h"
 #include "platform/com/member_rows.h"
-#include "platform/com/member_spec.h"
-#include "platform/com/param_spec.h"
+#include "platform/com/member_decl.h"
+#include "platform/com/param_decl.h"
 
 namespace tavlo::com {
 
 namespace detail {
 
 template <auto Fn>
-MemberSpec bind(MemberKind kind, DISPID id, std::string name, std::initializer_list<ParamSpec> params)
+MemberDecl bind(MemberKind kind, DISPID id, std::string name, std::initializer_list<ParamDecl> params)
 {
     using Traits = binding::MemberTraits<decltype(Fn)>;
-    MemberSpec spec;
-    spec.dispid = id;
-    spec.name = std::move(name);
-    spec.kind = kind;
-    spec.params.assign(params.begin(), params.end());
-    spec.cxx_types = binding::param_types<typename Traits::Args>(std::make_index_sequence<Traits::arity> {});
-    spec.thunk = &binding::call<Fn>;
-    spec.slot = binding::vtable_slot(Fn);
-    return spec;
+    MemberDecl decl;
+    decl.dispid = id;
+    decl.name = std::move(name);
+    decl.kind = kind;
+    decl.params.assign(params.begin(), params.end());
+    decl.cxx_types = binding::param_types<typename Traits::Args>(std::make_index_sequence<Traits::arity> {});
+    decl.thunk = &binding::call<Fn>;
+    decl.slot = binding::vtable_slot(Fn);
+    return decl;
 }
 
 } // namespace detail
 
 template <auto Fn>
-MemberSpec method(DISPID id, std::string name, std::initializer_list<ParamSpec> params = {})
+MemberDecl method(DISPID id, std::string name, std::initializer_list<ParamDecl> params = {})
 {
     return detail::bind<Fn>(MemberKind::Method, id, std::move(name), params);
 }
 
 // vt: the property's type when the C++ type does not say it (VT_BOOL, VT_DATE).
 template <auto Fn>
-MemberSpec prop_get(DISPID id, std::string name, VARTYPE vt = 0, std::initializer_list<ParamSpec> index = {})
+MemberDecl prop_get(DISPID id, std::string name, VARTYPE vt = 0, std::initializer_list<ParamDecl> index = {})
 {
-    MemberSpec spec = detail::bind<Fn>(MemberKind::PropertyGet, id, std::move(name), index);
-    spec.result_vt = vt;
-    return spec;
+    MemberDecl decl = detail::bind<Fn>(MemberKind::PropertyGet, id, std::move(name), index);
+    decl.result_vt = vt;
+    return decl;
 }
 
 template <auto Fn>
-MemberSpec prop_put(DISPID id, std::string name, VARTYPE vt = 0, std::initializer_list<ParamSpec> index = {})
+MemberDecl prop_put(DISPID id, std::string name, VARTYPE vt = 0, std::initializer_list<ParamDecl> index = {})
 {
-    MemberSpec spec = detail::bind<Fn>(MemberKind::PropertyPut, id, std::move(name), index);
-    spec.params.push_back(arg("Value", vt));
-    return spec;
+    MemberDecl decl = detail::bind<Fn>(MemberKind::PropertyPut, id, std::move(name), index);
+    decl.params.push_back(arg("Value", vt));
+    return decl;
 }
 
 template <auto Fn>
-MemberSpec prop_putref(
-    DISPID id, std::string name, VARTYPE vt = 0, std::initializer_list<ParamSpec> index = {})
+MemberDecl prop_putref(
+    DISPID id, std::string name, VARTYPE vt = 0, std::initializer_list<ParamDecl> index = {})
 {
-    MemberSpec spec = detail::bind<Fn>(MemberKind::PropertyPutRef, id, std::move(name), index);
-    spec.params.push_back(arg("Value", vt));
-    return spec;
+    MemberDecl decl = detail::bind<Fn>(MemberKind::PropertyPutRef, id, std::move(name), index);
+    decl.params.push_back(arg("Value", vt));
+    return decl;
 }
 
 // A read-write property: its get row, then its put row.
@@ -83,19 +83,19 @@ template <auto Get, auto Put> MemberRows prop(DISPID id, const std::string& name
 
 // A late-bound member that takes the raw dispatch arguments:
 // HRESULT Class::Member(DISPPARAMS* params, VARIANT* result).
-template <auto Fn> MemberSpec variadic(DISPID id, std::string name)
+template <auto Fn> MemberDecl variadic(DISPID id, std::string name)
 {
-    MemberSpec spec;
-    spec.dispid = id;
-    spec.name = std::move(name);
-    spec.kind = MemberKind::Variadic;
-    spec.variadic = &binding::call_variadic<Fn>;
-    spec.late_bound = true;
-    return spec;
+    MemberDecl decl;
+    decl.dispid = id;
+    decl.name = std::move(name);
+    decl.kind = MemberKind::Variadic;
+    decl.variadic = &binding::call_variadic<Fn>;
+    decl.late_bound = true;
+    return decl;
 }
 
 // A member of an event (source) interface: called on the host's sink, never
 // bound to C++.
-MemberSpec event(DISPID id, std::string name, std::initializer_list<ParamSpec> params = {});
+MemberDecl event(DISPID id, std::string name, std::initializer_list<ParamDecl> params = {});
 
 } // namespace tavlo::com

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/com/member_kind.h"
-#include "platform/com/param_spec.h"
+#include "platform/com/param_decl.h"
 #include "platform/com/types.h"
 
 namespace tavlo::com {
@@ -18,11 +18,11 @@ using MemberThunk = HRESULT (*)(IDispatch* self, VARIANT* slots);
 // Receives the raw dispatch arguments (variadic late-bound members).
 using VariadicThunk = HRESULT (*)(IDispatch* self, DISPPARAMS* params, VARIANT* result);
 
-struct MemberSpec {
+struct MemberDecl {
     DISPID dispid = 0;
     std::string name;
     MemberKind kind = MemberKind::Method;
-    std::vector<ParamSpec> params;
+    std::vector<ParamDecl> params;
     // Types of the bound C++ parameters, result included; empty for an event.
     std::vector<VARTYPE> cxx_types;
     // The result's type when the C++ type does not say (16-bit, dates).
@@ -35,25 +35,25 @@ struct MemberSpec {
     bool late_bound = false;
     bool exact_case = false;
 
-    MemberSpec with_help(std::string text) &&
+    MemberDecl with_help(std::string text) &&
     {
         help = std::move(text);
         return std::move(*this);
     }
     // Reachable by name and dispatch id only: absent from the type information
     // and from the interface's function table.
-    MemberSpec late() &&
+    MemberDecl late() &&
     {
         late_bound = true;
         return std::move(*this);
     }
     // The name is matched exactly, letter case included.
-    MemberSpec case_sensitive() &&
+    MemberDecl case_sensitive() &&
     {
         exact_case = true;
         return std::move(*this);
     }
-    MemberSpec returns(VARTYPE vt) &&
+    MemberDecl returns(VARTYPE vt) &&
     {
         result_vt = vt;
         return std::move(*this);

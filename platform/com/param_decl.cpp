@@ -1,4 +1,4 @@
-#include "platform/com/param_spec.h"
+#include "platform/com/param_decl.h"
 
 #include "platform/com/api.h"
 #include "platform/com/text_conversion.h"
@@ -7,9 +7,9 @@ namespace tavlo::com {
 
 namespace {
 
-ParamSpec with_default(const char* name, VARTYPE vt, const VARIANT& value)
+ParamDecl with_default(const char* name, VARTYPE vt, const VARIANT& value)
 {
-    return ParamSpec { name, vt, true, shared_variant(value) };
+    return ParamDecl { name, vt, true, shared_variant(value) };
 }
 
 } // namespace
@@ -25,22 +25,22 @@ std::shared_ptr<const VARIANT> shared_variant(const VARIANT& value)
     return std::shared_ptr<const VARIANT>(owned, &owned->value);
 }
 
-ParamSpec arg(const char* name, VARTYPE vt)
+ParamDecl arg(const char* name, VARTYPE vt)
 {
-    return ParamSpec { name, vt, false, nullptr };
+    return ParamDecl { name, vt, false, nullptr };
 }
 
-ParamSpec flag(const char* name)
+ParamDecl flag(const char* name)
 {
-    return ParamSpec { name, VT_BOOL, false, nullptr };
+    return ParamDecl { name, VT_BOOL, false, nullptr };
 }
 
-ParamSpec opt(const char* name)
+ParamDecl opt(const char* name)
 {
-    return ParamSpec { name, 0, true, nullptr };
+    return ParamDecl { name, 0, true, nullptr };
 }
 
-ParamSpec opt(const char* name, int value, VARTYPE vt)
+ParamDecl opt(const char* name, int value, VARTYPE vt)
 {
     VARIANT v {};
     v.vt = VT_I4;
@@ -48,7 +48,7 @@ ParamSpec opt(const char* name, int value, VARTYPE vt)
     return with_default(name, vt, v);
 }
 
-ParamSpec opt(const char* name, unsigned value, VARTYPE vt)
+ParamDecl opt(const char* name, unsigned value, VARTYPE vt)
 {
     VARIANT v {};
     v.vt = VT_UI4;
@@ -56,7 +56,7 @@ ParamSpec opt(const char* name, unsigned value, VARTYPE vt)
     return with_default(name, vt, v);
 }
 
-ParamSpec opt(const char* name, bool value, VARTYPE vt)
+ParamDecl opt(const char* name, bool value, VARTYPE vt)
 {
     VARIANT v {};
     v.vt = VT_BOOL;
@@ -64,7 +64,7 @@ ParamSpec opt(const char* name, bool value, VARTYPE vt)
     return with_default(name, vt, v);
 }
 
-ParamSpec opt(const char* name, double value, VARTYPE vt)
+ParamDecl opt(const char* name, double value, VARTYPE vt)
 {
     VARIANT v {};
     v.vt = VT_R8;
@@ -72,7 +72,7 @@ ParamSpec opt(const char* name, double value, VARTYPE vt)
     return with_default(name, vt, v);
 }
 
-ParamSpec opt(const char* name, const char16_t* value, VARTYPE vt)
+ParamDecl opt(const char* name, const char16_t* value, VARTYPE vt)
 {
     VARIANT v {};
     v.vt = VT_BSTR;
@@ -80,7 +80,7 @@ ParamSpec opt(const char* name, const char16_t* value, VARTYPE vt)
     return with_default(name, vt, v);
 }
 
-ParamSpec opt(const char* name, const char* value, VARTYPE vt)
+ParamDecl opt(const char* name, const char* value, VARTYPE vt)
 {
     const std::u16string wide = utf8_to_utf16(value);
     VARIANT v {};

@@ -18,7 +18,7 @@
 
 namespace tavlo::com {
 
-struct ParamSpec {
+struct ParamDecl {
     std::string name;
     // 0: the type of the bound C++ parameter.
     VARTYPE vt = 0;
@@ -27,17 +27,17 @@ struct ParamSpec {
     std::shared_ptr<const VARIANT> default_value;
 };
 
-ParamSpec arg(const char* name, VARTYPE vt = 0);
-ParamSpec flag(const char* name);
-ParamSpec opt(const char* name);
-ParamSpec opt(const char* name, int value, VARTYPE vt = 0);
-ParamSpec opt(const char* name, unsigned value, VARTYPE vt = 0);
-ParamSpec opt(const char* name, bool value, VARTYPE vt = 0);
-ParamSpec opt(const char* name, double value, VARTYPE vt = 0);
-ParamSpec opt(const char* name, const char16_t* value, VARTYPE vt = 0);
-ParamSpec opt(const char* name, const char* value, VARTYPE vt = 0);
+ParamDecl arg(const char* name, VARTYPE vt = 0);
+ParamDecl flag(const char* name);
+ParamDecl opt(const char* name);
+ParamDecl opt(const char* name, int value, VARTYPE vt = 0);
+ParamDecl opt(const char* name, unsigned value, VARTYPE vt = 0);
+ParamDecl opt(const char* name, bool value, VARTYPE vt = 0);
+ParamDecl opt(const char* name, double value, VARTYPE vt = 0);
+ParamDecl opt(const char* name, const char16_t* value, VARTYPE vt = 0);
+ParamDecl opt(const char* name, const char* value, VARTYPE vt = 0);
 // opt("x", VT_BOOL) would read as a default of 11: say flag() or arg(name, vt).
-ParamSpec opt(const char* name, VARENUM vt) = delete;
+ParamDecl opt(const char* name, VARENUM vt) = delete;
 
 // A variant the table owns for the life of the process (cleared when the last
 // holder lets go).
