@@ -173,6 +173,17 @@ Form* SdlBackend::form_for(unsigned window_id) const
     return nullptr;
 }
 
+Form* SdlBackend::keyboard_form(unsigned window_id) const
+{
+    // An open menu never takes the keyboard focus from the window it opened
+    // over, yet its keys (arrows, Enter, Escape, accelerators) are its own.
+    Application& app = Application::instance();
+    Form* form = form_for(window_id);
+    if (Form* modal = app.modal_form(); modal && modal->popup() && (!form || !app.accepts_input(*form)))
+        return modal;
+    return form;
+}
+
 void SdlBackend::show_window(Form& form)
 {
     SDL_Window* window = window_of(form);
@@ -379,7 +390,7 @@ void SdlBackend::handle(const SDL_Event& event)
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        Form* form = form_for(event.key.windowID);
+        Form* form = keyboard_form(event.key.windowID);
         if (!form)
             return;
         const std::uint16_t key = virtual_key(event.key.keysym.sym);
@@ -392,7 +403,7 @@ void SdlBackend::handle(const SDL_Event& event)
         break;
     }
     case SDL_TEXTINPUT: {
-        Form* form = form_for(event.text.windowID);
+        Form* form = keyboard_form(event.text.windowID);
         if (!form)
             return;
         const std::string text = event.text.text;
