@@ -229,7 +229,8 @@ void Form::place_on_screen()
     Rect area { 0, 0, screen.width, screen.height };
     if (m_position == FormPosition::owner_form_center && m_owner) {
         // An embedded owner is where its site is on the screen.
-        const Point o = m_owner->m_site ? m_owner->client_to_screen(Point { 0, 0 }) : m_owner->bounds().top_left();
+        const Point o
+            = m_owner->m_site ? m_owner->client_to_screen(Point { 0, 0 }) : m_owner->bounds().top_left();
         area = Rect::from_size(o.x, o.y, m_owner->width(), m_owner->height());
     }
     if (m_position != FormPosition::designed) {
