@@ -179,11 +179,8 @@ if (!TavloUI.Headless) {
 
 // --- headless: the script is its own user
 
-var step = 0;
 function shot(window, name) {
-    ++step;
-    var path = TavloUI.Screenshot(window, "main-" + step + "-" + name + ".png");
-    WScript.Echo("wrote " + path);
+    WScript.Echo("wrote " + TavloUI.Screenshot(window, name + ".png"));
 }
 
 // Where a cell is in the site: a line of band headers and a line of column
@@ -204,12 +201,12 @@ function cellPoint(row, index) {
     return { x: Math.round((before + columns[index].width / 2) * scale), y: HEADERS + row * ROW + ROW / 2 };
 }
 
-shot(form, "loaded");
+shot(form, "main-1-loaded");
 
 // A click on the amount of the third row.
 var at = cellPoint(2, 5);
 TavloUI.Click(site, at.x, at.y);
-shot(form, "clicked");
+shot(form, "main-2-clicked");
 
 // A click on the amount's header sorts by it (the grid keeps the focused
 // record in view); Ctrl+Home goes to the first row, and a click there shows
@@ -220,17 +217,18 @@ var CTRL = 4;
 TavloUI.PressKey(site, VK_HOME, CTRL);
 at = cellPoint(0, 2);
 TavloUI.Click(site, at.x, at.y);
-shot(form, "sorted");
+shot(form, "main-3-sorted");
 
 // The control's own menu, opened by a right click: the modal driver
 // photographs it and closes it with Escape.
 TavloUI.ModalDriver = function (window) {
     if (window.Kind == "popup_menu") {
         WScript.Echo("menu: " + window.MenuItems.join(" | "));
-        shot(window, "menu");
+        shot(window, "main-4-menu");
         TavloUI.PressKey(window, 27);
     } else {
-        shot(window, "window");
+        // The record's detail window, where the control opens one first.
+        shot(window, "main-5-detail");
         window.Close();
     }
 };
@@ -241,11 +239,11 @@ TavloUI.RightClick(site, at.x, at.y);
 at = cellPoint(6, 2);
 TavloUI.DoubleClick(site, at.x, at.y);
 TavloUI.ModalDriver = null;
-shot(form, "opened");
+shot(form, "main-6-opened");
 
 // A wider window: the site is anchored to every side, the grid fills it.
 form.ClientWidth = 1120;
 form.ClientHeight = 640;
-shot(form, "wide");
+shot(form, "main-7-wide");
 
 WScript.Echo("Tavlo grid demo: done (headless; run it with a display to use the window yourself).");
