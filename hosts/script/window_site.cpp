@@ -93,6 +93,19 @@ void WindowSite::visible_changed()
     }
 }
 
+void WindowSite::focus_changed(bool gained)
+{
+    Control::focus_changed(gained);
+    ui::Application& app = ui::Application::instance();
+    ui::Form* form = embedded();
+    if (form == nullptr || form->embedding_site() != this)
+        return;
+    if (gained && form->visible())
+        app.set_active_form(form);
+    else if (!gained && form->contains_form(app.active_form()))
+        app.set_active_form(this->form()->visible() ? this->form() : nullptr);
+}
+
 void WindowSite::paint(ui::Canvas& canvas)
 {
     const ui::Rect area { 0, 0, width(), height() };

@@ -42,6 +42,9 @@ public:
     void key_up(std::uint16_t& key, ui::ShiftState shift) override;
     void key_press(char32_t& key) override;
     void composition(std::string_view text) override;
+    // The object is active while the site has the focus, as a control
+    // activated in place is.
+    void focus_changed(bool gained) override;
     // The embedded form opens its own menus.
     void context_popup(ui::Point) override { }
 
