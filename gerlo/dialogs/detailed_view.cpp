@@ -1,0 +1,30 @@
+#include "gerlo/dialogs/detailed_view.h"
+
+#include "gerlo/adapter/tavlo_adapter.h"
+#include "gerlo/dialogs/t_detailed_form.h"
+#include "platform/grid/banded_column.h"
+#include "platform/grid/banded_table_view.h"
+
+namespace tavlo::gerlo {
+
+std::unique_ptr<TdetailedForm> make_detailed_form(
+    const TTavloAdapter& adapter, int record_index, ui::Form* owner)
+{
+    const grid::BandedTableView* view = adapter.view();
+    if (!view)
+        return nullptr;
+    auto form = std::make_unique<TdetailedForm>(owner);
+    for (const grid::BandedColumn* column : view->visible_columns())
+        form->AddItem(column->caption(), adapter.GetText(record_index, column->item_index()));
+    form->BuildLayout();
+    return form;
+}
+
+void show_detailed(const TTavloAdapter& adapter, int record_index, ui::Form* owner)
+{
+    const std::unique_ptr<TdetailedForm> form = make_detailed_form(adapter, record_index, owner);
+    if (form)
+        form->show_modal();
+}
+
+} // namespace tavlo::gerlo
