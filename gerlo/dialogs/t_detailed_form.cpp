@@ -19,7 +19,8 @@ using base::PropertyInfo;
 
 constexpr const char* class_name_text = "TdetailedForm";
 
-PropertyInfo margin(const char* name, int (TdetailedForm::*getter)() const, void (TdetailedForm::*setter)(int))
+PropertyInfo margin(
+    const char* name, int (TdetailedForm::*getter)() const, void (TdetailedForm::*setter)(int))
 {
     return PropertyInfo::integer(name, getter, setter);
 }
@@ -44,7 +45,8 @@ void register_detailed_form_class()
             margin("RightMargin", &TdetailedForm::right_margin, &TdetailedForm::set_right_margin),
             margin("TopMargin", &TdetailedForm::top_margin, &TdetailedForm::set_top_margin),
             margin("BottomMargin", &TdetailedForm::bottom_margin, &TdetailedForm::set_bottom_margin),
-            margin("LabelLeftMargin", &TdetailedForm::label_left_margin, &TdetailedForm::set_label_left_margin),
+            margin(
+                "LabelLeftMargin", &TdetailedForm::label_left_margin, &TdetailedForm::set_label_left_margin),
             margin("LabelRightMargin", &TdetailedForm::label_right_margin,
                 &TdetailedForm::set_label_right_margin),
             margin("LabelTopMargin", &TdetailedForm::label_top_margin, &TdetailedForm::set_label_top_margin),
@@ -171,8 +173,8 @@ void TdetailedForm::BuildLayout()
         add_text(m_left_margin + m_label_left_margin, y + m_label_top_margin, header, m_header_font,
             m_header_color, "HeaderLabel" + row);
         add_cell(m_left_margin + hw - 1, y, cw, m_content_color, "ContentCell" + row);
-        add_text(m_left_margin + m_label_left_margin + hw - 1, y + m_label_top_margin, content, m_content_font,
-            m_content_color, "ContentLabel" + row);
+        add_text(m_left_margin + m_label_left_margin + hw - 1, y + m_label_top_margin, content,
+            m_content_font, m_content_color, "ContentLabel" + row);
     }
 }
 

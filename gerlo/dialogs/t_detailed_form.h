@@ -91,8 +91,8 @@ private:
     void FormCreate();
     void clear_cells();
     ui::Shape& add_cell(int left, int top, int width, ui::Color fill, const std::string& name);
-    ui::Label& add_text(int left, int top, const std::string& text, const ui::Font& font, ui::Color background,
-        const std::string& name);
+    ui::Label& add_text(int left, int top, const std::string& text, const ui::Font& font,
+        ui::Color background, const std::string& name);
 
     int m_left_margin = 0;
     int m_right_margin = 0;

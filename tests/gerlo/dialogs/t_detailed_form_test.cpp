@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,10 @@ protected:
         set_english_flag(false);
     }
 
-    static ui::Size extent(const ui::Font& font, const std::string& text) { return measure_detail_text(font, text); }
+    static ui::Size extent(const ui::Font& font, const std::string& text)
+    {
+        return measure_detail_text(font, text);
+    }
 
     template <class T> static T& cell(TdetailedForm& form, const std::string& name)
     {
@@ -92,7 +97,8 @@ TEST_F(DetailTest, FormCreateInEnglish)
     set_english_flag(true);
     TdetailedForm form(nullptr);
     EXPECT_EQ(form.caption(), "Details");
-    for (const ui::Font* font : std::initializer_list<const ui::Font*> { &form.font(), &form.header_font(), &form.content_font() }) {
+    for (const ui::Font* font :
+        std::initializer_list<const ui::Font*> { &form.font(), &form.header_font(), &form.content_font() }) {
         EXPECT_EQ(font->name(), "Verdana");
         EXPECT_EQ(font->size(), 8);
         EXPECT_EQ(font->charset(), ui::DEFAULT_CHARSET_ID);
