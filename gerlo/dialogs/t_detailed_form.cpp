@@ -7,6 +7,7 @@
 #include "platform/base/class_info.h"
 #include "platform/base/class_registry.h"
 #include "platform/base/property_info.h"
+#include "platform/ui/application.h"
 #include "platform/ui/font_map.h"
 #include "platform/ui/label.h"
 #include "platform/ui/shape.h"
@@ -160,7 +161,11 @@ void TdetailedForm::BuildLayout()
     const int cw = ContentWidth();
     const int h = m_cell_height;
     const int n = item_count();
-    set_client_size(hw + m_left_margin + cw + m_right_margin, h * n + m_top_margin + m_bottom_margin);
+    // Never larger than the screen: a window of a very long value could not
+    // be shown or moved, and its surface would not fit in memory.
+    const ui::Size screen = ui::Application::instance().screen_size();
+    set_client_size(std::min(hw + m_left_margin + cw + m_right_margin, screen.width),
+        std::min(h * n + m_top_margin + m_bottom_margin, screen.height));
 
     static const std::string none;
     for (int i = 0; i < n; ++i) {

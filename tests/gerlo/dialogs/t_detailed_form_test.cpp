@@ -238,6 +238,18 @@ TEST_F(DetailTest, EmptyTextStillMakesARow)
     EXPECT_EQ(content.width(), 0);
 }
 
+TEST_F(DetailTest, NeverLargerThanTheScreen)
+{
+    TdetailedForm form(nullptr);
+    form.AddItem("메모", std::string(8000, 'W'));
+    for (int i = 0; i < 200; ++i)
+        form.AddItem("행", "x");
+    form.BuildLayout();
+    const ui::Size screen = ui::Application::instance().screen_size();
+    EXPECT_EQ(form.client_width(), screen.width);
+    EXPECT_EQ(form.client_height(), screen.height);
+}
+
 // A grid of a form, set up by the adapter as the control does it.
 class DetailFromGridTest : public DetailTest {
 protected:
@@ -344,6 +356,16 @@ TEST_F(DetailFromGridTest, RejectedRecordIndexShowsNoWindow)
         }
     }
     EXPECT_TRUE(app.modal_log().empty());
+}
+
+TEST_F(DetailFromGridTest, RejectedRecordIndexFailsEvenWithoutVisibleColumns)
+{
+    load_accounts();
+    for (grid::BandedColumn* column : adapter->view()->visible_columns())
+        column->set_visible(false);
+    ASSERT_TRUE(adapter->view()->visible_columns().empty());
+    EXPECT_THROW(show_detailed(*adapter, adapter->record_count(), owner.get()), grid::GridError);
+    EXPECT_TRUE(ui::Application::instance().modal_log().empty());
 }
 
 struct Released {
