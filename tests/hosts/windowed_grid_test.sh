@@ -2,8 +2,9 @@
 # The grid control ("Gerlo.Tavlo") in a host script's form with a real window
 # on a private X server, used through xdotool as a person would: a click on a
 # data cell, a right click that opens the control's menu at the pointer as a
-# window of its own (closed with Escape), a double click, the wheel, a resize
-# of the window and a key. Checks what the script's event handlers printed.
+# window of its own (closed with Escape), a double click that opens the
+# record's detail window first, the wheel, a resize of the window and a key.
+# Checks what the script's event handlers printed.
 #   windowed_grid_test.sh <bin dir> <script>
 # Exit code 77 (skipped) when Xvfb or xdotool is missing.
 set -u
@@ -53,9 +54,24 @@ eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 xdo key Escape
 sleep 0.3
 
-# A double click (the menu must be closed, or it would take the clicks).
+# A double click (the menu must be closed, or it would take the clicks) opens
+# the record's detail window, a window of its own; once it has closed, the
+# script hears of the double click.
 xdo mousemove --window "$window" "$double_x" "$double_y" click --repeat 2 --delay 80 1
+wait_for 50 printed "detail " || fail "the double click opened no detail window"
+has_line "detail 상세보기 고객 $double_record" || fail "the detail window is not that of record $double_record"
+# (By its UTF-8 name: xdotool's search reads the Latin-1 one.)
+detail_shown() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "상세보기" ] && return 0
+  done
+  return 1
+}
+wait_for 15 detail_shown || fail "the detail window is not on the screen"
+has_line "dblclick $double_record 1" && fail "the double click was reported before its detail window closed"
 wait_for 50 has_line "dblclick $double_record 1" || fail "the double click did not report \"dblclick $double_record 1\""
+detail_shown && fail "the detail window is still on the screen"
 
 # The wheel scrolls the grid; a larger window makes the site and the grid
 # follow its anchors; q ends the script, which reports both.

@@ -1,6 +1,7 @@
 // The grid control in a script's form with a real window, driven from
 // outside by windowed_grid_test.sh with xdotool: clicks, a right click that
-// opens the control's menu, a double click, the wheel, keys and a resize.
+// opens the control's menu, a double click that opens the record's detail
+// window, the wheel, keys and a resize.
 // The script prints what the control reports and where its cells are
 // (client coordinates of the form), and ends on the key q.
 var form = TavloUI.CreateForm("Tavlo grid window", 640, 400);
@@ -45,10 +46,17 @@ function grid_OnKeyPress(key) {
     }
 }
 // The menu the right click opens is a real window left open for the user:
-// the driver only says what it shows and where.
+// the driver only says what it shows and where. The record's detail window
+// that a double click opens first stays up for two seconds while the test
+// looks for it, then the driver closes it.
 TavloUI.ModalDriver = function (window) {
-    if (window.Kind == "popup_menu")
+    if (window.Kind == "popup_menu") {
         WScript.Echo("menu " + window.ScreenLeft + " " + window.ScreenTop + " " + window.MenuItems.join("|"));
+        return;
+    }
+    WScript.Echo("detail " + window.Caption + " " + window.Find("ContentLabel0").Caption);
+    WScript.Sleep(2000);
+    window.Close();
 };
 
 form.Show();
