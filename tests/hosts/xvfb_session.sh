@@ -67,3 +67,7 @@ wait_host() {
   host_code=$?
   host_pid=""
 }
+# Under the sanitizers the leak checker's own tracer now and then crashes
+# while stopping the process at exit (a fatal error of its own, not a leak):
+# that says nothing of the script, whose exit code it replaces.
+tracer_crashed() { grep -q "LeakSanitizer has encountered a fatal error" "$work/stderr" 2>/dev/null; }
