@@ -11,6 +11,7 @@
 #include "gerlo/control/condition_text.h"
 #include "gerlo/control/gerlo_ids.h"
 #include "gerlo/adapter/variant_value.h"
+#include "gerlo/print/object_bridge.h"
 #include "platform/grid/banded_table_view.h"
 #include "platform/grid/date_edit_properties.h"
 #include "platform/grid/grid_control.h"
@@ -223,6 +224,9 @@ TavloImpl::TavloImpl()
 
 TavloImpl::~TavloImpl()
 {
+    // A host may hold the grid's wrapper longer than the control.
+    if (m_grid)
+        bridged_object_destroying(*m_grid);
     m_adapter.reset();
     if (profile_image_slot())
         profile_image_slot() = {};
@@ -1448,7 +1452,12 @@ HRESULT TavloImpl::ShowPrint()
 
 HRESULT TavloImpl::GridObject(IDispatch** result)
 {
-    return pending("GridObject", result);
+    if (result)
+        *result = nullptr;
+    return guard(source, [&] {
+        require(result);
+        *result = dispatch_for_object(m_grid).detach();
+    });
 }
 
 HRESULT TavloImpl::SetRecordDefaultColor(LONG)
