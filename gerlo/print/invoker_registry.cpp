@@ -36,7 +36,8 @@ InvokerRegistry& InvokerRegistry::instance()
 
 void InvokerRegistry::add(base::ClassInfo object_class, Factory factory)
 {
-    const base::ClassInfo& registered = base::ClassRegistry::instance().register_class(std::move(object_class));
+    const base::ClassInfo& registered
+        = base::ClassRegistry::instance().register_class(std::move(object_class));
     const auto present = std::find_if(m_entries.begin(), m_entries.end(),
         [&](const Entry& entry) { return same_name(entry.class_name, registered.name()); });
     if (present != m_entries.end())
@@ -59,7 +60,8 @@ std::unique_ptr<TrwInvoke> InvokerRegistry::create(base::Persistent& object, Trw
     const base::ClassInfo* info = base::ClassRegistry::instance().find_for(object);
     for (const Entry& entry : m_entries) {
         // Every object is persistent, registered class or not.
-        const bool fits = same_name(entry.class_name, root_class) || (info && info->inherits_from(entry.class_name));
+        const bool fits
+            = same_name(entry.class_name, root_class) || (info && info->inherits_from(entry.class_name));
         if (fits)
             return entry.factory(object, wrapper);
     }

@@ -20,7 +20,8 @@ class TrwVCL2Dispatch;
 
 class InvokerRegistry {
 public:
-    using Factory = std::function<std::unique_ptr<TrwInvoke>(base::Persistent& object, TrwVCL2Dispatch& wrapper)>;
+    using Factory
+        = std::function<std::unique_ptr<TrwInvoke>(base::Persistent& object, TrwVCL2Dispatch& wrapper)>;
 
     static InvokerRegistry& instance();
 

@@ -38,7 +38,8 @@ const base::PropertyInfo* own_property(const base::Persistent& invoker, std::str
 const VARIANT& argument(const TrwInvoke::Arguments& arguments, std::size_t index, std::string_view method)
 {
     if (index >= arguments.size())
-        throw std::invalid_argument(std::string(method) + " needs " + std::to_string(index + 1) + " argument(s)");
+        throw std::invalid_argument(
+            std::string(method) + " needs " + std::to_string(index + 1) + " argument(s)");
     return arguments[index].value();
 }
 
@@ -59,9 +60,8 @@ std::string_view TrwInvoke::class_name() const
 void TrwInvoke::register_methods()
 {
     add_method("self", [](TrwInvoke& invoker, const Arguments&) { return invoker.self(); });
-    const Method get = [](TrwInvoke& invoker, const Arguments& arguments) {
-        return invoker.get_instance(arguments);
-    };
+    const Method get
+        = [](TrwInvoke& invoker, const Arguments& arguments) { return invoker.get_instance(arguments); };
     add_method("get", get);
     add_method("getinstance", get);
     const Method script = [](TrwInvoke& invoker, const Arguments& arguments) {

@@ -55,7 +55,9 @@ public:
 
 template <auto Field> PropertyInfo::Getter getter()
 {
-    return [](const Persistent& object) { return PropertyValue(static_cast<const BridgeThing&>(object).*Field); };
+    return [](const Persistent& object) {
+        return PropertyValue(static_cast<const BridgeThing&>(object).*Field);
+    };
 }
 
 template <auto Field> PropertyInfo::Setter setter()
@@ -90,9 +92,10 @@ const bool registered = [] {
             PropertyInfo::boolean("Flag", getter<&BridgeThing::flag>(), setter<&BridgeThing::flag>()),
             PropertyInfo::floating("Ratio", getter<&BridgeThing::ratio>(), setter<&BridgeThing::ratio>()),
             PropertyInfo::text("Caption", getter<&BridgeThing::caption>(), setter<&BridgeThing::caption>()),
-            PropertyInfo::set("Bits", { "bA", "bB", "bC" }, getter<&BridgeThing::bits>(),
-                setter<&BridgeThing::bits>()),
-            PropertyInfo::object("Link", "TPersistent", getter<&BridgeThing::link>(), setter<&BridgeThing::link>()),
+            PropertyInfo::set(
+                "Bits", { "bA", "bB", "bC" }, getter<&BridgeThing::bits>(), setter<&BridgeThing::bits>()),
+            PropertyInfo::object(
+                "Link", "TPersistent", getter<&BridgeThing::link>(), setter<&BridgeThing::link>()),
             PropertyInfo::variant("Any", getter<&BridgeThing::any>(), setter<&BridgeThing::any>()),
             PropertyInfo::integer64("Big", getter<&BridgeThing::big>(), setter<&BridgeThing::big>()),
             PropertyInfo::integer("Fixed", getter<&BridgeThing::count>()),
@@ -144,8 +147,8 @@ Outcome invoke(IDispatch* object, std::string_view name, WORD flags, std::vector
     EXCEPINFO excep;
     std::memset(&excep, 0, sizeof excep);
     UINT arg_err = 0;
-    outcome.code = object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, outcome.value.put(),
-        &excep, &arg_err);
+    outcome.code = object->Invoke(
+        id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, outcome.value.put(), &excep, &arg_err);
     outcome.description = com::bstr_to_utf8(excep.bstrDescription);
     SysFreeString(excep.bstrSource);
     SysFreeString(excep.bstrDescription);
@@ -522,11 +525,14 @@ TEST(InvokerRegistry, MostSpecificClassFirst)
 {
     InvokerRegistry& registry = InvokerRegistry::instance();
     EXPECT_EQ(registry.class_names(), std::vector<std::string> { "TPersistent" });
-    registry.add(base::ClassInfo("TBridgeThing", "TComponent", {}),
-        [](Persistent& object, TrwVCL2Dispatch& wrapper) { return std::make_unique<PingInvoke>(object, wrapper); });
+    registry.add(
+        base::ClassInfo("TBridgeThing", "TComponent", {}), [](Persistent& object, TrwVCL2Dispatch& wrapper) {
+            return std::make_unique<PingInvoke>(object, wrapper);
+        });
     registry.add(base::ClassInfo("TComponent", "TPersistent", {}), nullptr);
     registry.add(base::ClassInfo("TBridgeThing", "TComponent", {}), nullptr);
-    EXPECT_EQ(registry.class_names(), (std::vector<std::string> { "TBridgeThing", "TComponent", "TPersistent" }));
+    EXPECT_EQ(
+        registry.class_names(), (std::vector<std::string> { "TBridgeThing", "TComponent", "TPersistent" }));
     registry.remove("TComponent");
 
     BridgeThing thing;
