@@ -1,5 +1,7 @@
 #include "gerlo/control/tavlo_impl.h"
 
+#include <new>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 
@@ -33,11 +35,28 @@ namespace tavlo::gerlo {
 
 using com::Bstr;
 using com::ComError;
-using com::guard;
 
 namespace {
 
 constexpr std::string_view source = "Gerlo.Tavlo";
+
+// Hosts of the control tell an automation error by its own code and any
+// other failure (an index the grid rejects, a value it cannot convert) by
+// the generic unexpected-failure code.
+template <class Body> HRESULT guard(std::string_view where, Body&& body) noexcept
+{
+    return com::guard(where, [&] {
+        try {
+            return body();
+        } catch (const ComError&) {
+            throw;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw ComError(E_UNEXPECTED, error.what());
+        }
+    });
+}
 
 // The second slot of the profile image module, which destruction clears;
 // the module itself stays loaded for the process.
@@ -1272,8 +1291,13 @@ HRESULT TavloImpl::get_FocusedRecordIndex(LONG* value)
 HRESULT TavloImpl::put_FocusedRecordIndex(LONG value)
 {
     return guard(source, [&] {
-        if (view())
-            view()->set_focused_record_index(value);
+        if (!view())
+            return;
+        // The view scrolls the record into the rows that fit, which it knows
+        // once the grid has laid itself out; a host may focus a record before
+        // the grid was ever painted.
+        m_grid->visible_row_count();
+        view()->set_focused_record_index(value);
     });
 }
 
