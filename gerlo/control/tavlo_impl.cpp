@@ -361,9 +361,14 @@ void TavloImpl::set_language(const std::string& language)
     for (const MenuCaption& caption : menu_captions)
         m_popup_menu->find(caption.name)->set_caption(english ? caption.english : caption.korean);
     // FIXME: the adapter's language switch also sets the process-wide
-    // language code of the date editors ("ENG" or empty), and the fonts of
-    // the form and the grid take the language's set once the grid exists.
+    // language code of the date editors ("ENG" or empty) once the grid's
+    // date editor has a calendar whose buttons read it.
     set_english_flag(english);
+    if (m_grid) {
+        const std::string_view code = english ? ENGLISH_FONT_CODE : KOREAN_FONT_CODE;
+        ApplyLanguageFont(&m_form->font(), code);
+        ApplyLanguageFont(&m_grid->font(), code);
+    }
 }
 
 void TavloImpl::destroy()

@@ -11,6 +11,7 @@
 #include "platform/ui/menu_item.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/popup_menu.h"
+#include "tests/platform/com/test_server_client.h"
 
 using namespace tavlo::gerlo;
 
@@ -103,6 +104,54 @@ TEST(TavloStartUp, LanguageSwitchesCaptionsAndFlag)
     tavlo::com::Bstr korean { std::u16string_view(u"KOR") };
     tavlo->SetLanguage(korean.get());
     EXPECT_FALSE(english_flag());
+}
+
+TEST(TavloStartUp, LanguageGivesTheFormAndTheGridItsFonts)
+{
+    TavloPtr tavlo = make_tavlo();
+    tavlo::ui::Form& form = *tavlo->native_form();
+    const tavlo::ui::Control* grid = form.find("FGrid");
+    ASSERT_NE(grid, nullptr);
+    const std::vector<const tavlo::ui::Control*> controls { &form, grid };
+    for (const tavlo::ui::Control* control : controls) {
+        EXPECT_EQ(control->font().name(), "굴림");
+        EXPECT_EQ(control->font().size(), 9);
+        EXPECT_EQ(control->font().charset(), 129);
+    }
+    tavlo::com::Bstr english { std::u16string_view(u"eng") };
+    tavlo->SetLanguage(english.get());
+    for (const tavlo::ui::Control* control : controls) {
+        EXPECT_EQ(control->font().name(), "Verdana");
+        EXPECT_EQ(control->font().size(), 8);
+        EXPECT_EQ(control->font().charset(), 1);
+    }
+    tavlo::com::Bstr korean { std::u16string_view(u"kor") };
+    tavlo->SetLanguage(korean.get());
+    EXPECT_EQ(grid->font().name(), "굴림");
+}
+
+// A host's sink hears OnDestroy as the control goes, after which nothing is
+// raised to it; script hosts keep connected objects alive, so only a direct
+// client can see this.
+TEST(TavloEvents, OnDestroyIsTheLastEventOfAReleasedControl)
+{
+    ITavlo* tavlo = nullptr;
+    {
+        TavloPtr made = make_tavlo();
+        ASSERT_EQ(made->QueryInterface(IID_ITavlo, reinterpret_cast<void**>(&tavlo)), S_OK);
+    }
+    auto sink = tavlo::com::ComPtr<tavlo::test::EventSink>::adopt(tavlo::com::make_object<tavlo::test::EventSink>());
+    tavlo::com::ComPtr<IConnectionPointContainer> container;
+    ASSERT_EQ(tavlo->QueryInterface(IID_IConnectionPointContainer, container.put_void()), S_OK);
+    tavlo::com::ComPtr<IConnectionPoint> point;
+    ASSERT_EQ(container->FindConnectionPoint(DIID_ITavloEvents, point.put()), S_OK);
+    DWORD cookie = 0;
+    ASSERT_EQ(point->Advise(sink.get(), &cookie), S_OK);
+    point.reset();
+    container.reset();
+    EXPECT_EQ(sink->calls, std::vector<DISPID> { ON_LOAD_FINISH_ID });
+    EXPECT_EQ(tavlo->Release(), 0u);
+    EXPECT_EQ(sink->calls, (std::vector<DISPID> { ON_LOAD_FINISH_ID, ON_DESTROY_ID }));
 }
 
 TEST(TavloStartUp, ObjectSafetyAcceptsAnythingAndLeavesTheWords)
