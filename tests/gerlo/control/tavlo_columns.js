@@ -151,6 +151,37 @@ WScript.Echo("parent index = band count: shown " + shown());
 t.defBand_del = false;
 WScript.Echo("defBand_del false: shown " + shown());
 
+// --- Places: AColIndex puts a column before those added earlier; a band is
+// fixed left or right by its kind (another word leaves it unfixed), placed
+// first among its siblings by AColIndex, and hides its columns when made
+// invisible. A column made with ADisableEditor takes no typed text.
+t.ClearAllObj();
+function placed(type, caption, band, colIndex, disableEditor) {
+  return t.AddColumnHeader(type, caption, "left", "top", "left", "top", true, true, true, false, false, false,
+    disableEditor, 100, colIndex, -1, 1, band);
+}
+placed("Text", "A", 0, -1, false);
+placed("Text", "B", 0, 0, false);
+placed("Text", "C", 0, -1, true);
+WScript.Echo("B at column index 0: shown " + shown());
+t.AddRecords("a\u0001b\u0001c");
+t.FocusedRecordIndex = 0;
+t.FocusedColumnIndex = 2;
+TavloUI.Type(site, "z");
+TavloUI.PressKey(site, 13);
+t.FocusedColumnIndex = 1;
+TavloUI.Type(site, "z");
+TavloUI.PressKey(site, 13);
+WScript.Echo("typed into C and A: " + t.GetValue(0, 2) + " " + t.GetValue(0, 0));
+t.ClearAllObj();
+var kinds = [["None", "none", true, -1], ["Left", "LEFT", true, -1], ["Right", "right", true, -1],
+  ["Hidden", "none", false, -1], ["Odd", "middle", true, -1], ["First", "none", true, 0]];
+for (var i = 0; i < kinds.length; i++) {
+  var band = t.AddBandHeader(kinds[i][0], 0, 0, 100, kinds[i][2], true, true, false, kinds[i][1], kinds[i][3]);
+  placed("Text", "in " + kinds[i][0], band, -1, false);
+}
+WScript.Echo("bands by kind: shown " + shown());
+
 // --- Hiding from the popup menu ("W" hides the focused column, "X" shows
 // what the user hid). With one band no band is hidden; a column created
 // invisible stays hidden.

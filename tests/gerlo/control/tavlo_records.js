@@ -146,6 +146,12 @@ WScript.Echo("DeleteRow(0): " + records() + " order " + order());
 t.Clear();
 t.AddRecords("z\u0001\u00011\u0002y\u0001\u00012");
 WScript.Echo("Clear resets the sort: " + order() + " rows " + t.RowCount);
+// The view takes no records from the keyboard.
+t.FocusedRecordIndex = 0;
+TavloUI.PressKey(site, 45);
+TavloUI.PressKey(site, 46, TavloUI.ssCtrl);
+TavloUI.PressKey(site, 46);
+WScript.Echo("Insert, Ctrl+Delete and Delete keys: records " + t.RecordCount);
 
 // --- Scrolling: the top record index, and focusing a record out of view
 // brings it into view.
