@@ -116,6 +116,13 @@ TavloUI.PressKey(site, 13);
 WScript.Echo("z swallowed: " + take() + ", value " + t.GetValue(0, 0) + ", focused record " + t.FocusedRecordIndex);
 onKey = null;
 TavloUI.PressKey(site, 27);
+take();
+// Without KeyPreview the form no longer sees the grid's keys first.
+t.KeyPreview = false;
+TavloUI.Type(site, "k");
+TavloUI.PressKey(site, 27);
+WScript.Echo("KeyPreview off: [" + take() + "], value " + t.GetValue(0, 0));
+t.KeyPreview = true;
 
 // The next page: the view scrolled to its last record while the number of
 // records is below NextPageLimit (0 at first: never).
