@@ -12,6 +12,7 @@
 #include "gerlo/common/special_folders.h"
 #include "gerlo/control/condition_text.h"
 #include "gerlo/control/gerlo_ids.h"
+#include "gerlo/dialogs/detailed_view.h"
 #include "gerlo/adapter/variant_value.h"
 #include "platform/grid/banded_table_view.h"
 #include "platform/grid/date_edit_properties.h"
@@ -402,8 +403,11 @@ bool TavloImpl::raise_click(std::int32_t record_index, std::int32_t item_index)
 
 bool TavloImpl::raise_dbl_click(std::int32_t record_index, std::int32_t visible_position)
 {
-    // FIXME: with DetailedView on, the detail dialog (ShowDetailed) opens
-    // first; it arrives with the dialogs issue.
+    // The window closes before the host hears of the double click; when it
+    // cannot be made, the error goes to the grid's error handler and the
+    // event is not raised.
+    if (m_adapter->settings().detailed_view)
+        show_detailed(*m_adapter, record_index, m_form.get());
     fire(ON_DBL_CLICK_ID, record_index, visible_position);
     return m_adapter->changed();
 }
@@ -1435,9 +1439,9 @@ HRESULT TavloImpl::LoadFromInit()
     return pending("LoadFromInit");
 }
 
-HRESULT TavloImpl::ShowDetailed(LONG)
+HRESULT TavloImpl::ShowDetailed(LONG record_index)
 {
-    return pending("ShowDetailed");
+    return guard(source, [&] { show_detailed(*m_adapter, record_index, m_form.get()); });
 }
 
 HRESULT TavloImpl::SetSubSummary(LONG, LONG, BSTR, VARIANT_BOOL)

@@ -7,6 +7,7 @@
 #include "gerlo/control/tavlo_impl.h"
 #include "platform/com/bstr.h"
 #include "platform/com/slot_order.h"
+#include "platform/com/variant.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/panel.h"
@@ -33,6 +34,30 @@ std::vector<std::string> captions(tavlo::ui::PopupMenu& menu)
     for (const auto& item : menu.items())
         out.push_back(item->caption());
     return out;
+}
+
+// A late-bound call as a script host makes it: the name looked up, the
+// arguments in reverse order.
+HRESULT invoke(IDispatch* object, const char16_t* name, std::vector<tavlo::com::Variant> args,
+    tavlo::com::Variant& result)
+{
+    DISPID id = 0;
+    auto* names = const_cast<LPOLESTR>(name);
+    if (const HRESULT hr = object->GetIDsOfNames(IID_NULL, &names, 1, 0, &id); hr != S_OK)
+        return hr;
+    std::vector<VARIANT> reversed;
+    for (auto it = args.rbegin(); it != args.rend(); ++it)
+        reversed.push_back(it->value());
+    DISPPARAMS params { reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0 };
+    return object->Invoke(
+        id, IID_NULL, 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &params, result.put(), nullptr, nullptr);
+}
+
+tavlo::com::Variant call(IDispatch* object, const char16_t* name, std::vector<tavlo::com::Variant> args = {})
+{
+    tavlo::com::Variant result;
+    EXPECT_EQ(invoke(object, name, std::move(args), result), S_OK) << tavlo::com::Variant(name).to_utf8();
+    return result;
 }
 
 } // namespace
@@ -63,6 +88,50 @@ TEST(TavloTable, MembersCalledBySlot)
     LONG height = 0;
     EXPECT_EQ(by_interface->get_CellHeight(&height), E_NOTIMPL);
     by_interface->Release();
+}
+
+// The same grid read through the function table and through Invoke.
+TEST(TavloTable, SlotAndLateBindingAgree)
+{
+    using tavlo::com::Variant;
+    TavloPtr tavlo = make_tavlo();
+    ITavlo* slots = nullptr;
+    ASSERT_EQ(tavlo->QueryInterface(IID_ITavlo, reinterpret_cast<void**>(&slots)), S_OK);
+    call(slots, u"AddColumnHeader", { Variant(u"Text"), Variant(u"이름") });
+    call(slots, u"AddColumnHeader", { Variant(u"Currency"), Variant(u"금액"), Variant(u"right") });
+    call(slots, u"AddColumnHeader", { Variant(u"Date"), Variant(u"일자") });
+    call(slots, u"AddRecords", { Variant(u"홍길동\u00011234.5\u00012024-03-01\u0002Kim\u0001-7\u000145000") });
+
+    LONG count = 0;
+    ASSERT_EQ(slots->get_RecordCount(&count), S_OK);
+    EXPECT_EQ(count, call(slots, u"RecordCount").to_int());
+    ASSERT_EQ(count, 2);
+    LONG items = 0;
+    ASSERT_EQ(slots->get_ItemCount(&items), S_OK);
+    EXPECT_EQ(items, call(slots, u"ItemCount").to_int());
+    for (LONG record = 0; record < count; ++record) {
+        for (LONG item = 0; item < items; ++item) {
+            Variant by_slot;
+            ASSERT_EQ(slots->GetValue(record, item, by_slot.put()), S_OK);
+            const Variant late = call(slots, u"GetValue", { Variant(record), Variant(item) });
+            EXPECT_EQ(by_slot.type(), late.type()) << record << "," << item;
+            EXPECT_EQ(by_slot.to_utf8(), late.to_utf8()) << record << "," << item;
+            BSTR text = nullptr;
+            ASSERT_EQ(slots->GetText(record, item, &text), S_OK);
+            EXPECT_EQ(tavlo::com::bstr_to_utf8(text), call(slots, u"GetText", { Variant(record), Variant(item) }).to_utf8());
+            SysFreeString(text);
+        }
+    }
+    LONG colour = 0;
+    ASSERT_EQ(slots->RgbColor(12, 34, 56, &colour), S_OK);
+    EXPECT_EQ(colour, call(slots, u"RgbColor", { Variant(12), Variant(34), Variant(56) }).to_int());
+
+    // A failure is the same failure both ways.
+    Variant bad;
+    const HRESULT by_slot = slots->GetValue(count, 0, bad.put());
+    EXPECT_NE(by_slot, S_OK);
+    EXPECT_EQ(by_slot, invoke(slots, u"GetValue", { Variant(count), Variant(0) }, bad));
+    slots->Release();
 }
 
 TEST(TavloStartUp, FormMenuAndPanelAsCreated)
