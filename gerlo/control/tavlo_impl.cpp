@@ -1517,8 +1517,10 @@ HRESULT TavloImpl::put_InvertSelect(VARIANT_BOOL)
 HRESULT TavloImpl::SetTopRecordIndex(LONG record_index)
 {
     return guard(source, [&] {
+        // Through the grid, which keeps the last page full (so the index
+        // read back is the first row shown) and tells the next-page test.
         if (view())
-            view()->set_top_row_index(record_index);
+            m_grid->set_top_row(record_index);
     });
 }
 

@@ -176,6 +176,11 @@ WScript.Echo("focused record 60: row " + t.FocusedRowIndex + ", in view " + (top
   + ", top kept when painted " + (t.GetTopRecordIndex() == top));
 t.SetTopRecordIndex(10);
 WScript.Echo("SetTopRecordIndex(10): " + t.GetTopRecordIndex());
+t.SetTopRecordIndex(1000);
+top = t.GetTopRecordIndex();
+TavloUI.Screenshot(form, "records.png");
+WScript.Echo("SetTopRecordIndex(1000): last page " + (top > 60 && top < 99) + ", top kept when painted "
+  + (t.GetTopRecordIndex() == top));
 t.SetTopRecordIndex(-5);
 WScript.Echo("SetTopRecordIndex(-5): " + t.GetTopRecordIndex());
 t.FocusedRowIndex = 99;
