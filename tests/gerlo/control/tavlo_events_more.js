@@ -138,4 +138,8 @@ for (var i = 0; i < limits.length; i++) {
   TavloUI.PressKey(site, 35, TavloUI.ssCtrl);
   WScript.Echo("limit " + limits[i] + ", Ctrl+End: " + take() + ", focused record " + t.FocusedRecordIndex);
 }
+TavloUI.PressKey(site, 36, TavloUI.ssCtrl);
+take();
+t.SetTopRecordIndex(1000);
+WScript.Echo("limit 1000, SetTopRecordIndex(1000): " + take());
 WScript.Echo("OnCreate and OnSelectionChanged: [" + never.join(" ") + "]");
