@@ -213,8 +213,7 @@ shot(form, "main-2-clicked");
 // the smallest amount.
 TavloUI.Click(site, at.x, HEADERS - 10);
 var VK_HOME = 36;
-var CTRL = 4;
-TavloUI.PressKey(site, VK_HOME, CTRL);
+TavloUI.PressKey(site, VK_HOME, TavloUI.ssCtrl);
 at = cellPoint(0, 2);
 TavloUI.Click(site, at.x, at.y);
 shot(form, "main-3-sorted");
@@ -233,7 +232,7 @@ TavloUI.ModalDriver = function (window) {
     }
 };
 at = cellPoint(5, 8);
-TavloUI.RightClick(site, at.x, at.y);
+TavloUI.Click(site, at.x, at.y, TavloUI.mbRight);
 
 // A double click opens the record.
 at = cellPoint(6, 2);

@@ -414,16 +414,6 @@ const UiMember members[] = {
             });
             return 0;
         } },
-    { "RightClick", ukGlobal, nullptr, nullptr,
-        [](UiMemberCall& c) -> duk_ret_t {
-            ui::Control& target = input_target(c, 0, "the control to right-click");
-            const int x = optional_int(c, 1, "X", -max_position, max_position, target.width() / 2);
-            const int y = optional_int(c, 2, "Y", -max_position, max_position, target.height() / 2);
-            c.ui.call_ui([&] {
-                ui::InputSimulator::click_at(target, ui::Point { x, y }, ui::MouseButton::right);
-            });
-            return 0;
-        } },
     { "DoubleClick", ukGlobal, nullptr, nullptr,
         [](UiMemberCall& c) -> duk_ret_t {
             ui::Control& target = input_target(c, 0, "the control to double-click");

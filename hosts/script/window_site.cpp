@@ -97,7 +97,8 @@ void WindowSite::focus_changed(bool gained)
 {
     Control::focus_changed(gained);
     ui::Application& app = ui::Application::instance();
-    ui::Form* form = embedded();
+    // The focus may come as the site's form is shown, before any paint.
+    ui::Form* form = gained ? attach() : embedded();
     if (form == nullptr || form->embedding_site() != this)
         return;
     if (gained && form->visible())
