@@ -315,6 +315,11 @@ ModalResult Form::show_modal()
         m_owner = app.active_form();
     m_modal = true;
     m_modal_result = mrNone;
+    // The button that opened this window is released over it: whatever the
+    // other windows were pressing must not go on when the mouse comes back.
+    for (Form* form : app.forms())
+        if (form != this)
+            form->release_capture();
     app.push_modal(*this);
     show();
     bool driven = false;
@@ -583,6 +588,15 @@ void Form::dispatch_mouse_move(Point p, ShiftState shift)
     }
     if (target->effectively_enabled())
         target->mouse_move(shift, local_point(*target, p));
+}
+
+void Form::release_capture()
+{
+    Control* captured = m_capture;
+    m_capture = nullptr;
+    m_click_armed = false;
+    if (captured)
+        captured->capture_lost();
 }
 
 void Form::dispatch_mouse_leave()

@@ -128,6 +128,8 @@ public:
     void dispatch_mouse_wheel(Point p, int delta, ShiftState shift);
     // The mouse left the window (or the site an embedded form shows in).
     void dispatch_mouse_leave();
+    // Ends a press in progress on this form (see Control::capture_lost).
+    void release_capture();
     void dispatch_key_down(std::uint16_t key, ShiftState shift);
     void dispatch_key_up(std::uint16_t key, ShiftState shift);
     void dispatch_key_press(char32_t ch);
