@@ -95,6 +95,11 @@ std::size_t end_of_non_ascii_stretch(const Unit* text, std::size_t begin, std::s
     }
 }
 
+// Both directions convert through a fixed buffer: sizing the output to the
+// rest of the input at every unconvertible character would make a text
+// with many of them quadratic.
+constexpr std::size_t chunk_bytes = 4096;
+
 void encode_stretch(iconv_t converter, const char16_t* units, std::size_t count, std::string& out)
 {
     if (converter == no_converter) {
@@ -103,15 +108,13 @@ void encode_stretch(iconv_t converter, const char16_t* units, std::size_t count,
     }
     char* in = const_cast<char*>(reinterpret_cast<const char*>(units));
     std::size_t in_left = count * sizeof(char16_t);
+    char buffer[chunk_bytes];
     while (in_left > 0) {
-        const std::size_t old_size = out.size();
-        // Four bytes per unit covers every multi-byte code page.
-        out.resize(old_size + in_left * 2 + 16);
-        char* dest = out.data() + old_size;
-        std::size_t dest_left = out.size() - old_size;
+        char* dest = buffer;
+        std::size_t dest_left = sizeof buffer;
         const std::size_t result = iconv(converter, &in, &in_left, &dest, &dest_left);
         const int error = errno;
-        out.resize(out.size() - dest_left);
+        out.append(buffer, static_cast<std::size_t>(dest - buffer));
         if (result != static_cast<std::size_t>(-1) || error == E2BIG)
             continue;
         // Unmappable character, lone surrogate or truncated pair: one '?'.
@@ -139,14 +142,13 @@ void decode_stretch(iconv_t converter, const char* bytes, std::size_t count, std
     }
     char* in = const_cast<char*>(bytes);
     std::size_t in_left = count;
+    char16_t buffer[chunk_bytes / sizeof(char16_t)];
     while (in_left > 0) {
-        const std::size_t old_size = out.size();
-        out.resize(old_size + in_left + 8);
-        char* dest = reinterpret_cast<char*>(out.data() + old_size);
-        std::size_t dest_left = (out.size() - old_size) * sizeof(char16_t);
+        char* dest = reinterpret_cast<char*>(buffer);
+        std::size_t dest_left = sizeof buffer;
         const std::size_t result = iconv(converter, &in, &in_left, &dest, &dest_left);
         const int error = errno;
-        out.resize(out.size() - dest_left / sizeof(char16_t));
+        out.append(buffer, (sizeof buffer - dest_left) / sizeof(char16_t));
         if (result != static_cast<std::size_t>(-1) || error == E2BIG)
             continue;
         // A byte that starts no valid character, or a lead byte cut off by the

@@ -163,5 +163,31 @@ TEST_F(CodePageTest, ArbitraryBytesNeverCrashAndKeepAscii)
     EXPECT_FALSE(utf16_to_utf8(units).empty());
 }
 
+// Texts longer than the converter's buffer, with bad bytes and unmappable
+// characters spread through them, convert whole and in order.
+TEST_F(CodePageTest, LongTextsWithBadCharactersConvertWhole)
+{
+    std::string bytes;
+    std::u16string expected;
+    for (int i = 0; i < 20000; ++i) {
+        if (i % 3 == 0) {
+            bytes += "\x80"; // starts no character in code page 949
+            expected += u'\uFFFD';
+        } else {
+            bytes += "\xB0\xA1"; // 가
+            expected += u'가';
+        }
+    }
+    EXPECT_EQ(ansi_to_utf16(bytes), expected);
+
+    std::u16string units;
+    std::string expected_ansi;
+    for (int i = 0; i < 20000; ++i) {
+        units += i % 3 == 0 ? u'\u0E01' : u'가'; // Thai ko kai has no place in 949
+        expected_ansi += i % 3 == 0 ? "?" : "\xB0\xA1";
+    }
+    EXPECT_EQ(utf16_to_ansi(units), expected_ansi);
+}
+
 } // namespace
 } // namespace tavlo::base
