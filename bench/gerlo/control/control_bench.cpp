@@ -325,6 +325,8 @@ void BM_FirstPaintAfterLoad(benchmark::State& state)
         painted = control->form->render();
         const auto stop = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        if (const char* shot = std::getenv("TAVLO_BENCH_SCREENSHOT"))
+            control->form->capture().save_png_file(shot);
         control.reset();
     }
     state.counters["controls_painted"] = painted;

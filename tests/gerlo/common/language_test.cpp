@@ -105,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitTextTest,
             char32_t(0xD800),
             { "a\xED\xA0\x80"
               "b" } },
-        SplitCase { "NulDelimiter", std::string("a\0b", 3), U'\0', { "a", "b" } }),
+        SplitCase { "NulDelimiter", std::string("a\0b", 3), U'\0', { "a", "b" } },
+        // Long texts are cut by another scan than a record's short fields.
+        SplitCase { "LongTextWithEmptyAndTrailingFields", std::string(300, 'x') + ",,y,", U',',
+            { std::string(300, 'x'), "", "y", "" } }),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 TEST(SplitText, NullListIsIgnored)

@@ -132,6 +132,8 @@ class Utf8ToUtf16 : public testing::TestWithParam<Utf8Case> { };
 TEST_P(Utf8ToUtf16, Decodes)
 {
     EXPECT_EQ(tavlo::com::utf8_to_utf16(GetParam().utf8), GetParam().utf16);
+    // Measured, then decoded in place into the string.
+    EXPECT_EQ(Bstr::from_utf8(GetParam().utf8).view(), GetParam().utf16);
 }
 
 INSTANTIATE_TEST_SUITE_P(
