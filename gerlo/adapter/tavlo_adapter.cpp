@@ -1,6 +1,7 @@
 #include "gerlo/adapter/tavlo_adapter.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -655,7 +656,6 @@ void TTavloAdapter::AddRecords(std::string_view text)
         return;
     grid::DataController& data = m_view->data();
     const int items = data.item_count();
-    split_text_views(m_records, text, U'\x02');
     // Radio and date columns store by the adapter's own rules (SetValue);
     // settled once per load, those rules turn each field into a value here
     // and the whole record goes through the bulk loader, with no value
@@ -674,10 +674,11 @@ void TTavloAdapter::AddRecords(std::string_view text)
             rule = FieldRule::Date;
         plain = plain && rule == FieldRule::Plain;
     }
-    data.reserve(static_cast<int>(m_records.size()), text.size() / std::max<std::size_t>(m_records.size(), 1));
+    const std::size_t records = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\x02')) + 1;
+    data.reserve(static_cast<int>(std::min<std::size_t>(records, std::numeric_limits<int>::max())), text.size() / records);
     data.begin_update();
     try {
-        for (const std::string_view record : m_records) {
+        for_each_split_piece(text, '\x02', [&](std::string_view record) {
             split_text_views(m_fields, record, U'\x01');
             bool appended = false;
             try {
@@ -693,14 +694,14 @@ void TTavloAdapter::AddRecords(std::string_view text)
             }
             if (appended) {
                 m_changed = true;
-                continue;
+                return;
             }
             const int new_record = data.append_record();
             m_changed = true;
             const int count = std::min(static_cast<int>(m_fields.size()), items);
             for (int i = 0; i < count; ++i)
                 SetValue(new_record, i, Value::from_text(std::string(m_fields[static_cast<std::size_t>(i)])));
-        }
+        });
     } catch (...) {
         data.end_update();
         throw;

@@ -188,7 +188,6 @@ private:
     enum class FieldRule : std::uint8_t { Plain, Radio, Date };
 
     // Scratch of AddRecords, kept so a big load reuses its capacity.
-    std::vector<std::string_view> m_records;
     std::vector<std::string_view> m_fields;
     std::vector<FieldRule> m_field_rules;
     std::vector<grid::ValueView> m_field_values;

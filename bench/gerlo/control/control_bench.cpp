@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -267,10 +268,12 @@ Control& loaded()
     return *control;
 }
 
-// GetValue or GetText by dispatch id, records spread over the grid and items
-// in turn, the result freed as a host frees it.
+// GetValue or GetText by dispatch id, the result freed as a host frees it.
+// Records either spread over the grid at random (every call a cache miss in
+// a million records) or in order as a host's loop reads them; items in turn.
 void read_by_invoke(benchmark::State& state, const char16_t* member)
 {
+    const bool in_order = state.range(0) != 0;
     Control& control = loaded();
     IDispatch& dispatch = *control.dispatch;
     const DISPID id = id_of(dispatch, member);
@@ -279,12 +282,20 @@ void read_by_invoke(benchmark::State& state, const char16_t* member)
     args[1].vt = VT_I4;
     DISPPARAMS params { args, nullptr, 2, 0 };
     std::uint32_t seed = 12345;
+    LONG record = 0;
     int item = 0;
     HRESULT failed = S_OK;
     for (auto _ : state) {
-        seed = seed * 1664525u + 1013904223u;
-        args[1].lVal = static_cast<LONG>(seed % k_records); // record (first argument)
-        args[0].lVal = item; // item
+        if (in_order) {
+            if (item == 0)
+                record = (record + 1) % k_records;
+        } else {
+            seed = seed * 1664525u + 1013904223u;
+            record = static_cast<LONG>(seed % k_records);
+        }
+        // Reversed: the item, then the record.
+        args[1].lVal = record;
+        args[0].lVal = item;
         item = (item + 1) % k_fields;
         VARIANT result;
         VariantInit(&result);
@@ -304,13 +315,20 @@ void BM_GetValue(benchmark::State& state)
 {
     read_by_invoke(state, u"GetValue");
 }
-BENCHMARK(BM_GetValue);
+BENCHMARK(BM_GetValue)->ArgName("in_order")->Arg(0)->Arg(1);
 
 void BM_GetText(benchmark::State& state)
 {
     read_by_invoke(state, u"GetText");
 }
-BENCHMARK(BM_GetText);
+BENCHMARK(BM_GetText)->ArgName("in_order")->Arg(0)->Arg(1);
+
+double thread_cpu_seconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 // The first render of the control's form after a load: a new control loads
 // the records (not timed), then the one render is timed.
@@ -318,18 +336,23 @@ void BM_FirstPaintAfterLoad(benchmark::State& state)
 {
     const com::Bstr& records = records_bstr(k_records);
     int painted = 0;
+    double cpu = 0.0;
     for (auto _ : state) {
         auto control = std::make_unique<Control>();
         control->load(records.get());
+        const double cpu_start = thread_cpu_seconds();
         const auto start = std::chrono::steady_clock::now();
         painted = control->form->render();
         const auto stop = std::chrono::steady_clock::now();
+        cpu += thread_cpu_seconds() - cpu_start;
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
         if (const char* shot = std::getenv("TAVLO_BENCH_SCREENSHOT"))
             control->form->capture().save_png_file(shot);
         control.reset();
     }
     state.counters["controls_painted"] = painted;
+    // The wall time above waits for the other builds on a busy machine.
+    state.counters["paint_cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FirstPaintAfterLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 

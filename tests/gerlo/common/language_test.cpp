@@ -85,6 +85,12 @@ TEST_P(SplitTextTest, CutsAtEveryDelimiter)
     std::vector<std::string_view> views = { "left over" };
     split_text_views(views, c.text, c.delimiter);
     EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.fields);
+    if (c.delimiter < 0x80) {
+        std::vector<std::string> pieces;
+        for_each_split_piece(c.text, static_cast<char>(c.delimiter),
+            [&](std::string_view piece) { pieces.emplace_back(piece); });
+        EXPECT_EQ(pieces, c.fields);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplitTextTest,
