@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -145,7 +146,8 @@ std::u16string record_string(int records)
         text += '\x01';
         text += holders[r % 6];
         text += '\x01';
-        text += std::to_string((r * 7919) % 100000);
+        // In 64 bits: r * 7919 overflows an int past 271,000 records.
+        text += std::to_string((std::int64_t { r } * 7919) % 100000);
         if (r % 4 == 0)
             text += "." + std::to_string(r % 100);
         text += '\x01';
