@@ -50,6 +50,24 @@ function(tavlo_test)
     ENVIRONMENT "TAVLO_BIN_DIR=${CMAKE_BINARY_DIR}/bin;TAVLO_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
+# tavlo_host_scripts(PREFIX <name> [FOLDER <dir>]): one CTest test per host
+# script (*.js) in FOLDER (default: the current source folder), named
+# <name>_<script>, run by tests/hosts/run_host_script.sh in a fresh system
+# root; the script's own directives say what it expects.
+function(tavlo_host_scripts)
+  cmake_parse_arguments(ARG "" "PREFIX;FOLDER" "" ${ARGN})
+  if(NOT ARG_FOLDER)
+    set(ARG_FOLDER ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB scripts CONFIGURE_DEPENDS ${ARG_FOLDER}/*.js)
+  foreach(script IN LISTS scripts)
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME ${ARG_PREFIX}_${name}
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/hosts/run_host_script.sh ${CMAKE_BINARY_DIR}/bin ${script})
+    set_tests_properties(${ARG_PREFIX}_${name} PROPERTIES TIMEOUT 120)
+  endforeach()
+endfunction()
+
 # tavlo_bench(NAME <exe> SOURCES ... LIBS ...): a Google Benchmark executable.
 function(tavlo_bench)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})

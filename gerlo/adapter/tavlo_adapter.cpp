@@ -146,6 +146,7 @@ void TTavloAdapter::SetupView()
     editing.deleting = false;
     view.set_editing_options(editing);
     grid::ViewSelectionOptions selection = view.selection_options();
+    selection.invert_select = false;
     view.set_selection_options(selection);
     grid::ViewBehaviorOptions behavior = view.behavior_options();
     behavior.header_filter_buttons = false;

@@ -1,5 +1,7 @@
 #include "gerlo/control/tavlo_impl.h"
 
+#include <new>
+#include <stdexcept>
 #include <string_view>
 #include <system_error>
 
@@ -10,7 +12,9 @@
 #include "gerlo/common/special_folders.h"
 #include "gerlo/control/condition_text.h"
 #include "gerlo/control/gerlo_ids.h"
+#include "gerlo/dialogs/detailed_view.h"
 #include "gerlo/adapter/variant_value.h"
+#include "gerlo/print/object_bridge.h"
 #include "platform/grid/banded_table_view.h"
 #include "platform/grid/date_edit_properties.h"
 #include "platform/grid/grid_control.h"
@@ -33,11 +37,28 @@ namespace tavlo::gerlo {
 
 using com::Bstr;
 using com::ComError;
-using com::guard;
 
 namespace {
 
 constexpr std::string_view source = "Gerlo.Tavlo";
+
+// Hosts of the control tell an automation error by its own code and any
+// other failure (an index the grid rejects, a value it cannot convert) by
+// the generic unexpected-failure code.
+template <class Body> HRESULT guard(std::string_view where, Body&& body) noexcept
+{
+    return com::guard(where, [&] {
+        try {
+            return body();
+        } catch (const ComError&) {
+            throw;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw ComError(E_UNEXPECTED, error.what());
+        }
+    });
+}
 
 // The second slot of the profile image module, which destruction clears;
 // the module itself stays loaded for the process.
@@ -223,6 +244,9 @@ TavloImpl::TavloImpl()
 
 TavloImpl::~TavloImpl()
 {
+    // A host may hold the grid's wrapper longer than the control.
+    if (m_grid)
+        bridged_object_destroying(*m_grid);
     m_adapter.reset();
     if (profile_image_slot())
         profile_image_slot() = {};
@@ -342,9 +366,14 @@ void TavloImpl::set_language(const std::string& language)
     for (const MenuCaption& caption : menu_captions)
         m_popup_menu->find(caption.name)->set_caption(english ? caption.english : caption.korean);
     // FIXME: the adapter's language switch also sets the process-wide
-    // language code of the date editors ("ENG" or empty), and the fonts of
-    // the form and the grid take the language's set once the grid exists.
+    // language code of the date editors ("ENG" or empty) once the grid's
+    // date editor has a calendar whose buttons read it.
     set_english_flag(english);
+    if (m_grid) {
+        const std::string_view code = english ? ENGLISH_FONT_CODE : KOREAN_FONT_CODE;
+        ApplyLanguageFont(&m_form->font(), code);
+        ApplyLanguageFont(&m_grid->font(), code);
+    }
 }
 
 void TavloImpl::destroy()
@@ -378,8 +407,11 @@ bool TavloImpl::raise_click(std::int32_t record_index, std::int32_t item_index)
 
 bool TavloImpl::raise_dbl_click(std::int32_t record_index, std::int32_t visible_position)
 {
-    // FIXME: with DetailedView on, the detail dialog (ShowDetailed) opens
-    // first; it arrives with the dialogs issue.
+    // The window closes before the host hears of the double click; when it
+    // cannot be made, the error goes to the grid's error handler and the
+    // event is not raised.
+    if (m_adapter->settings().detailed_view)
+        show_detailed(*m_adapter, record_index, m_form.get());
     fire(ON_DBL_CLICK_ID, record_index, visible_position);
     return m_adapter->changed();
 }
@@ -1272,8 +1304,13 @@ HRESULT TavloImpl::get_FocusedRecordIndex(LONG* value)
 HRESULT TavloImpl::put_FocusedRecordIndex(LONG value)
 {
     return guard(source, [&] {
-        if (view())
-            view()->set_focused_record_index(value);
+        if (!view())
+            return;
+        // The view scrolls the record into the rows that fit, which it knows
+        // once the grid has laid itself out; a host may focus a record before
+        // the grid was ever painted.
+        m_grid->visible_row_count();
+        view()->set_focused_record_index(value);
     });
 }
 
@@ -1406,9 +1443,9 @@ HRESULT TavloImpl::LoadFromInit()
     return pending("LoadFromInit");
 }
 
-HRESULT TavloImpl::ShowDetailed(LONG)
+HRESULT TavloImpl::ShowDetailed(LONG record_index)
 {
-    return pending("ShowDetailed");
+    return guard(source, [&] { show_detailed(*m_adapter, record_index, m_form.get()); });
 }
 
 HRESULT TavloImpl::SetSubSummary(LONG, LONG, BSTR, VARIANT_BOOL)
@@ -1448,7 +1485,12 @@ HRESULT TavloImpl::ShowPrint()
 
 HRESULT TavloImpl::GridObject(IDispatch** result)
 {
-    return pending("GridObject", result);
+    if (result)
+        *result = nullptr;
+    return guard(source, [&] {
+        require(result);
+        *result = dispatch_for_object(m_grid).detach();
+    });
 }
 
 HRESULT TavloImpl::SetRecordDefaultColor(LONG)
@@ -1484,8 +1526,10 @@ HRESULT TavloImpl::put_InvertSelect(VARIANT_BOOL)
 HRESULT TavloImpl::SetTopRecordIndex(LONG record_index)
 {
     return guard(source, [&] {
+        // Through the grid, which keeps the last page full (so the index
+        // read back is the first row shown) and tells the next-page test.
         if (view())
-            view()->set_top_row_index(record_index);
+            m_grid->set_top_row(record_index);
     });
 }
 

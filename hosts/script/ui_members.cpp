@@ -365,7 +365,13 @@ const UiMember members[] = {
             ui::Control& target = input_target(c, 0, "the control to click");
             const int x = optional_int(c, 1, "X", -max_position, max_position, target.width() / 2);
             const int y = optional_int(c, 2, "Y", -max_position, max_position, target.height() / 2);
-            c.ui.call_ui([&] { ui::InputSimulator::click_at(target, ui::Point { x, y }); });
+            // Button and Shift as the classic names number them: mbLeft 0,
+            // mbRight 1, mbMiddle 2; ssShift 1, ssAlt 2, ssCtrl 4.
+            const auto button = static_cast<ui::MouseButton>(optional_int(c, 3, "Button", 0, 2, 0));
+            const int shift = optional_int(c, 4, "Shift", 0, ui::ssShift | ui::ssAlt | ui::ssCtrl, 0);
+            c.ui.call_ui([&] {
+                ui::InputSimulator::click_at(target, ui::Point { x, y }, button, static_cast<ui::ShiftState>(shift));
+            });
             return 0;
         } },
     { "DoubleClick", ukGlobal, nullptr, nullptr,

@@ -191,10 +191,12 @@ void UiWrapper::push(duk_context* ctx, std::int64_t id, unsigned kind)
     duk_push_uint(ctx, kind);
     duk_put_prop_string(ctx, -2, kind_key);
     if (kind == ukGlobal) {
-        // Modal results and message box buttons under their classic names.
+        // Modal results, message box buttons, mouse buttons and shift keys under
+        // their classic names.
         const std::pair<const char*, int> constants[] = { { "mrNone", 0 }, { "mrOk", 1 }, { "mrCancel", 2 },
             { "mrAbort", 3 }, { "mrRetry", 4 }, { "mrIgnore", 5 }, { "mrYes", 6 }, { "mrNo", 7 },
-            { "mrClose", 8 }, { "mbOK", 0 }, { "mbOKCancel", 1 }, { "mbYesNo", 4 } };
+            { "mrClose", 8 }, { "mbOK", 0 }, { "mbOKCancel", 1 }, { "mbYesNo", 4 }, { "mbLeft", 0 },
+            { "mbRight", 1 }, { "mbMiddle", 2 }, { "ssShift", 1 }, { "ssAlt", 2 }, { "ssCtrl", 4 } };
         for (const auto& [name, value] : constants)
             define_constant(ctx, name, value);
     }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "platform/report/band.h"
@@ -23,6 +24,18 @@
 namespace {
 
 using namespace tavlo::report;
+
+// Hands the freed heap back to the system before a timed run, so that every
+// size starts as a report in a fresh process does: with memory it has never
+// touched. Otherwise a small report reuses the pages of its last run while a
+// large one, whose free memory the allocator trims, faults its pages in
+// again: the sizes would not be compared like with like.
+void start_cold(benchmark::State& state)
+{
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
+}
 
 constexpr int k_columns = 8;
 
@@ -142,6 +155,7 @@ void BM_Prepare(benchmark::State& state)
     double prepared_mb = 0;
     double growth_mb = 0;
     for (auto _ : state) {
+        start_cold(state);
         const double before = resident_megabytes();
         PreparedReport prepared = ReportPreparer(*report, measurer).prepare();
         growth_mb = resident_megabytes() - before;
@@ -164,6 +178,7 @@ void BM_PrepareAndWritePdf(benchmark::State& state)
         = std::filesystem::temp_directory_path() / ("bench_report_" + std::to_string(getpid()) + ".pdf");
     std::size_t pages = 0;
     for (auto _ : state) {
+        start_cold(state);
         PreparedReport prepared = ReportPreparer(*report, measurer).prepare();
         PdfWriter::write(prepared, path);
         pages = prepared.page_count();

@@ -93,6 +93,15 @@ TEST_F(AdapterTest, SetUpViewHasOneBandAndHidesBandHeadersAndGroupBox)
     EXPECT_FALSE(view().display_options().band_headers);
     EXPECT_FALSE(view().display_options().group_by_box);
     EXPECT_TRUE(view().display_options().column_auto_width);
+    EXPECT_FALSE(view().selection_options().invert_select);
+    EXPECT_FALSE(view().editing_options().inserting);
+    EXPECT_FALSE(view().editing_options().deleting);
+    EXPECT_FALSE(view().behavior_options().header_filter_buttons);
+    EXPECT_TRUE(view().behavior_options().focus_cell_on_tab);
+    EXPECT_TRUE(view().behavior_options().focus_cell_on_cycle);
+    EXPECT_EQ(view().display_options().cell_text_max_line_count, 1);
+    EXPECT_EQ(view().display_options().fixed_band_separator_width, 1);
+    EXPECT_EQ(view().display_options().filter_box, grid::FilterBoxVisibility::Never);
     EXPECT_EQ(band("First"), 1);
 }
 

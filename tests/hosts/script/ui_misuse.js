@@ -59,6 +59,8 @@ form.Show();
 button.Visible = false;
 expect(function () { TavloUI.Click(button); }, /hidden/);
 button.Visible = true;
+expect(function () { TavloUI.Click(button, 5, 5, 3); }, /Button must be between 0 and 2/);
+expect(function () { TavloUI.Click(button, 5, 5, TavloUI.mbRight, 8); }, /Shift must be between 0 and 7/);
 expect(function () { form.ShowModal(); }, /Cannot make a visible window modal/);
 var list = form.AddListBox(100, 10, 90, 80);
 expect(function () { TavloUI.ClickItem(list, 0); }, /Subscript out of range: the list has 0 item/, -2147352565);

@@ -1,0 +1,223 @@
+#include "gerlo/dialogs/t_detailed_form.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "gerlo/common/language.h"
+#include "platform/base/class_info.h"
+#include "platform/base/class_registry.h"
+#include "platform/base/property_info.h"
+#include "platform/ui/application.h"
+#include "platform/ui/font_map.h"
+#include "platform/ui/label.h"
+#include "platform/ui/shape.h"
+
+namespace tavlo::gerlo {
+
+namespace {
+
+using base::PropertyInfo;
+
+constexpr const char* class_name_text = "TdetailedForm";
+
+PropertyInfo margin(
+    const char* name, int (TdetailedForm::*getter)() const, void (TdetailedForm::*setter)(int))
+{
+    return PropertyInfo::integer(name, getter, setter);
+}
+
+PropertyInfo colour(
+    const char* name, ui::Color (TdetailedForm::*getter)() const, void (TdetailedForm::*setter)(ui::Color))
+{
+    // Colours travel as integers; a negative value of a host keeps its bits.
+    return PropertyInfo::colour(name, PropertyInfo::make_getter(getter),
+        PropertyInfo::Setter([setter](base::Persistent& object, const base::PropertyValue& value) {
+            (dynamic_cast<TdetailedForm&>(object).*setter)(static_cast<ui::Color>(value.to_integer()));
+        }));
+}
+
+void register_detailed_form_class()
+{
+    base::ClassRegistry& registry = base::ClassRegistry::instance();
+    if (registry.find(class_name_text))
+        return;
+    registry.register_class(base::ClassInfo(class_name_text, "TPersistent",
+        { margin("LeftMargin", &TdetailedForm::left_margin, &TdetailedForm::set_left_margin),
+            margin("RightMargin", &TdetailedForm::right_margin, &TdetailedForm::set_right_margin),
+            margin("TopMargin", &TdetailedForm::top_margin, &TdetailedForm::set_top_margin),
+            margin("BottomMargin", &TdetailedForm::bottom_margin, &TdetailedForm::set_bottom_margin),
+            margin(
+                "LabelLeftMargin", &TdetailedForm::label_left_margin, &TdetailedForm::set_label_left_margin),
+            margin("LabelRightMargin", &TdetailedForm::label_right_margin,
+                &TdetailedForm::set_label_right_margin),
+            margin("LabelTopMargin", &TdetailedForm::label_top_margin, &TdetailedForm::set_label_top_margin),
+            margin("LabelBottomMargin", &TdetailedForm::label_bottom_margin,
+                &TdetailedForm::set_label_bottom_margin),
+            colour("FrameColor", &TdetailedForm::frame_color, &TdetailedForm::set_frame_color),
+            colour("HeaderColor", &TdetailedForm::header_color, &TdetailedForm::set_header_color),
+            colour("ContentColor", &TdetailedForm::content_color, &TdetailedForm::set_content_color),
+            colour("LineColor", &TdetailedForm::line_color, &TdetailedForm::set_line_color),
+            margin("CellHeight", &TdetailedForm::cell_height, &TdetailedForm::set_cell_height) }));
+}
+
+// The published getters and setters live in this library: the class leaves
+// the registry before the library unloads.
+struct Registration {
+    Registration() { register_detailed_form_class(); }
+    ~Registration() { base::ClassRegistry::instance().unregister_class(class_name_text); }
+};
+
+const Registration registration;
+
+int widest(const std::vector<std::string>& texts, const ui::Font& font)
+{
+    int width = 0;
+    for (const std::string& text : texts)
+        width = std::max(width, measure_detail_text(font, text).width);
+    return width;
+}
+
+} // namespace
+
+ui::Size measure_detail_text(const ui::Font& font, std::string_view text)
+{
+    try {
+        return ui::FontMap::instance().text_extent(font, text);
+    } catch (const std::exception&) {
+        return ui::Size { 0, 0 };
+    }
+}
+
+TdetailedForm::TdetailedForm(ui::Form* owner)
+{
+    register_detailed_form_class();
+    set_name("detailedForm");
+    set_owner(owner);
+    set_border_style(ui::BorderStyle::tool_window);
+    set_position(ui::FormPosition::desktop_center);
+    font().set_name("굴림");
+    font().set_charset(ui::HANGEUL_CHARSET_ID);
+    font().set_height(-12);
+    FormCreate();
+}
+
+TdetailedForm::~TdetailedForm() = default;
+
+void TdetailedForm::FormCreate()
+{
+    m_left_margin = 16;
+    m_right_margin = 17;
+    m_top_margin = 17;
+    m_bottom_margin = 15;
+    m_label_left_margin = 20;
+    m_label_right_margin = 33;
+    m_label_top_margin = 5;
+    m_label_bottom_margin = 4;
+    set_frame_color(ui::clWhite);
+    m_header_color = ui::rgb(242, 237, 232);
+    m_content_color = ui::clWhite;
+    m_line_color = ui::rgb(211, 211, 211);
+    m_cell_height = 21;
+    m_header_font = ui::Font();
+    m_header_font.set_color(ui::rgb(68, 68, 68));
+    m_content_font = ui::Font();
+    m_content_font.set_color(ui::rgb(68, 68, 68));
+    m_headers.clear();
+    m_contents.clear();
+
+    const bool english = english_flag();
+    set_caption(english ? "Details" : "상세보기");
+    const std::string_view code = english ? ENGLISH_FONT_CODE : KOREAN_FONT_CODE;
+    ApplyLanguageFont(&font(), code);
+    ApplyLanguageFont(&m_header_font, code);
+    ApplyLanguageFont(&m_content_font, code);
+}
+
+void TdetailedForm::AddItem(const std::string& header, const std::string& content)
+{
+    m_headers.push_back(header);
+    m_contents.push_back(content);
+}
+
+int TdetailedForm::item_count() const
+{
+    return static_cast<int>(std::max(m_headers.size(), m_contents.size()));
+}
+
+int TdetailedForm::HeaderWidth() const
+{
+    return m_label_left_margin + m_label_right_margin + widest(m_headers, m_header_font);
+}
+
+int TdetailedForm::ContentWidth() const
+{
+    return m_label_left_margin + m_label_right_margin + widest(m_contents, m_content_font);
+}
+
+void TdetailedForm::BuildLayout()
+{
+    clear_cells();
+    const int hw = HeaderWidth();
+    const int cw = ContentWidth();
+    const int h = m_cell_height;
+    const int n = item_count();
+    // Never larger than the screen: a window of a very long value could not
+    // be shown or moved, and its surface would not fit in memory.
+    const ui::Size screen = ui::Application::instance().screen_size();
+    set_client_size(std::min(hw + m_left_margin + cw + m_right_margin, screen.width),
+        std::min(h * n + m_top_margin + m_bottom_margin, screen.height));
+
+    static const std::string none;
+    for (int i = 0; i < n; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const std::string& header = at < m_headers.size() ? m_headers[at] : none;
+        const std::string& content = at < m_contents.size() ? m_contents[at] : none;
+        const std::string row = std::to_string(i);
+        const int y = m_top_margin + h * i - i;
+        add_cell(m_left_margin, y, hw, m_header_color, "HeaderCell" + row);
+        add_text(m_left_margin + m_label_left_margin, y + m_label_top_margin, header, m_header_font,
+            m_header_color, "HeaderLabel" + row);
+        add_cell(m_left_margin + hw - 1, y, cw, m_content_color, "ContentCell" + row);
+        add_text(m_left_margin + m_label_left_margin + hw - 1, y + m_label_top_margin, content,
+            m_content_font, m_content_color, "ContentLabel" + row);
+    }
+}
+
+void TdetailedForm::clear_cells()
+{
+    for (ui::Control* cell : m_cells)
+        release(*cell);
+    m_cells.clear();
+}
+
+ui::Shape& TdetailedForm::add_cell(int left, int top, int width, ui::Color fill, const std::string& name)
+{
+    ui::Shape& cell = add<ui::Shape>();
+    cell.set_name(name);
+    cell.set_pen(ui::Pen { m_line_color, 1, ui::PenStyle::solid });
+    cell.set_brush(ui::Brush { fill, ui::BrushStyle::solid });
+    cell.set_bounds(left, top, width, m_cell_height);
+    m_cells.push_back(&cell);
+    return cell;
+}
+
+ui::Label& TdetailedForm::add_text(int left, int top, const std::string& text, const ui::Font& font,
+    ui::Color background, const std::string& name)
+{
+    ui::Label& label = add<ui::Label>();
+    label.set_name(name);
+    label.set_auto_size(false);
+    // Values are shown as they are: an "&" in a caption or value is text,
+    // not an accelerator mark.
+    label.set_show_accel_char(false);
+    label.set_parent_color(false);
+    label.set_color(background);
+    label.set_font(font);
+    label.set_caption(text);
+    const ui::Size extent = measure_detail_text(font, text);
+    label.set_bounds(left, top, extent.width, extent.height);
+    m_cells.push_back(&label);
+    return label;
+}
+
+} // namespace tavlo::gerlo
