@@ -311,6 +311,8 @@ void read_by_invoke(benchmark::State& state, const char16_t* member)
     if (FAILED(failed))
         state.SkipWithError("a call failed");
     state.SetItemsProcessed(state.iterations());
+    // With the million records loaded and the host's string still held.
+    state.counters["rss_MB"] = status_mb("VmRSS");
 }
 
 void BM_GetValue(benchmark::State& state)
