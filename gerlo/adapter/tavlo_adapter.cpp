@@ -676,7 +676,8 @@ void TTavloAdapter::AddRecords(std::string_view text)
         plain = plain && rule == FieldRule::Plain;
     }
     const std::size_t records = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\x02')) + 1;
-    data.reserve(static_cast<int>(std::min<std::size_t>(records, std::numeric_limits<int>::max())), text.size() / records);
+    data.reserve(static_cast<int>(std::min<std::size_t>(records, std::numeric_limits<int>::max())),
+        text.size() / records);
     data.begin_update();
     try {
         for_each_split_piece(text, '\x02', [&](std::string_view record) {

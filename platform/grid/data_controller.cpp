@@ -256,7 +256,8 @@ int DataController::append_values(std::span<const ValueView> values)
             continue;
         }
         try {
-            m_staged[i] = ValueConverter::convert(values[i], m_items[i].storage->value_type(), m_staged_texts[i]);
+            m_staged[i]
+                = ValueConverter::convert(values[i], m_items[i].storage->value_type(), m_staged_texts[i]);
         } catch (const GridError& e) {
             throw GridError(std::string(e.what()) + " in item " + std::to_string(i));
         }

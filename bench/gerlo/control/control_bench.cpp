@@ -133,7 +133,8 @@ VARIANT text_arg(BSTR text)
 // a number as text, a Korean branch and a fee.
 std::u16string record_string(int records)
 {
-    static const char* const names[] = { "김민수", "이서연", "박지훈", "최유진", "정하늘", "강도윤", "윤서아" };
+    static const char* const names[]
+        = { "김민수", "이서연", "박지훈", "최유진", "정하늘", "강도윤", "윤서아" };
     static const char* const holders[] = { "Kim", "Lee", "Park", "Choi", "J&S", "Han" };
     static const char* const branches[] = { "강남", "종로", "부산", "대구", "광주" };
     std::string text;
@@ -250,7 +251,12 @@ void BM_AddRecords(benchmark::State& state)
     state.counters["peak_MB"] = status_mb("VmHWM");
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_AddRecords)->Arg(10'000)->Arg(100'000)->Arg(k_records)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AddRecords)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(k_records)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One loaded control shared by the reading benchmarks; released by main
 // while the runtime and the system root are still there.
@@ -301,8 +307,8 @@ void read_by_invoke(benchmark::State& state, const char16_t* member)
         item = (item + 1) % k_fields;
         VARIANT result;
         VariantInit(&result);
-        const HRESULT hr = dispatch.Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, &result,
-            nullptr, nullptr);
+        const HRESULT hr = dispatch.Invoke(
+            id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, &result, nullptr, nullptr);
         if (FAILED(hr))
             failed = hr;
         benchmark::DoNotOptimize(result);
