@@ -21,8 +21,8 @@
 
 namespace tavlo::grid {
 class BandedColumn;
-class DataController;
 class BandedTableView;
+class DataController;
 class GridControl;
 }
 

@@ -341,10 +341,11 @@ double thread_cpu_seconds()
 }
 
 // The first render of the control's form after a load: a new control loads
-// the records (not timed), then the one render is timed.
+// the records (not timed), then the one render is timed. The same rows are
+// in view at 1,000 and at 1M records, so the two should cost the same.
 void BM_FirstPaintAfterLoad(benchmark::State& state)
 {
-    const com::Bstr& records = records_bstr(k_records);
+    const com::Bstr& records = records_bstr(static_cast<int>(state.range(0)));
     int painted = 0;
     double cpu = 0.0;
     for (auto _ : state) {
@@ -364,7 +365,12 @@ void BM_FirstPaintAfterLoad(benchmark::State& state)
     // The wall time above waits for the other builds on a busy machine.
     state.counters["paint_cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_FirstPaintAfterLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_FirstPaintAfterLoad)
+    ->Arg(1'000)
+    ->Arg(k_records)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 } // namespace
 
