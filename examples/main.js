@@ -1,13 +1,16 @@
 // The example host script, run by ./tavlo.sh run.
 //
-// A small form of the platform's user-interface kit: type an item, press
-// Add, and it joins the list. With a display the window stays open until you
-// close it. Headless (no display, or TAVLO_UI_BACKEND=headless) the script
-// drives the form itself - types, clicks, answers its question box through a
-// modal driver - and writes screenshots into $TAVLO_OUTPUT_DIR.
+// The grid control "Gerlo.Tavlo" in a form of tavlo-script: a banded grid of
+// 3,000 bank transactions built here and loaded with one AddRecords call,
+// with a title above and a status line below that follows the user's clicks.
+// With a display the window stays open until you close it: click a row,
+// double-click it, right-click for the control's menu, sort by a header,
+// scroll, resize the window. Headless (no display, or
+// TAVLO_UI_BACKEND=headless) the script clicks the grid itself and writes
+// screenshots into $TAVLO_OUTPUT_DIR.
 //
-// TavloUI is tavlo-script's own object; under Windows Script Host the script
-// only says so.
+// Register the control first (scripts/run-example.sh does):
+//   build/bin/regsvr build/bin/libgerlo.so
 
 if (typeof TavloUI == "undefined") {
     WScript.Echo("This example needs tavlo-script (TavloUI is not available here).");
@@ -22,131 +25,224 @@ var navy = rgb(31, 73, 125);
 var paleBlue = rgb(198, 217, 241);
 var face = rgb(244, 246, 250);
 var ink = rgb(40, 40, 40);
-var grey = rgb(96, 96, 96);
 
-var form = TavloUI.CreateForm("Tavlo 데모 - Demo", 460, 330);
+// --- the window
+
+var form = TavloUI.CreateForm("Tavlo 거래 조회 - Transactions", 920, 600);
+form.BorderStyle = "sizeable";
 form.Color = face;
 
-// Header strip.
-var header = form.AddPanel(0, 0, 460, 58);
+var header = form.AddPanel(0, 0, 920, 58);
 header.Bevel = "none";
 header.Color = navy;
-var title = header.AddLabel(16, 9, 0, 0, "Tavlo 플랫폼 데모");
+header.Anchors = "left,top,right";
+var title = header.AddLabel(16, 8, 0, 0, "거래 내역 조회");
 title.FontSize = 14;
 title.FontBold = true;
 title.FontColor = rgb(255, 255, 255);
-var subtitle = header.AddLabel(17, 35, 0, 0, "UI 키트로 만든 작은 창  ·  A small window of the platform's UI kit");
+var subtitle = header.AddLabel(17, 35, 0, 0, "Gerlo 그리드 컨트롤 데모  ·  Transactions in the Gerlo grid control");
 subtitle.FontColor = paleBlue;
 
-// Input row.
-var itemLabel = form.AddLabel(16, 74, 0, 0, "새 항목  ·  New item");
-itemLabel.FontColor = grey;
-var edit = form.AddEdit(16, 92, 300, 24);
-edit.MaxLength = 40;
-var add = form.AddButton(326, 91, 118, 26, "추가  Add");
-add.Default = true;
+var grid = new ActiveXObject("Gerlo.Tavlo");
+var site = form.AddObject(grid, 10, 68, 900, 494);
+site.Anchors = "left,top,right,bottom";
 
-// The list and what acts on it.
-var listLabel = form.AddLabel(16, 128, 0, 0, "목록  ·  List");
-listLabel.FontColor = grey;
-var list = form.AddListBox(16, 146, 300, 130);
-var clear = form.AddButton(326, 146, 118, 26, "지우기  Clear");
-var numbered = form.AddCheckBox(326, 184, 130, 20, "번호 붙이기");
-var numberedHint = form.AddLabel(344, 204, 0, 0, "Number items");
-numberedHint.FontColor = grey;
-
-var status = form.AddLabel(16, 292, 0, 0, "");
+var status = form.AddLabel(12, 572, 896, 20, "");
 status.FontColor = ink;
-var close = form.AddButton(326, 288, 118, 26, "닫기  Close");
+status.Anchors = "left,right,bottom";
+
+// --- bands and columns
+
+grid.ShortDateFormat = "yyyy-MM-dd";
+grid.DateSeparator = "-";
+grid.BandHeaders = true;
+grid.AutoWidth = true;
+grid.defBand_del = true;
+
+var CENTER = 2;
+var bandDeal = grid.AddBandHeader("거래 정보", CENTER, CENTER, 430);
+var bandMoney = grid.AddBandHeader("금액", CENTER, CENTER, 220);
+var bandState = grid.AddBandHeader("상태", CENTER, CENTER, 250);
+
+// AddColumnHeader(type, caption, data align, data valign, header align,
+// header valign, visible, sorting, sizing, vertical sizing, moving,
+// cell merging, editor disabled, width, column index, row index, line count,
+// band). The grid here is for looking, so no editor opens on a click.
+var columns = [];
+function column(type, caption, align, width, band) {
+    var item = grid.AddColumnHeader(type, caption, align, "center", "center", "center",
+        true, true, true, false, true, false, true, width, -1, -1, 1, band);
+    columns[item] = { name: caption, width: width };
+}
+column("Text", "거래번호", "center", 84, bandDeal);
+column("Date", "거래일", "center", 86, bandDeal);
+column("Text", "고객명", "left", 96, bandDeal);
+column("Text", "지점", "left", 70, bandDeal);
+column("Mask", "계좌번호", "center", 124, bandDeal);
+column("Currency", "거래금액", "right", 120, bandMoney);
+column("Currency", "수수료", "right", 70, bandMoney);
+column("Check", "승인", "center", 46, bandState);
+column("Text", "채널", "center", 84, bandState);
+column("Text", "비고", "left", 120, bandState);
+
+// --- the records: built here, loaded in one call
+
+var FIELD = "\u0001";
+var RECORD = "\u0002";
+
+// A fixed sequence, so every run (and every screenshot) shows the same data
+// (the "minimal standard" generator: exact in a script's doubles).
+var seed = 20240101;
+function random(n) {
+    seed = (seed * 16807) % 2147483647;
+    return Math.floor(seed / 2147483647 * n);
+}
+function pick(list) {
+    return list[random(list.length)];
+}
+function pad(n, width) {
+    var text = "" + n;
+    while (text.length < width)
+        text = "0" + text;
+    return text;
+}
+
+var families = ["김", "이", "박", "최", "정", "강", "조", "윤", "장", "임", "한", "오"];
+var givens = ["민수", "서연", "지우", "하준", "도윤", "서윤", "예준", "지민", "수빈", "현우", "은지", "태호"];
+var latin = ["Anna Schmidt", "James Lee", "Maria Garcia", "Kenji Sato", "Olivia Brown", "Lucas Martin",
+    "Sofia Rossi", "Noah Kim", "Emma Wilson", "Liam Park"];
+var branches = ["본점", "강남", "여의도", "종로", "부산", "대구", "인천", "광주", "Seoul Intl"];
+var channels = ["인터넷뱅킹", "모바일", "창구", "ATM", "Open API"];
+var notes = ["", "", "", "급여 이체", "공과금", "해외 송금", "카드 대금", "Rent", "Invoice 2024", "적금 납입", "환불"];
+var daysInMonth = [31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
+
+var COUNT = 3000;
+var records = [];
+for (var i = 0; i < COUNT; ++i) {
+    var month = random(12);
+    var date = "2024-" + pad(month + 1, 2) + "-" + pad(random(daysInMonth[month]) + 1, 2);
+    var name = random(4) == 0 ? pick(latin) : pick(families) + pick(givens);
+    var account = pad(100 + random(900), 3) + "-" + pad(random(1000000), 6) + "-" + pad(random(100), 2);
+    // Mostly small amounts, a few large ones; one in five is a withdrawal.
+    var scale = random(1000000) / 1000000;
+    var amount = Math.round(scale * scale * scale * 500000) * 10;
+    if (random(5) == 0)
+        amount = -amount;
+    var fee = random(3) == 0 ? 0 : pick([500, 1000, 1500, 2000]);
+    var approved = random(10) < 8 ? "true" : "false";
+    records.push([pad(240001 + i, 6), date, name, pick(branches), account, amount, fee, approved,
+        pick(channels), pick(notes)].join(FIELD));
+}
+
+grid.BeginUpdate();
+grid.AddRecords(records.join(RECORD));
+grid.EndUpdate();
+
+// --- reacting to the user
+
+function describe(record) {
+    return grid.GetText(record, 0) + "  " + grid.GetText(record, 1) + "  "
+        + grid.GetText(record, 2) + " (" + grid.GetText(record, 3) + ")  "
+        + grid.GetText(record, 5) + "원  "
+        + (grid.GetValue(record, 7) ? "승인" : "미승인");
+}
 
 function showStatus(text) {
     status.Caption = text;
+    if (TavloUI.Headless)
+        WScript.Echo("status: " + text);
 }
 
-function countText() {
-    return "항목 " + list.Count + "개  ·  " + list.Count + (list.Count == 1 ? " item" : " items");
+WScript.ConnectObject(grid, "grid_");
+
+// A left click on a data cell: the record and the clicked column's item.
+function grid_OnClick(record, item) {
+    showStatus("선택 · Selected  " + describe(record) + "   [" + columns[item].name + ": "
+        + grid.GetText(record, item) + "]");
 }
 
-add.OnClick = function () {
-    var text = edit.Text.replace(/^\s+|\s+$/g, "");
-    if (text == "") {
-        TavloUI.MessageBox("먼저 항목을 입력하세요.\nType an item first.", "Tavlo");
-        return;
-    }
-    if (numbered.Checked)
-        text = (list.Count + 1) + ". " + text;
-    list.AddItem(text);
-    list.ItemIndex = list.Count - 1;
-    edit.Text = "";
-    showStatus(countText());
-};
+// A double click: the record and the column's visible position.
+function grid_OnDblClick(record, position) {
+    showStatus("열기 · Opened  " + describe(record) + "   (열 " + (position + 1) + ")");
+}
 
-list.OnClick = function () {
-    if (list.ItemIndex >= 0)
-        showStatus("선택  ·  Selected: " + list.Text);
-};
-
-clear.OnClick = function () {
-    if (list.Count == 0)
-        return;
-    var answer = TavloUI.MessageBox("목록을 모두 지울까요?\nClear the whole list?", "Tavlo", TavloUI.mbYesNo);
-    if (answer == TavloUI.mrYes) {
-        list.Clear();
-        showStatus(countText());
-    }
-};
-
-close.OnClick = function () {
-    form.Close();
-};
-
-showStatus(countText());
+showStatus(grid.RecordCount + "건 · " + grid.RecordCount
+    + " records  ·  행을 클릭하세요 (click a row, double-click it, right-click for the menu)");
 form.Show();
 
 if (!TavloUI.Headless) {
-    WScript.Echo("Tavlo demo: the window is open (" + TavloUI.Backend + "); close it to finish.");
+    WScript.Echo("Tavlo grid demo: the window is open (" + TavloUI.Backend + "); close it to finish.");
     TavloUI.Run();
-    WScript.Echo("Tavlo demo: the window was closed with " + list.Count + " item(s) in the list.");
+    WScript.Echo("Tavlo grid demo: the window was closed.");
     WScript.Quit(0);
 }
 
-// Headless: the script is its own user.
-var step = 0;
+// --- headless: the script is its own user
+
 function shot(window, name) {
-    ++step;
-    var path = TavloUI.Screenshot(window, "main-" + step + "-" + name + ".png");
-    WScript.Echo("wrote " + path);
+    WScript.Echo("wrote " + TavloUI.Screenshot(window, name + ".png"));
 }
 
-shot(form, "empty");
-
-var items = ["사과  apple", "Banana  바나나", "체리  cherry"];
-for (var i = 0; i < items.length; ++i) {
-    if (i == 2)
-        TavloUI.Click(numbered);
-    TavloUI.Type(edit, items[i]);
-    TavloUI.Click(add);
+// Where a cell is in the site: a line of band headers and a line of column
+// headers above rows of 20 pixels; the columns share the width left of the
+// vertical scroll bar in proportion to the widths they were given.
+var HEADERS = 42;
+var ROW = 20;
+var SCROLL_BAR = 17;
+function cellPoint(row, index) {
+    var total = 0;
+    var before = 0;
+    for (var c = 0; c < columns.length; ++c) {
+        if (c < index)
+            before += columns[c].width;
+        total += columns[c].width;
+    }
+    var scale = (site.Width - SCROLL_BAR) / total;
+    return { x: Math.round((before + columns[index].width / 2) * scale), y: HEADERS + row * ROW + ROW / 2 };
 }
-TavloUI.Type(edit, "포도  grape");
-TavloUI.ClickItem(list, 1);
-shot(form, "items");
 
-// The Clear button asks first; the modal driver photographs the question
-// and answers No, so the list stays.
-TavloUI.ModalDriver = function (box) {
-    shot(box, "question");
-    TavloUI.Click(box.Find("No"));
+shot(form, "main-1-loaded");
+
+// A click on the amount of the third row.
+var at = cellPoint(2, 5);
+TavloUI.Click(site, at.x, at.y);
+shot(form, "main-2-clicked");
+
+// A click on the amount's header sorts by it (the grid keeps the focused
+// record in view); Ctrl+Home goes to the first row, and a click there shows
+// the smallest amount.
+TavloUI.Click(site, at.x, HEADERS - 10);
+var VK_HOME = 36;
+TavloUI.PressKey(site, VK_HOME, TavloUI.ssCtrl);
+at = cellPoint(0, 2);
+TavloUI.Click(site, at.x, at.y);
+shot(form, "main-3-sorted");
+
+// The control's own menu, opened by a right click: the modal driver
+// photographs it and closes it with Escape.
+TavloUI.ModalDriver = function (window) {
+    if (window.Kind == "popup_menu") {
+        WScript.Echo("menu: " + window.MenuItems.join(" | "));
+        shot(window, "main-4-menu");
+        TavloUI.PressKey(window, 27);
+    } else {
+        // The record's detail window, where the control opens one first.
+        shot(window, "main-5-detail");
+        window.Close();
+    }
 };
-TavloUI.Click(clear);
+at = cellPoint(5, 8);
+TavloUI.Click(site, at.x, at.y, TavloUI.mbRight);
+
+// A double click opens the record.
+at = cellPoint(6, 2);
+TavloUI.DoubleClick(site, at.x, at.y);
 TavloUI.ModalDriver = null;
-WScript.Echo("Tavlo demo: the list holds " + list.Count + " items: " + listItems().join(", "));
+shot(form, "main-6-opened");
 
-function listItems() {
-    var out = [];
-    for (var i = 0; i < list.Count; ++i)
-        out.push(list.Item(i));
-    return out;
-}
+// A wider window: the site is anchored to every side, the grid fills it.
+form.ClientWidth = 1120;
+form.ClientHeight = 640;
+shot(form, "main-7-wide");
 
-TavloUI.Click(close);
-WScript.Echo("Tavlo demo: done (headless; run it with a display to use the window yourself).");
+WScript.Echo("Tavlo grid demo: done (headless; run it with a display to use the window yourself).");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Registers the server libraries into a system root under out/, then runs the
-# example host script. With a display the script shows real windows;
+# example host scripts (the grid demo, the UI-kit demo, the report). With a display the script shows real windows;
 # headless it writes screenshots and files into out/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -19,6 +19,7 @@ if [ $# -gt 0 ]; then
   exec "$build/bin/tavlo-script" "$@"
 fi
 "$build/bin/tavlo-script" "$root/examples/main.js"
+"$build/bin/tavlo-script" "$root/examples/kit_demo.js"
 "$build/bin/tavlo-script" "$root/examples/report.js"
 if [ -f "$TAVLO_PRINT_TO_FILE" ]; then
   echo "wrote $TAVLO_PRINT_TO_FILE"

@@ -9,6 +9,7 @@
 #include "platform/base/property_info.h"
 #include "platform/ui/application.h"
 #include "platform/ui/font_map.h"
+#include "platform/ui/key.h"
 #include "platform/ui/label.h"
 #include "platform/ui/shape.h"
 
@@ -181,6 +182,16 @@ void TdetailedForm::BuildLayout()
         add_text(m_left_margin + m_label_left_margin + hw - 1, y + m_label_top_margin, content,
             m_content_font, m_content_color, "ContentLabel" + row);
     }
+}
+
+void TdetailedForm::key_down(std::uint16_t& key, ui::ShiftState shift)
+{
+    if (key == ui::vk::escape && shift == 0) {
+        key = 0;
+        close();
+        return;
+    }
+    Form::key_down(key, shift);
 }
 
 void TdetailedForm::clear_cells()

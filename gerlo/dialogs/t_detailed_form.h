@@ -87,6 +87,11 @@ public:
     // neighbours share their border line.
     void BuildLayout();
 
+protected:
+    // Escape closes the window: it has no button, and without a window
+    // manager's close box the keyboard is the only way out.
+    void key_down(std::uint16_t& key, ui::ShiftState shift) override;
+
 private:
     void FormCreate();
     void clear_cells();

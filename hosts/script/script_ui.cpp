@@ -11,7 +11,6 @@
 #include "hosts/script/script_host.h"
 #include "hosts/script/ui_members.h"
 #include "hosts/script/ui_wrapper.h"
-#include "hosts/script/window_site.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
@@ -335,7 +334,6 @@ void ScriptUi::pump(bool wait)
 {
     const Depth depth(*this);
     ui::Application::instance().backend().process_events(wait);
-    WindowSite::refresh_all();
 }
 
 void ScriptUi::run()

@@ -23,6 +23,8 @@
 #include "platform/ui/input_simulator.h"
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/menu_item.h"
+#include "platform/ui/menu_window.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/save_dialog.h"
@@ -187,6 +189,45 @@ constexpr Named<ui::BorderStyle> border_names[] = {
     { "sizetoolwin", ui::BorderStyle::size_tool_win },
 };
 
+constexpr Named<ui::Anchor> anchor_names[] = {
+    { "left", ui::akLeft },
+    { "top", ui::akTop },
+    { "right", ui::akRight },
+    { "bottom", ui::akBottom },
+};
+
+// "left,top,right" and the like: the edges a control keeps its distance to.
+unsigned anchors_value(UiMemberCall& call)
+{
+    const std::string text = lower(text_value(call, call.value, "Anchors"));
+    unsigned anchors = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of(", ", start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!word.empty()) {
+            const auto* found = std::find_if(std::begin(anchor_names), std::end(anchor_names),
+                [&](const Named<ui::Anchor>& entry) { return word == entry.name; });
+            if (found == std::end(anchor_names))
+                invalid("Anchors must list left, top, right and bottom (not \"" + word + "\")");
+            anchors |= found->value;
+        }
+        start = end + 1;
+    }
+    return anchors;
+}
+
+void push_anchors(duk_context* ctx, unsigned anchors)
+{
+    std::string text;
+    for (const auto& entry : anchor_names)
+        if (anchors & entry.value)
+            text += (text.empty() ? "" : ",") + std::string(entry.name);
+    duk_push_string(ctx, text.c_str());
+}
+
 constexpr Named<ui::HAlign> alignment_names[] = {
     { "left", ui::HAlign::left },
     { "center", ui::HAlign::center },
@@ -350,7 +391,6 @@ const UiMember members[] = {
         [](UiMemberCall& c) -> duk_ret_t {
             ui::Form& form = c.ui.form_at(0, "the form to take");
             const std::string path = c.ui.output_path(text_value(c, 1, "Path"));
-            WindowSite::refresh_all();
             const std::vector<std::uint8_t> png = ui::Application::instance().screenshot(form);
             std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
             out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -537,6 +577,21 @@ const UiMember members[] = {
         [](UiMemberCall& c) { set_event(c, "OnDblClick"); }, nullptr },
 
     // --- forms
+    { "Anchors", ukControls, [](UiMemberCall& c) { push_anchors(c.ctx, c.control->anchors()); },
+        [](UiMemberCall& c) { c.control->set_anchors(anchors_value(c)); }, nullptr },
+    { "MenuItems", ukForm,
+        [](UiMemberCall& c) {
+            auto* menu = dynamic_cast<ui::MenuWindow*>(c.control);
+            if (menu == nullptr)
+                throw AutomationError(E_FAIL, "MenuItems belongs to a popup menu's window");
+            const duk_idx_t array = duk_push_array(c.ctx);
+            duk_uarridx_t index = 0;
+            for (const ui::MenuItem* item : menu->shown_items()) {
+                push_text(c.ctx, item->caption());
+                duk_put_prop_index(c.ctx, array, index++);
+            }
+        },
+        nullptr, nullptr },
     { "ClientWidth", ukForm, [](UiMemberCall& c) { duk_push_int(c.ctx, self<ui::Form>(c).client_width()); },
         [](UiMemberCall& c) {
             self<ui::Form>(c).set_client_width(int_value(c, c.value, "ClientWidth", 1, max_extent));

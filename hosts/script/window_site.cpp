@@ -16,7 +16,7 @@ namespace tavlo::script {
 
 namespace {
 
-// Every live site, for refresh_all() and the one-site-per-window rule.
+// Every live site, for the one-site-per-window rule.
 std::vector<WindowSite*>& sites()
 {
     static std::vector<WindowSite*> list;
@@ -41,11 +41,7 @@ WindowSite::WindowSite(IUnknown* object)
 WindowSite::~WindowSite()
 {
     sites().erase(std::remove(sites().begin(), sites().end(), this), sites().end());
-    if (ui::Form* form = embedded()) {
-        if (m_shown)
-            form->hide();
-        form->set_owner(nullptr);
-    }
+    detach_all();
 }
 
 ui::Form* WindowSite::embedded() const
@@ -53,13 +49,15 @@ ui::Form* WindowSite::embedded() const
     return NativeWindows::form_of(m_object.get());
 }
 
-void WindowSite::refresh_all()
+void WindowSite::detach_all()
 {
-    for (WindowSite* site : sites()) {
-        const ui::Form* form = site->embedded();
-        if (form != nullptr && !form->damage().empty() && site->showing())
-            site->invalidate();
-    }
+    // Every form that still names this site, also one the object has
+    // replaced since: none may keep pointing at a site that is gone.
+    const std::vector<ui::Form*> forms = ui::Application::instance().forms();
+    for (ui::Form* form : forms)
+        if (form->embedding_site() == this)
+            form->embed_in(nullptr);
+    m_shown = false;
 }
 
 ui::Form* WindowSite::attach()
@@ -67,20 +65,14 @@ ui::Form* WindowSite::attach()
     ui::Form* form = embedded();
     if (form == nullptr || this->form() == nullptr)
         return form;
-    form->set_owner(this->form());
-    form->set_position(ui::FormPosition::designed);
-    // Popups of the object (its menus) open where the site is on the screen.
-    const ui::Point screen = to_screen(ui::Point { 0, 0 });
-    const ui::Point origin = form->client_origin();
-    if (form->left() != screen.x - origin.x || form->top() != screen.y - origin.y)
-        form->set_bounds(screen.x - origin.x, screen.y - origin.y, form->width(), form->height());
+    if (form->embedding_site() != this) {
+        detach_all();
+        form->set_position(ui::FormPosition::designed);
+        form->embed_in(this);
+    }
     if (form->client_width() != width() || form->client_height() != height())
         form->set_client_size(width(), height());
-    // FIXME: a windowed backend would open a native window for the form, so
-    // there it stays hidden: it paints in the site but takes no input until
-    // the UI kit can show a form inside another one's site.
-    const bool may_show = ui::Application::instance().headless();
-    if (may_show && !m_shown && showing()) {
+    if (!m_shown && showing()) {
         m_shown = true;
         form->show();
     }
@@ -101,6 +93,20 @@ void WindowSite::visible_changed()
     }
 }
 
+void WindowSite::focus_changed(bool gained)
+{
+    Control::focus_changed(gained);
+    ui::Application& app = ui::Application::instance();
+    // The focus may come as the site's form is shown, before any paint.
+    ui::Form* form = gained ? attach() : embedded();
+    if (form == nullptr || form->embedding_site() != this)
+        return;
+    if (gained && form->visible())
+        app.set_active_form(form);
+    else if (!gained && form->contains_form(app.active_form()))
+        app.set_active_form(this->form()->visible() ? this->form() : nullptr);
+}
+
 void WindowSite::paint(ui::Canvas& canvas)
 {
     const ui::Rect area { 0, 0, width(), height() };
@@ -109,7 +115,16 @@ void WindowSite::paint(ui::Canvas& canvas)
         canvas.fill_rect(area, ui::clAppWorkSpace);
         return;
     }
-    form->invalidate_client(form->client_rect());
+    if (!form->visible()) {
+        // Hidden by its object: the site is empty.
+        if (m_shown) {
+            canvas.fill_rect(area, color());
+            return;
+        }
+        // Not shown yet, as the site's form is not: what it will show. A
+        // hidden form keeps no damage, so all of it is painted.
+        form->invalidate_client(form->client_rect());
+    }
     form->render();
     cairo_t* cr = canvas.cairo();
     cairo_save(cr);
@@ -131,7 +146,6 @@ void WindowSite::mouse_up(ui::MouseButton button, ui::ShiftState shift, ui::Poin
     Control::mouse_up(button, shift, p);
     if (ui::Form* form = attach())
         form->dispatch_mouse_up(p, button, shift);
-    refresh_all();
 }
 
 void WindowSite::mouse_move(ui::ShiftState shift, ui::Point p)
@@ -141,13 +155,18 @@ void WindowSite::mouse_move(ui::ShiftState shift, ui::Point p)
         form->dispatch_mouse_move(p, shift);
 }
 
+void WindowSite::mouse_leave()
+{
+    if (ui::Form* form = embedded(); form != nullptr && form->embedding_site() == this)
+        form->dispatch_mouse_leave();
+}
+
 bool WindowSite::mouse_wheel(ui::ShiftState shift, int delta, ui::Point p)
 {
     ui::Form* form = attach();
     if (form == nullptr)
         return Control::mouse_wheel(shift, delta, p);
     form->dispatch_mouse_wheel(p, delta, shift);
-    refresh_all();
     return true;
 }
 
@@ -162,7 +181,6 @@ void WindowSite::key_down(std::uint16_t& key, ui::ShiftState shift)
     Control::key_down(key, shift);
     if (ui::Form* form = attach(); form != nullptr && key != 0)
         form->dispatch_key_down(key, shift);
-    refresh_all();
 }
 
 void WindowSite::key_up(std::uint16_t& key, ui::ShiftState shift)
@@ -177,7 +195,6 @@ void WindowSite::key_press(char32_t& key)
     Control::key_press(key);
     if (ui::Form* form = attach(); form != nullptr && key != 0)
         form->dispatch_key_press(key);
-    refresh_all();
 }
 
 void WindowSite::composition(std::string_view text)

@@ -904,6 +904,17 @@ void GridControl::mouse_up(ui::MouseButton button, ui::ShiftState shift, ui::Poi
     }
 }
 
+void GridControl::capture_lost()
+{
+    const bool was_pressed = m_pressed_part != ScrollBarPart::None || m_pressed_column >= 0;
+    m_thumb_drag = false;
+    m_pressed_part = ScrollBarPart::None;
+    m_pressed_column = -1;
+    m_down_hit = GridHitTest {};
+    if (was_pressed)
+        invalidate();
+}
+
 void GridControl::mouse_move(ui::ShiftState shift, ui::Point p)
 {
     ui::Control::mouse_move(shift, p);

@@ -137,6 +137,7 @@ public:
     void paint(ui::Canvas& canvas) override;
     void mouse_down(ui::MouseButton button, ui::ShiftState shift, ui::Point p) override;
     void mouse_up(ui::MouseButton button, ui::ShiftState shift, ui::Point p) override;
+    void capture_lost() override;
     void mouse_move(ui::ShiftState shift, ui::Point p) override;
     bool mouse_wheel(ui::ShiftState shift, int delta, ui::Point p) override;
     void mouse_leave() override;

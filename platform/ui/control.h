@@ -157,6 +157,9 @@ public:
     virtual bool mouse_wheel(ShiftState shift, int delta, Point p);
     virtual void mouse_enter() { }
     virtual void mouse_leave() { }
+    // The mouse was taken away while a button was held on this control (a
+    // modal window opened): no mouse_up will come, so drop what the press began.
+    virtual void capture_lost() { }
     virtual void click();
     virtual void dbl_click();
     virtual void key_down(std::uint16_t& key, ShiftState shift);

@@ -13,6 +13,19 @@
 
 namespace tavlo::ui {
 
+namespace {
+
+// Whether a form is embedded, at any depth, in that site.
+bool shows_in(Form* form, const Control* site)
+{
+    for (; form && form->embedding_site(); form = form->embedding_site()->form())
+        if (form->embedding_site() == site)
+            return true;
+    return false;
+}
+
+} // namespace
+
 Form::Form()
 {
     m_is_form = true;
@@ -30,7 +43,10 @@ Form::~Form()
     Application& app = Application::instance();
     if (m_visible) {
         m_visible = false;
-        app.backend().hide_window(*this);
+        if (m_site)
+            m_site->invalidate();
+        else
+            app.backend().hide_window(*this);
     }
     m_native.reset();
     m_active = m_capture = m_hover = nullptr;
@@ -94,28 +110,79 @@ void Form::set_client_size(int width, int height)
 
 Point Form::client_to_screen(Point p) const
 {
+    if (m_site)
+        return m_site->to_screen(p);
     const Point o = client_origin();
     return Point { left() + o.x + p.x, top() + o.y + p.y };
 }
 
 Point Form::screen_to_client(Point p) const
 {
+    if (m_site) {
+        const Point o = m_site->to_screen(Point { 0, 0 });
+        return Point { p.x - o.x, p.y - o.y };
+    }
     const Point o = client_origin();
     return Point { p.x - left() - o.x, p.y - top() - o.y };
+}
+
+void Form::embed_in(Control* site)
+{
+    if (site == m_site)
+        return;
+    Application& app = Application::instance();
+    if (m_site && m_visible)
+        set_visible(false);
+    if (!m_site && m_visible) {
+        // Out of its own window and into the site, still shown.
+        app.backend().hide_window(*this);
+        if (app.active_form() == this)
+            app.set_active_form(m_owner && m_owner->visible() ? m_owner : nullptr);
+    }
+    m_native.reset();
+    m_site = site;
+    m_owner = site ? site->form() : nullptr;
+    m_capture = nullptr;
+    m_hover = nullptr;
+    m_click_armed = false;
+    if (m_site && m_visible) {
+        m_damage = client_rect();
+        m_site->invalidate();
+    }
+}
+
+Form& Form::top_level()
+{
+    Form* form = this;
+    while (form->m_site && form->m_site->form())
+        form = form->m_site->form();
+    return *form;
+}
+
+bool Form::contains_form(const Form* form) const
+{
+    for (; form; form = form->m_site ? form->m_site->form() : nullptr)
+        if (form == this)
+            return true;
+    return false;
 }
 
 void Form::bounds_changed()
 {
     m_damage = client_rect();
-    if (m_visible && !m_destroying)
-        Application::instance().backend().update_window(*this);
+    if (m_visible && !m_destroying) {
+        if (m_site)
+            m_site->invalidate();
+        else
+            Application::instance().backend().update_window(*this);
+    }
     if (on_resize)
         guard([&] { on_resize(*this); });
 }
 
 void Form::caption_changed()
 {
-    if (m_visible)
+    if (m_visible && !m_site)
         Application::instance().backend().update_window(*this);
 }
 
@@ -142,7 +209,7 @@ void Form::native_resized(int client_width, int client_height)
 void Form::set_window_state(WindowState state)
 {
     m_window_state = state;
-    if (state == WindowState::maximized && m_visible) {
+    if (state == WindowState::maximized && m_visible && !m_site) {
         const Size screen = Application::instance().screen_size();
         set_bounds(0, 0, screen.width, screen.height);
     }
@@ -160,8 +227,12 @@ void Form::place_on_screen()
         return;
     m_placed = true;
     Rect area { 0, 0, screen.width, screen.height };
-    if (m_position == FormPosition::owner_form_center && m_owner)
-        area = m_owner->bounds();
+    if (m_position == FormPosition::owner_form_center && m_owner) {
+        // An embedded owner is where its site is on the screen.
+        const Point o
+            = m_owner->m_site ? m_owner->client_to_screen(Point { 0, 0 }) : m_owner->bounds().top_left();
+        area = Rect::from_size(o.x, o.y, m_owner->width(), m_owner->height());
+    }
     if (m_position != FormPosition::designed) {
         const int x = area.left + (area.width() - width()) / 2;
         const int y = area.top + (area.height() - height()) / 2;
@@ -175,12 +246,18 @@ void Form::set_visible(bool visible)
         return;
     Application& app = Application::instance();
     if (visible) {
-        place_on_screen();
+        if (!m_site)
+            place_on_screen();
         m_visible = true;
         m_damage = client_rect();
         realign();
-        app.backend().show_window(*this);
-        if (!m_popup)
+        // An embedded form appears with its site's form, which keeps the
+        // activation until the user clicks into the embedded one.
+        if (m_site)
+            m_site->invalidate();
+        else
+            app.backend().show_window(*this);
+        if (!m_popup && !m_site)
             app.set_active_form(this);
         if (m_active)
             m_active->focus_changed(true);
@@ -192,7 +269,10 @@ void Form::set_visible(bool visible)
         m_visible = false;
         m_capture = nullptr;
         m_hover = nullptr;
-        app.backend().hide_window(*this);
+        if (m_site)
+            m_site->invalidate();
+        else
+            app.backend().hide_window(*this);
         if (app.active_form() == this)
             app.set_active_form(m_owner && m_owner->visible() ? m_owner : nullptr);
         if (on_hide)
@@ -235,6 +315,11 @@ ModalResult Form::show_modal()
         m_owner = app.active_form();
     m_modal = true;
     m_modal_result = mrNone;
+    // The button that opened this window is released over it: whatever the
+    // other windows were pressing must not go on when the mouse comes back.
+    for (Form* form : app.forms())
+        if (form != this)
+            form->release_capture();
     app.push_modal(*this);
     show();
     bool driven = false;
@@ -445,7 +530,10 @@ void Form::dispatch_mouse_down(Point p, MouseButton button, ShiftState shift)
         app.close_popup_unless(this);
     if (!m_visible || !app.accepts_input(*this))
         return;
-    if (!m_popup)
+    // A click on the site of an embedded form that is active already leaves
+    // the activation there, so the embedded form does not see it go and
+    // come back.
+    if (!m_popup && !shows_in(app.active_form(), target))
         app.set_active_form(this);
     if (!target->effectively_enabled())
         return;
@@ -500,6 +588,24 @@ void Form::dispatch_mouse_move(Point p, ShiftState shift)
     }
     if (target->effectively_enabled())
         target->mouse_move(shift, local_point(*target, p));
+}
+
+void Form::release_capture()
+{
+    Control* captured = m_capture;
+    m_capture = nullptr;
+    m_click_armed = false;
+    if (captured)
+        captured->capture_lost();
+}
+
+void Form::dispatch_mouse_leave()
+{
+    if (m_hover && !m_capture) {
+        Control* hover = m_hover;
+        m_hover = nullptr;
+        hover->mouse_leave();
+    }
 }
 
 void Form::dispatch_mouse_wheel(Point p, int delta, ShiftState shift)
@@ -656,7 +762,11 @@ void Form::invalidate_client(const Rect& rect)
     if (clipped.empty())
         return;
     m_damage = m_damage.united(clipped);
-    if (m_visible && !m_destroying)
+    if (!m_visible || m_destroying)
+        return;
+    if (m_site)
+        m_site->invalidate_rect(clipped);
+    else
         Application::instance().backend().invalidate(*this);
 }
 
@@ -723,7 +833,7 @@ void Form::paint_frame(Canvas& canvas)
     canvas.line(1, h - 2, w - 1, h - 2, clBtnShadow);
     const int ch = caption_height();
     const Rect bar = Rect { f, f, w - f, f + ch - 1 };
-    const bool active = Application::instance().active_form() == this || m_modal;
+    const bool active = contains_form(Application::instance().active_form()) || m_modal;
     canvas.gradient(bar, active ? clActiveCaption : clInactiveCaption,
         active ? clGradientActiveCaption : clGradientInactiveCaption, false);
     Font caption_font("굴림", ch >= 21 ? 9 : 8, fsBold, clCaptionText);

@@ -55,6 +55,22 @@ public:
     Form* owner() const { return m_owner; }
     void set_owner(Form* owner) { m_owner = owner; }
 
+    // --- embedding
+    // A form shown inside a control of another form (its site, as an in-place
+    // control shows in its host) instead of in a window of its own: it opens
+    // no native window, its damage repaints the site, its screen position is
+    // the site's, its owner is the site's form, and it takes the input the
+    // site hands it through the dispatch calls. The site paints surface()
+    // after render() and must call embed_in(nullptr) before it goes. Null
+    // puts a shown form back on its own, hidden.
+    Control* embedding_site() const { return m_site; }
+    void embed_in(Control* site);
+    // The form whose native window this one appears in (itself unless
+    // embedded).
+    Form& top_level();
+    // Whether `form` is this one or shown, at any depth, inside a site of it.
+    bool contains_form(const Form* form) const;
+
     // A popup (menu, drop-down list) has no frame and never takes activation.
     bool popup() const { return m_popup; }
     void set_popup(bool value) { m_popup = value; }
@@ -110,6 +126,10 @@ public:
     void dispatch_mouse_up(Point p, MouseButton button, ShiftState shift);
     void dispatch_mouse_move(Point p, ShiftState shift);
     void dispatch_mouse_wheel(Point p, int delta, ShiftState shift);
+    // The mouse left the window (or the site an embedded form shows in).
+    void dispatch_mouse_leave();
+    // Ends a press in progress on this form (see Control::capture_lost).
+    void release_capture();
     void dispatch_key_down(std::uint16_t key, ShiftState shift);
     void dispatch_key_up(std::uint16_t key, ShiftState shift);
     void dispatch_key_press(char32_t ch);
@@ -165,6 +185,7 @@ private:
     FormPosition m_position = FormPosition::designed;
     WindowState m_window_state = WindowState::normal;
     Form* m_owner = nullptr;
+    Control* m_site = nullptr;
     bool m_popup = false;
     Control* m_popup_anchor = nullptr;
     bool m_key_preview = false;

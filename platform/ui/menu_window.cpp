@@ -69,6 +69,14 @@ void MenuWindow::place(int x, int y)
     set_bounds(x, y, width(), height());
 }
 
+std::vector<MenuItem*> MenuWindow::shown_items() const
+{
+    std::vector<MenuItem*> out;
+    for (const auto& row : m_rows)
+        out.push_back(row.item);
+    return out;
+}
+
 MenuItem* MenuWindow::hot_item() const
 {
     return m_hot >= 0 ? m_rows[m_hot].item : nullptr;

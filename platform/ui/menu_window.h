@@ -19,6 +19,8 @@ public:
     // Places the menu with its top left at a screen point, kept on screen.
     void place(int x, int y);
     MenuItem* chosen() const { return m_chosen; }
+    // The items the menu shows, in order (separators included).
+    std::vector<MenuItem*> shown_items() const;
     // The hot item (keyboard or mouse), or null.
     MenuItem* hot_item() const;
     // The item's rectangle in client coordinates.

@@ -29,6 +29,12 @@ SDL_Window* window_of(const Form& form)
     return native ? native->window : nullptr;
 }
 
+// The window a form appears in: an embedded form's is its host's.
+SDL_Window* shown_in(Form& form)
+{
+    return window_of(form.top_level());
+}
+
 ShiftState modifiers()
 {
     const SDL_Keymod mod = SDL_GetModState();
@@ -167,6 +173,17 @@ Form* SdlBackend::form_for(unsigned window_id) const
     return nullptr;
 }
 
+Form* SdlBackend::keyboard_form(unsigned window_id) const
+{
+    // An open menu never takes the keyboard focus from the window it opened
+    // over, yet its keys (arrows, Enter, Escape, accelerators) are its own.
+    Application& app = Application::instance();
+    Form* form = form_for(window_id);
+    if (Form* modal = app.modal_form(); modal && modal->popup() && (!form || !app.accepts_input(*form)))
+        return modal;
+    return form;
+}
+
 void SdlBackend::show_window(Form& form)
 {
     SDL_Window* window = window_of(form);
@@ -199,7 +216,7 @@ void SdlBackend::show_window(Form& form)
         SDL_SetWindowPosition(window, origin.x, origin.y);
     }
     if (form.modal() && form.owner())
-        if (SDL_Window* owner = window_of(*form.owner()))
+        if (SDL_Window* owner = shown_in(*form.owner()))
             SDL_SetWindowModalFor(window, owner);
     SDL_ShowWindow(window);
     if (!form.popup()) {
@@ -222,7 +239,7 @@ void SdlBackend::hide_window(Form& form)
     // Closing a window gives the keyboard back to its owner, as closing a
     // dialog does on the desktop.
     if (Form* owner = form.owner(); owner && owner->visible() && !form.popup())
-        if (SDL_Window* back = window_of(*owner)) {
+        if (SDL_Window* back = shown_in(*owner)) {
             SDL_RaiseWindow(back);
             SDL_SetWindowInputFocus(back);
         }
@@ -322,6 +339,9 @@ void SdlBackend::handle(const SDL_Event& event)
         case SDL_WINDOWEVENT_MOVED:
             form->native_moved(Point { event.window.data1, event.window.data2 });
             break;
+        case SDL_WINDOWEVENT_LEAVE:
+            guard([&] { form->dispatch_mouse_leave(); });
+            break;
         default:
             break;
         }
@@ -370,7 +390,7 @@ void SdlBackend::handle(const SDL_Event& event)
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        Form* form = form_for(event.key.windowID);
+        Form* form = keyboard_form(event.key.windowID);
         if (!form)
             return;
         const std::uint16_t key = virtual_key(event.key.keysym.sym);
@@ -383,7 +403,7 @@ void SdlBackend::handle(const SDL_Event& event)
         break;
     }
     case SDL_TEXTINPUT: {
-        Form* form = form_for(event.text.windowID);
+        Form* form = keyboard_form(event.text.windowID);
         if (!form)
             return;
         const std::string text = event.text.text;
@@ -454,13 +474,15 @@ void SdlBackend::set_cursor(Cursor cursor)
         SDL_SetCursor(it->second);
 }
 
-void SdlBackend::set_text_input(Form&, bool on, const Rect& caret)
+void SdlBackend::set_text_input(Form& form, bool on, const Rect& caret)
 {
     // Text input stays on so plain letters reach accelerators too; only the
     // IME's window follows the caret.
     if (!on)
         return;
-    SDL_Rect r { caret.left, caret.top, std::max(1, caret.width()), std::max(1, caret.height()) };
+    // The caret of an embedded form is somewhere in its host's window.
+    const Point at = form.top_level().screen_to_client(form.client_to_screen(caret.top_left()));
+    SDL_Rect r { at.x, at.y, std::max(1, caret.width()), std::max(1, caret.height()) };
     SDL_SetTextInputRect(&r);
 }
 

@@ -43,6 +43,8 @@ public:
 private:
     SdlBackend() = default;
     Form* form_for(unsigned window_id) const;
+    // The form a key of that window goes to.
+    Form* keyboard_form(unsigned window_id) const;
     void handle(const SDL_Event& event);
     void present(Form& form);
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs one host script with tavlo-script in a fresh system root and checks
-# the result against the script's own directives (comment lines):
+# the result against the script's own directives (comment lines), or those of
+# a directives file given third (for scripts that are not tests themselves,
+# such as the examples):
 #   // server: registered | missing | none
 #        registered (default): the test server library is registered;
 #        missing: it is registered from a copy that is then deleted, so the
@@ -15,13 +17,15 @@
 #                             without it stderr must be empty
 #   // expect-png: name WxH   the script wrote a PNG image of that size into
 #                             its output folder (repeatable)
+#   // expect-stdout: text    stdout must contain this line (repeatable)
 # The script runs headless with TAVLO_OUTPUT_DIR set to a fresh folder.
 # and, when <script>.out exists beside it, stdout must equal that file.
 set -u
 bin="$1"
 script="$2"
+directives="${3:-$script}"
 
-directive() { sed -n "s|^// $1: ||p" "$script"; }
+directive() { sed -n "s|^// $1: ||p" "$directives"; }
 
 root="$(mktemp -d "${TMPDIR:-/tmp}/tavlo-host-XXXXXX")"
 trap 'rm -rf "$root"' EXIT
@@ -102,6 +106,11 @@ while read -r name size; do
   actual="$(png_size "$file")" || fail "$name is not a PNG image"
   [ "$actual" = "$size" ] || fail "$name is $actual, expected $size"
 done < <(directive expect-png)
+
+while IFS= read -r text; do
+  [ -n "$text" ] || continue
+  grep -qxF -- "$text" "$root/stdout" || fail "stdout lacks the line: $text"
+done < <(directive expect-stdout)
 
 golden="${script%.js}.out"
 if [ -f "$golden" ]; then

@@ -20,6 +20,7 @@
 #include "platform/grid/grid_control.h"
 #include "platform/grid/grid_error.h"
 #include "platform/ui/application.h"
+#include "platform/ui/key.h"
 #include "platform/ui/label.h"
 #include "platform/ui/shape.h"
 #include "tests/support/png_compare.h"
@@ -341,6 +342,23 @@ TEST_F(DetailFromGridTest, ShownModallyAndLooksRight)
     ASSERT_FALSE(screenshot.empty());
     EXPECT_TRUE(test::matches_golden_png(
         screenshot, test::source_dir() / "tests" / "gerlo" / "dialogs" / "golden" / "detailed_form.png"));
+}
+
+TEST_F(DetailFromGridTest, EscapeClosesTheWindow)
+{
+    load_accounts();
+    ui::Application& app = ui::Application::instance();
+    bool closed = false;
+    app.set_modal_driver([&](ui::Form& window) {
+        window.dispatch_key_down(ui::vk::escape, 0);
+        closed = window.modal_result() != ui::mrNone;
+        if (!closed)
+            window.close();
+    });
+    show_detailed(*adapter, 0, owner.get());
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(app.modal_log().size(), 1u);
+    EXPECT_EQ(app.modal_log()[0].result, ui::mrCancel);
 }
 
 TEST_F(DetailFromGridTest, RejectedRecordIndexShowsNoWindow)

@@ -17,7 +17,6 @@
 #include "platform/ui/picture.h"
 #include "tests/support/temp_root.h"
 
-
 namespace tavlo::script {
 namespace {
 
@@ -109,6 +108,10 @@ TEST_F(WindowSiteTest, TheObjectsFormIsSizedPaintedAndClickedInsideTheHostForm)
     button.set_bounds(0, 0, 60, 24);
     int clicks = 0;
     button.on_click = [&](ui::Control&) { ++clicks; };
+    int activations = 0;
+    int deactivations = 0;
+    window.on_activate = [&](ui::Form&) { ++activations; };
+    window.on_deactivate = [&](ui::Form&) { ++deactivations; };
     NativeWindows::register_window(m_control.get(), window);
 
     const int code = run(R"(
@@ -116,9 +119,12 @@ TEST_F(WindowSiteTest, TheObjectsFormIsSizedPaintedAndClickedInsideTheHostForm)
         form.BorderStyle = "none";
         var site = form.AddObject(control, 40, 30, 200, 120);
         if (site.Kind != "site" || site.Width != 200) WScript.Quit(2);
+        var edit = form.AddEdit(250, 10, 40, 20);
         form.Show();
         TavloUI.Click(site, 30, 12);
+        TavloUI.Click(site, 30, 12);
         TavloUI.Screenshot(form, "host.png");
+        TavloUI.Click(edit);
         var refused = "";
         try { form.AddObject(plain, 0, 0, 10, 10); } catch (e) { refused = e.message; }
         if (!/has no window/.test(refused)) WScript.Quit(3);
@@ -126,7 +132,9 @@ TEST_F(WindowSiteTest, TheObjectsFormIsSizedPaintedAndClickedInsideTheHostForm)
         if (!/already shown/.test(refused)) WScript.Quit(4);
     )");
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(clicks, 1) << "the click on the site reached the object's button";
+    EXPECT_EQ(clicks, 2) << "the clicks on the site reached the object's button";
+    EXPECT_EQ(activations, 1) << "activated by the first click, kept by the second";
+    EXPECT_EQ(deactivations, 1) << "deactivated when the focus went to the host's edit";
     EXPECT_EQ(window.client_width(), 200);
     EXPECT_EQ(window.client_height(), 120);
 

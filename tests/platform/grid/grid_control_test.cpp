@@ -106,6 +106,22 @@ TEST_F(GridControlTest, ReportsItsClassName)
     EXPECT_EQ(view->class_name(), "TcxGridBandedTableView");
 }
 
+// A window that opens while a header is held (a host's handler showing a
+// dialog) takes the button's release: the press ends there, and a later
+// release over the header sorts nothing.
+TEST_F(GridControlTest, AModalWindowEndsAPressInProgress)
+{
+    InputSimulator::mouse_down(*grid, header_point(Amount));
+    ui::Form dialog;
+    ui::Application::instance().set_modal_driver([](ui::Form& window) { window.close(); });
+    dialog.show_modal();
+    InputSimulator::mouse_up(*grid, header_point(Amount));
+    EXPECT_EQ(view->column(Amount).sort_order(), SortOrder::None);
+
+    InputSimulator::click_at(*grid, header_point(Amount));
+    EXPECT_EQ(view->column(Amount).sort_order(), SortOrder::Ascending);
+}
+
 TEST_F(GridControlTest, HeaderClicksCycleTheSortOrder)
 {
     std::vector<int> clicked;

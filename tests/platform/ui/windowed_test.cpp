@@ -129,6 +129,10 @@ TEST(UiWindowed, RealWindowTakesMouseKeysAndModalBoxes)
     button.on_click = [&](Control&) { ++clicks; };
     form.show();
     pump_until([] { return false; }, 500);
+    // On a busy machine the window may be mapped later still; a click sent
+    // before that would be lost.
+    ASSERT_EQ(std::system("timeout 20 xdotool search --sync --onlyvisible --name 'Tavlo smoke' >/dev/null 2>&1"), 0);
+    pump_until([] { return false; }, 200);
 
     const Point target = button.to_screen(Point { 50, 15 });
     const std::string command = "xdotool mousemove --sync " + std::to_string(target.x) + " "
