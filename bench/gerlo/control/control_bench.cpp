@@ -82,9 +82,12 @@ void check(HRESULT hr, const char* what)
         throw std::runtime_error(std::string(what) + " failed: " + std::to_string(hr));
 }
 
-// Registers libgerlo.so the way regsvr does and creates the control.
-ComPtr<IDispatch> create_control()
+// Registers libgerlo.so the way regsvr does, once per process.
+void register_gerlo()
 {
+    static bool registered = false;
+    if (registered)
+        return;
     const std::filesystem::path library = bin_dir() / "libgerlo.so";
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
@@ -93,6 +96,12 @@ ComPtr<IDispatch> create_control()
     if (!register_server)
         throw std::runtime_error("libgerlo.so has no DllRegisterServer");
     check(register_server(), "DllRegisterServer");
+    registered = true;
+}
+
+ComPtr<IDispatch> create_control()
+{
+    register_gerlo();
     CLSID clsid {};
     check(CLSIDFromProgID(u"Gerlo.Tavlo", &clsid), "CLSIDFromProgID");
     ComPtr<IDispatch> control;
@@ -229,7 +238,7 @@ const com::Bstr& records_bstr(int records)
 
 // AddRecords of the whole string between BeginUpdate and EndUpdate, into a
 // newly created control. Registered first, so that in a full run its peak
-// memory is that of a fresh process.
+// is not raised by the control the reading benchmarks keep loaded.
 void BM_AddRecords(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
