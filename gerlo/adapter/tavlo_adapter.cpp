@@ -1,6 +1,9 @@
 #include "gerlo/adapter/tavlo_adapter.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <span>
 
 #include "gerlo/common/split_text.h"
 #include "platform/base/date_parse.h"
@@ -654,42 +657,83 @@ void TTavloAdapter::AddRecords(std::string_view text)
         return;
     grid::DataController& data = m_view->data();
     const int items = data.item_count();
-    split_text_views(m_records, text, U'\x02');
-    // Columns whose fields need the adapter's own rules (radio, date) take
-    // the slow path; every other field goes through the bulk loader, which
-    // converts without a value object per cell.
+    // Radio and date columns store by the adapter's own rules (SetValue);
+    // settled once per load, those rules turn each field into a value here
+    // and the whole record goes through the bulk loader, with no value
+    // object per cell. A record the bulk loader refuses, or a date no rule
+    // reads, takes SetValue field by field, which keeps the fields before
+    // the bad one and fails there.
+    m_field_rules.assign(static_cast<std::size_t>(items), FieldRule::Plain);
     bool plain = true;
-    for (int i = 0; i < items && plain; ++i) {
+    for (int i = 0; i < items; ++i) {
         const BandedColumn& column = m_view->column(i);
-        if (is_radio(column) || (column.properties() && column.properties()->kind() == EditorKind::Date))
-            plain = false;
+        FieldRule& rule = m_field_rules[static_cast<std::size_t>(i)];
+        if (is_radio(column))
+            rule = FieldRule::Radio;
+        else if (column.properties() && column.properties()->kind() == EditorKind::Date
+            && column.value_type() == ValueType::DateTime)
+            rule = FieldRule::Date;
+        plain = plain && rule == FieldRule::Plain;
     }
-    data.reserve(static_cast<int>(m_records.size()), text.size() / std::max<std::size_t>(m_records.size(), 1));
+    const std::size_t records = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\x02')) + 1;
+    data.reserve(static_cast<int>(std::min<std::size_t>(records, std::numeric_limits<int>::max())),
+        text.size() / records);
     data.begin_update();
     try {
-        for (const std::string_view record : m_records) {
+        for_each_split_piece(text, '\x02', [&](std::string_view record) {
             split_text_views(m_fields, record, U'\x01');
-            if (plain) {
-                try {
+            bool appended = false;
+            try {
+                if (plain) {
                     data.append_texts(m_fields);
-                    m_changed = true;
-                    continue;
-                } catch (const grid::GridError&) {
-                    // A field that does not convert: append the record as
-                    // the slow path does, so its good fields stay.
+                    appended = true;
+                } else {
+                    appended = append_by_rules(data);
                 }
+            } catch (const grid::GridError&) {
+                // A field that does not convert: append the record as
+                // SetValue does, so its good fields stay.
+            }
+            if (appended) {
+                m_changed = true;
+                return;
             }
             const int new_record = data.append_record();
             m_changed = true;
             const int count = std::min(static_cast<int>(m_fields.size()), items);
             for (int i = 0; i < count; ++i)
                 SetValue(new_record, i, Value::from_text(std::string(m_fields[static_cast<std::size_t>(i)])));
-        }
+        });
     } catch (...) {
         data.end_update();
         throw;
     }
     data.end_update();
+}
+
+bool TTavloAdapter::append_by_rules(grid::DataController& data)
+{
+    const std::size_t count = std::min(m_fields.size(), m_field_rules.size());
+    m_field_values.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        switch (m_field_rules[i]) {
+        case FieldRule::Plain:
+            m_field_values[i] = grid::ValueView::string(m_fields[i]);
+            break;
+        case FieldRule::Radio:
+            m_field_values[i] = grid::ValueView::boolean(false);
+            break;
+        case FieldRule::Date: {
+            const std::optional<double> serial = base::try_text_to_date_time(m_fields[i]);
+            if (!serial)
+                return false;
+            m_field_values[i] = grid::ValueView::date(*serial);
+            break;
+        }
+        }
+    }
+    data.append_values(std::span<const grid::ValueView>(m_field_values.data(), count));
+    return true;
 }
 
 void TTavloAdapter::DeleteRecord(int record_index)

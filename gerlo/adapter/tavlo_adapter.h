@@ -17,10 +17,12 @@
 #include "gerlo/adapter/adapter_settings.h"
 #include "gerlo/adapter/t_check_column_data.h"
 #include "platform/grid/value.h"
+#include "platform/grid/value_view.h"
 
 namespace tavlo::grid {
 class BandedColumn;
 class BandedTableView;
+class DataController;
 class GridControl;
 }
 
@@ -163,6 +165,10 @@ private:
     void clear_filters_and_sorting();
     bool is_radio(const grid::BandedColumn& column) const;
     grid::Value date_value(const grid::Value& value) const;
+    // Appends the record in m_fields through the bulk loader under the
+    // column rules of the load; false, with nothing appended, when a date
+    // field reads as no date.
+    bool append_by_rules(grid::DataController& data);
     void apply_column_type(grid::BandedColumn& column, TCheckColumnData& data, std::string_view type);
 
     grid::GridControl* m_grid = nullptr;
@@ -178,9 +184,13 @@ private:
     CellClickCallback m_cell_click;
     CellDblClickCallback m_cell_dbl_click;
     NextPageCallback m_next_page;
+    // How AddRecords stores a column's fields.
+    enum class FieldRule : std::uint8_t { Plain, Radio, Date };
+
     // Scratch of AddRecords, kept so a big load reuses its capacity.
-    std::vector<std::string_view> m_records;
     std::vector<std::string_view> m_fields;
+    std::vector<FieldRule> m_field_rules;
+    std::vector<grid::ValueView> m_field_values;
 };
 
 } // namespace tavlo::gerlo

@@ -31,33 +31,53 @@ std::string encode_utf8(char32_t c)
     return out;
 }
 
+// Below this size a text is cut by a plain scan: a record's fields are a few
+// bytes each, where a library call per field costs more than the bytes.
+constexpr std::size_t k_short_text = 256;
+
+template <class Field> void split_at_byte(std::vector<Field>& list, std::string_view text, char c)
+{
+    const char* begin = text.data();
+    const char* const end = begin + text.size();
+    if (text.size() < k_short_text) {
+        for (const char* at = begin; at != end; ++at) {
+            if (*at == c) {
+                list.emplace_back(std::string_view(begin, static_cast<std::size_t>(at - begin)));
+                begin = at + 1;
+            }
+        }
+        list.emplace_back(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+        return;
+    }
+    // Counting first sizes a long list once; memchr is far faster than a
+    // general search.
+    list.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), c)) + 1);
+    while (true) {
+        const void* hit = std::memchr(begin, c, static_cast<std::size_t>(end - begin));
+        if (hit == nullptr) {
+            list.emplace_back(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+            return;
+        }
+        const char* at = static_cast<const char*>(hit);
+        list.emplace_back(std::string_view(begin, static_cast<std::size_t>(at - begin)));
+        begin = at + 1;
+    }
+}
+
 template <class Field> void split_into(std::vector<Field>& list, std::string_view text, char32_t delimiter)
 {
     list.clear();
     if (text.empty())
         return;
+    // The common case (codes 1 and 2, a comma): one byte.
+    if (delimiter < 0x80) {
+        split_at_byte(list, text, static_cast<char>(delimiter));
+        return;
+    }
     const std::string separator = encode_utf8(delimiter);
     if (separator.empty()) {
         list.emplace_back(text);
         return;
-    }
-    if (separator.size() == 1) {
-        // The common case (codes 1 and 2, a comma): memchr is far faster than
-        // a general search, and counting first sizes the list once.
-        const char c = separator[0];
-        list.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), c)) + 1);
-        const char* begin = text.data();
-        const char* const end = begin + text.size();
-        while (true) {
-            const void* hit = std::memchr(begin, c, static_cast<std::size_t>(end - begin));
-            if (hit == nullptr) {
-                list.emplace_back(std::string_view(begin, static_cast<std::size_t>(end - begin)));
-                return;
-            }
-            const char* at = static_cast<const char*>(hit);
-            list.emplace_back(std::string_view(begin, static_cast<std::size_t>(at - begin)));
-            begin = at + 1;
-        }
     }
     std::size_t start = 0;
     while (true) {

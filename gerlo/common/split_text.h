@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +20,26 @@ void SplitText(std::vector<std::string>* list, std::string_view text, char32_t d
 // that only read the fields (loading a million records), this saves a copy
 // of every field.
 void split_text_views(std::vector<std::string_view>& fields, std::string_view text, char32_t delimiter);
+
+// Calls `piece` with each field split_text_views() lists, in order, for a
+// one-byte delimiter (below 0x80), without building the list: the records of
+// a million-record string need no list of their own.
+template <class Piece> void for_each_split_piece(std::string_view text, char delimiter, Piece&& piece)
+{
+    if (text.empty())
+        return;
+    const char* begin = text.data();
+    const char* const end = begin + text.size();
+    while (true) {
+        const void* hit = std::memchr(begin, delimiter, static_cast<std::size_t>(end - begin));
+        if (hit == nullptr) {
+            piece(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+            return;
+        }
+        const char* at = static_cast<const char*>(hit);
+        piece(std::string_view(begin, static_cast<std::size_t>(at - begin)));
+        begin = at + 1;
+    }
+}
 
 } // namespace tavlo::gerlo

@@ -33,7 +33,16 @@ Bstr::Bstr(std::u16string_view text)
 
 Bstr Bstr::from_utf8(std::string_view text)
 {
-    return Bstr(utf8_to_utf16(text));
+    // Straight into the BSTR: values read back by the million cost one
+    // allocation each, not two.
+    const std::size_t length = utf8_to_utf16(text, nullptr);
+    if (length > 0x7FFFFFF0u)
+        throw std::bad_alloc();
+    Bstr result = adopt(SysAllocStringLen(nullptr, static_cast<UINT>(length)));
+    if (!result.m_text)
+        throw std::bad_alloc();
+    utf8_to_utf16(text, result.m_text);
+    return result;
 }
 
 Bstr Bstr::copy_of(BSTR text)

@@ -8,47 +8,14 @@ namespace {
 
 constexpr char16_t replacement = 0xFFFD;
 
-void append_utf16(std::u16string& out, std::uint32_t code_point)
+// Decodes UTF-8 into UTF-16 code units handed to `put` one at a time.
+template <class Put> void decode_utf8(std::string_view text, Put&& put)
 {
-    if (code_point < 0x10000) {
-        out.push_back(static_cast<char16_t>(code_point));
-        return;
-    }
-    code_point -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (code_point >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (code_point & 0x3FF)));
-}
-
-void append_utf8(std::string& out, std::uint32_t code_point)
-{
-    if (code_point < 0x80) {
-        out.push_back(static_cast<char>(code_point));
-    } else if (code_point < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code_point >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
-    } else if (code_point < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code_point >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code_point >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code_point >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
-    }
-}
-
-}  // namespace
-
-std::u16string utf8_to_utf16(std::string_view text)
-{
-    std::u16string out;
-    out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80) {
-            out.push_back(lead);
+            put(static_cast<char16_t>(lead));
             ++i;
             continue;
         }
@@ -77,7 +44,7 @@ std::u16string utf8_to_utf16(std::string_view text)
             else if (lead == 0xF4)
                 high = 0x8F;
         } else {
-            out.push_back(replacement);
+            put(replacement);
             ++i;
             continue;
         }
@@ -93,29 +60,86 @@ std::u16string utf8_to_utf16(std::string_view text)
             low = 0x80;
             high = 0xBF;
         }
-        if (complete)
-            append_utf16(out, code_point);
-        else
-            out.push_back(replacement);
+        if (!complete) {
+            put(replacement);
+        } else if (code_point < 0x10000) {
+            put(static_cast<char16_t>(code_point));
+        } else {
+            code_point -= 0x10000;
+            put(static_cast<char16_t>(0xD800 + (code_point >> 10)));
+            put(static_cast<char16_t>(0xDC00 + (code_point & 0x3FF)));
+        }
         i = next;
     }
+}
+
+}  // namespace
+
+std::u16string utf8_to_utf16(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    decode_utf8(text, [&](char16_t unit) { out.push_back(unit); });
     return out;
+}
+
+std::size_t utf8_to_utf16(std::string_view text, char16_t* out)
+{
+    std::size_t length = 0;
+    if (out)
+        decode_utf8(text, [&](char16_t unit) { out[length++] = unit; });
+    else
+        decode_utf8(text, [&](char16_t) { ++length; });
+    return length;
 }
 
 std::string utf16_to_utf8(std::u16string_view text)
 {
-    std::string out;
-    out.reserve(text.size() * 3 / 2);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00
-            && text[i + 1] <= 0xDFFF) {
-            append_utf8(out, 0x10000 + ((std::uint32_t(unit) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+    // Whole record strings of a million records cross here: measuring first
+    // and writing into the exact size avoids a growth check per byte.
+    const char16_t* const begin = text.data();
+    const std::size_t size = text.size();
+    const auto paired = [&](std::size_t i) {
+        return begin[i] >= 0xD800 && begin[i] <= 0xDBFF && i + 1 < size && begin[i + 1] >= 0xDC00
+            && begin[i + 1] <= 0xDFFF;
+    };
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char16_t unit = begin[i];
+        if (unit < 0x80) {
+            bytes += 1;
+        } else if (unit < 0x800) {
+            bytes += 2;
+        } else if (paired(i)) {
+            bytes += 4;
             ++i;
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            append_utf8(out, replacement);
         } else {
-            append_utf8(out, unit);
+            // Other units, and an unpaired surrogate as U+FFFD: three bytes.
+            bytes += 3;
+        }
+    }
+    std::string out(bytes, '\0');
+    char* o = out.data();
+    for (std::size_t i = 0; i < size; ++i) {
+        std::uint32_t unit = begin[i];
+        if (unit < 0x80) {
+            *o++ = static_cast<char>(unit);
+        } else if (unit < 0x800) {
+            *o++ = static_cast<char>(0xC0 | (unit >> 6));
+            *o++ = static_cast<char>(0x80 | (unit & 0x3F));
+        } else if (paired(i)) {
+            const std::uint32_t code_point = 0x10000 + ((unit - 0xD800) << 10) + (begin[i + 1] - 0xDC00u);
+            *o++ = static_cast<char>(0xF0 | (code_point >> 18));
+            *o++ = static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
+            *o++ = static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (code_point & 0x3F));
+            ++i;
+        } else {
+            if (unit >= 0xD800 && unit <= 0xDFFF)
+                unit = replacement;
+            *o++ = static_cast<char>(0xE0 | (unit >> 12));
+            *o++ = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (unit & 0x3F));
         }
     }
     return out;

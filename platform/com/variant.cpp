@@ -101,7 +101,10 @@ Variant::Variant(const VARIANT& value)
 
 Variant Variant::from_utf8(std::string_view text)
 {
-    return Variant(std::u16string_view(utf8_to_utf16(text)));
+    Variant result;
+    result.m_value.vt = VT_BSTR;
+    result.m_value.bstrVal = Bstr::from_utf8(text).detach();
+    return result;
 }
 
 Variant Variant::from_bstr(BSTR text)

@@ -239,6 +239,35 @@ int DataController::append_texts(std::span<const std::string_view> fields)
             throw GridError(std::string(e.what()) + " in item " + std::to_string(i));
         }
     }
+    return push_staged();
+}
+
+int DataController::append_values(std::span<const ValueView> values)
+{
+    if (m_record_count >= k_max_records)
+        throw GridError("Too many records");
+    std::size_t items = m_items.size();
+    m_staged.resize(items);
+    if (m_staged_texts.size() < items)
+        m_staged_texts.resize(items);
+    for (std::size_t i = 0; i < items; ++i) {
+        if (i >= values.size()) {
+            m_staged[i] = ValueView::null();
+            continue;
+        }
+        try {
+            m_staged[i]
+                = ValueConverter::convert(values[i], m_items[i].storage->value_type(), m_staged_texts[i]);
+        } catch (const GridError& e) {
+            throw GridError(std::string(e.what()) + " in item " + std::to_string(i));
+        }
+    }
+    return push_staged();
+}
+
+int DataController::push_staged()
+{
+    const std::size_t items = m_items.size();
     std::size_t done = 0;
     try {
         for (; done < items; ++done)

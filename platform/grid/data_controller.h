@@ -82,6 +82,9 @@ public:
     // stay null. All fields convert or the record is not appended; then the
     // error names the value, the type and the field. Returns the record index.
     int append_texts(std::span<const std::string_view> fields);
+    // The same for values of any kind, each converted to its item's type as
+    // set_value() converts it. Text results may point into the values.
+    int append_values(std::span<const ValueView> values);
 
     // Update bracket: nested; listeners hear once at the end of the outermost
     // bracket, if anything changed. An end without a begin is ignored.
@@ -112,6 +115,8 @@ private:
     void check_item(int item_index) const;
     void changed();
     void notify();
+    // Pushes m_staged as one new record: all items or none.
+    int push_staged();
 
     std::vector<Item> m_items;
     int m_record_count = 0;
@@ -122,6 +127,8 @@ private:
     std::vector<DataControllerListener*> m_listeners;
     int m_notifying = 0;
     std::vector<ValueView> m_staged;
+    // One per item: a staged number's text must outlive the other items'.
+    std::vector<std::string> m_staged_texts;
     std::string m_scratch;
 };
 

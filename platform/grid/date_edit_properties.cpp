@@ -37,9 +37,12 @@ void DateEditProperties::set_use_process_formats(bool use)
     g_use_process_formats = use;
 }
 
-base::FormatSettings DateEditProperties::effective_settings()
+const base::FormatSettings& DateEditProperties::effective_settings()
 {
-    return g_use_process_formats ? base::format_settings() : base::FormatSettings::korean();
+    // By reference: every date cell painted or read back as text asks, and
+    // a copy of the settings is a handful of strings.
+    static const base::FormatSettings korean = base::FormatSettings::korean();
+    return g_use_process_formats ? base::format_settings() : korean;
 }
 
 std::string DateEditProperties::display_text(const Value& value) const
@@ -49,7 +52,7 @@ std::string DateEditProperties::display_text(const Value& value) const
     std::optional<double> serial = date_serial_of(value);
     if (!serial || !base::is_valid_date_serial(*serial))
         return value.to_text();
-    const base::FormatSettings settings = effective_settings();
+    const base::FormatSettings& settings = effective_settings();
     try {
         if (!m_display_format.empty())
             return base::format_date_time(m_display_format, *serial, settings);

@@ -65,8 +65,9 @@ public:
     // default) or the system's Korean defaults (off).
     static bool use_process_formats();
     static void set_use_process_formats(bool use);
-    // The settings date editors format and read with.
-    static base::FormatSettings effective_settings();
+    // The settings date editors format and read with; valid until the
+    // process's settings change.
+    static const base::FormatSettings& effective_settings();
 
 private:
     DateEditProperties(const DateEditProperties& other) = default;

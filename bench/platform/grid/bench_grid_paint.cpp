@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -99,9 +100,11 @@ struct PaintFixture {
             texts[1] = std::to_string(100000 + r);
             texts[2] = names[r % 6];
             texts[3] = r % 2 ? "정기 이체" : "창구 입금 메모";
-            texts[4] = std::to_string((r * 7919) % 1000000) + ".50";
+            // Products in 64 bits: in an int they overflow long before a
+            // million records, which is undefined behaviour.
+            texts[4] = std::to_string((std::int64_t { r } * 7919) % 1000000) + ".50";
             texts[5] = std::to_string(500 + r % 900);
-            texts[6] = std::to_string((r * 104729) % 90000000);
+            texts[6] = std::to_string((std::int64_t { r } * 104729) % 90000000);
             texts[7] = "2024-0" + std::to_string(1 + r % 9) + "-1" + std::to_string(r % 10);
             texts[8] = "110-" + std::to_string(200000 + r % 700000);
             texts[9] = r % 3 ? "True" : "False";

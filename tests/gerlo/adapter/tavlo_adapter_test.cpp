@@ -10,6 +10,7 @@
 #include "platform/grid/banded_column.h"
 #include "platform/grid/banded_table_view.h"
 #include "platform/grid/grid_control.h"
+#include "platform/grid/grid_error.h"
 #include "platform/grid/grid_view_info.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -256,6 +257,33 @@ TEST_F(AdapterTest, DateFieldsFallBackToTheShortDateFormatThenFailWithoutLosingR
     ASSERT_EQ(adapter->record_count(), 4);
     EXPECT_EQ(adapter->GetValue(0, day).date_serial(), 45306.0);
     EXPECT_TRUE(adapter->GetValue(3, day).is_null());
+}
+
+// Text, date, radio and currency columns side by side: each field by its
+// column's rule, and a field that does not convert keeps what came before it.
+TEST_F(AdapterTest, MixedColumnsLoadByTheirRulesAndStopAtABadField)
+{
+    const int name = column("Text", "Name");
+    const int day = column("Date", "Day");
+    const int radio = column("Radio", "R");
+    const int amount = column("Currency", "Amount");
+    adapter->AddRecords("김\x01" "2024-01-15\x01" "1\x01" "12.5\x01" "dropped\x02"
+                        "이\x01" "45307");
+    ASSERT_EQ(adapter->record_count(), 2);
+    EXPECT_EQ(adapter->GetValue(0, name).as_text(), "김");
+    EXPECT_EQ(adapter->GetValue(0, day).date_serial(), 45306.0);
+    EXPECT_FALSE(adapter->GetValue(0, radio).as_bool());
+    EXPECT_EQ(adapter->GetValue(0, amount).currency_scaled(), 125000);
+    EXPECT_EQ(adapter->GetValue(1, day).date_serial(), 45307.0);
+    EXPECT_TRUE(adapter->GetValue(1, radio).is_null());
+    EXPECT_TRUE(adapter->GetValue(1, amount).is_null());
+
+    EXPECT_THROW(adapter->AddRecords("x\x01" "2024-01-17\x01" "1\x01" "lots\x02" "y"), grid::GridError);
+    ASSERT_EQ(adapter->record_count(), 3);
+    EXPECT_EQ(adapter->GetValue(2, name).as_text(), "x");
+    EXPECT_EQ(adapter->GetValue(2, day).date_serial(), 45308.0);
+    EXPECT_FALSE(adapter->GetValue(2, radio).as_bool());
+    EXPECT_TRUE(adapter->GetValue(2, amount).is_null());
 }
 
 TEST_F(AdapterTest, RadioFieldsAreStoredAsFalse)

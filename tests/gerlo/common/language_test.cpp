@@ -85,6 +85,12 @@ TEST_P(SplitTextTest, CutsAtEveryDelimiter)
     std::vector<std::string_view> views = { "left over" };
     split_text_views(views, c.text, c.delimiter);
     EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.fields);
+    if (c.delimiter < 0x80) {
+        std::vector<std::string> pieces;
+        for_each_split_piece(c.text, static_cast<char>(c.delimiter),
+            [&](std::string_view piece) { pieces.emplace_back(piece); });
+        EXPECT_EQ(pieces, c.fields);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplitTextTest,
@@ -105,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitTextTest,
             char32_t(0xD800),
             { "a\xED\xA0\x80"
               "b" } },
-        SplitCase { "NulDelimiter", std::string("a\0b", 3), U'\0', { "a", "b" } }),
+        SplitCase { "NulDelimiter", std::string("a\0b", 3), U'\0', { "a", "b" } },
+        // Long texts are cut by another scan than a record's short fields.
+        SplitCase { "LongTextWithEmptyAndTrailingFields", std::string(300, 'x') + ",,y,", U',',
+            { std::string(300, 'x'), "", "y", "" } }),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 TEST(SplitText, NullListIsIgnored)

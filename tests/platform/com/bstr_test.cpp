@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <random>
+#include <string>
 
 #include "platform/com/api.h"
 #include "platform/com/bstr.h"
@@ -132,6 +135,8 @@ class Utf8ToUtf16 : public testing::TestWithParam<Utf8Case> { };
 TEST_P(Utf8ToUtf16, Decodes)
 {
     EXPECT_EQ(tavlo::com::utf8_to_utf16(GetParam().utf8), GetParam().utf16);
+    // Measured, then decoded in place into the string.
+    EXPECT_EQ(Bstr::from_utf8(GetParam().utf8).view(), GetParam().utf16);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,6 +152,51 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case {"TruncatedBeforeAscii", "\xE2\x82z", u"\uFFFDz"},
                     Utf8Case {"InvalidLeadByte", "\xFF", u"\uFFFD"}),
     [](const auto& info) { return info.param.name; });
+
+// Code point by code point, the plain way, to check the fast encoder against.
+std::string reference_utf8(std::u16string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::uint32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+TEST(Utf16ToUtf8, RandomMixturesMatchThePlainEncoder)
+{
+    // ASCII runs of every length around the four-unit steps, two- and
+    // three-byte units, pairs, lone and swapped surrogates.
+    const char16_t alphabet[] = { u'a', u'\x01', u'\x02', u'\x7F', 0x80, 0x7FF, 0x800, u'한', 0xFFFF, 0xD83D, 0xDE00 };
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::u16string text(random() % 24, u'a');
+        for (char16_t& unit : text)
+            unit = alphabet[random() % (random() % 2 ? 1 : std::size(alphabet))];
+        ASSERT_EQ(tavlo::com::utf16_to_utf8(text), reference_utf8(text)) << "round " << round;
+    }
+}
 
 TEST(Utf16ToUtf8, EncodesPairsAndReplacesLoneSurrogates)
 {

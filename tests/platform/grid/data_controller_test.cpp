@@ -180,6 +180,39 @@ TEST_F(DataControllerTest, AppendTextsDropsExtraFieldsAndLeavesMissingOnesNull)
     EXPECT_TRUE(data.is_null(r, 0));
 }
 
+TEST_F(DataControllerTest, AppendValuesConvertsAsSetValueAndIsAllOrNothing)
+{
+    const std::vector<ValueView> values { ValueView::whole(12), ValueView::floating(2.5), ValueView::date(45306.5),
+        ValueView::string("true"), ValueView::string("extra") };
+    int r = data.append_values(values);
+    data.append_record();
+    for (int item = 0; item < 4; ++item)
+        data.set_value(r + 1, item, Value(values[static_cast<std::size_t>(item)]));
+    for (int item = 0; item < 4; ++item)
+        EXPECT_EQ(data.value(r, item), data.value(r + 1, item)) << item;
+
+    const int before = data.record_count();
+    EXPECT_EQ(error_of([&] {
+        data.append_values(std::vector<ValueView> { ValueView::string("bad"), ValueView::currency(1),
+            ValueView::date(-1e9) });
+    }),
+        "'-1000000000' is out of range for DateTime in item 2");
+    EXPECT_EQ(data.record_count(), before);
+    r = data.append_values(std::vector<ValueView> { ValueView::string("only") });
+    EXPECT_EQ(data.text(r, 0), "only");
+    EXPECT_TRUE(data.is_null(r, 1));
+}
+
+TEST(DataControllerValues, NumbersForTwoTextItemsKeepTheirOwnTexts)
+{
+    DataController data;
+    data.add_item(ValueType::String);
+    data.add_item(ValueType::String);
+    const int r = data.append_values(std::vector<ValueView> { ValueView::whole(1), ValueView::whole(22) });
+    EXPECT_EQ(data.text(r, 0), "1");
+    EXPECT_EQ(data.text(r, 1), "22");
+}
+
 TEST_F(DataControllerTest, NoticesOncePerChangeOrOncePerBracket)
 {
     CountingListener listener;
