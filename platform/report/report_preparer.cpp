@@ -529,6 +529,9 @@ private:
                 replace_page_markers(text, page_number, -1, page.text);
                 if (!has_page_markers(std::string_view(page.text).substr(copy.data)))
                     copy.flags &= static_cast<std::uint8_t>(~draw_page_markers);
+                else
+                    m_total_markers.push_back({ static_cast<std::uint32_t>(page_number - 1),
+                        static_cast<std::uint32_t>(page.commands.size() - 1) });
             } else {
                 page.text.append(text);
             }
@@ -537,21 +540,22 @@ private:
         page.bands.push_back({ block.name, static_cast<float>(y), static_cast<float>(height) });
     }
 
+    // Only the texts that still wait for the page count are visited: walking
+    // every command of a long report again would cost a pass over all of
+    // its pages, long out of the cache.
     void patch_total_pages()
     {
         const int total = static_cast<int>(m_result.pages.size());
         std::string patched;
-        for (PreparedPage& page : m_result.pages) {
-            for (DrawCommand& command : page.commands) {
-                if (command.kind != DrawKind::text || !command.has(draw_page_markers))
-                    continue;
-                patched.clear();
-                replace_page_markers(page.text_of(command), 0, total, patched);
-                command.data = static_cast<std::uint32_t>(page.text.size());
-                command.length = static_cast<std::uint32_t>(patched.size());
-                page.text += patched;
-                command.flags &= static_cast<std::uint8_t>(~draw_page_markers);
-            }
+        for (const TotalMarker& marker : m_total_markers) {
+            PreparedPage& page = m_result.pages[marker.page];
+            DrawCommand& command = page.commands[marker.command];
+            patched.clear();
+            replace_page_markers(page.text_of(command), 0, total, patched);
+            command.data = static_cast<std::uint32_t>(page.text.size());
+            command.length = static_cast<std::uint32_t>(patched.size());
+            page.text += patched;
+            command.flags &= static_cast<std::uint8_t>(~draw_page_markers);
         }
     }
 
@@ -578,6 +582,12 @@ private:
     std::size_t m_max_pages;
     const std::function<bool(std::size_t)>& m_progress;
     PreparedReport m_result;
+    // Texts that name the page count, known only at the end.
+    struct TotalMarker {
+        std::uint32_t page;
+        std::uint32_t command;
+    };
+    std::vector<TotalMarker> m_total_markers;
     ValueResolver m_resolver;
     BandLayout m_layout;
     Paginator m_paginator;

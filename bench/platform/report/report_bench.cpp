@@ -191,6 +191,20 @@ void BM_PrepareAndWritePdf(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_WritePdfOnly(benchmark::State& state)
+{
+    const auto dataset = make_dataset(static_cast<int>(state.range(0)));
+    auto report = table_report(dataset);
+    CairoTextMeasurer measurer;
+    PreparedReport prepared = ReportPreparer(*report, measurer).prepare();
+    const auto path
+        = std::filesystem::temp_directory_path() / ("bench_report_w" + std::to_string(getpid()) + ".pdf");
+    for (auto _ : state)
+        PdfWriter::write(prepared, path);
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_WritePdfOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_Prepare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrepareAndWritePdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
