@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
@@ -94,12 +93,11 @@ PrintResult print_to_cups(const PreparedReport& report, const PrintJob& job)
         std::string path;
         ~Remove() { std::remove(path.c_str()); }
     } remove { spool };
-    const std::vector<std::uint8_t> pdf = PdfWriter::to_bytes(report, PdfOptions { job.title, "Tavlo" });
-    {
-        std::ofstream out(spool, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(pdf.data()), static_cast<std::streamsize>(pdf.size()));
-        if (!out)
-            throw PrinterError("Cannot write the print file " + spool);
+    // Straight into the spool file: a long job's PDF need not fit in memory.
+    try {
+        PdfWriter::write(report, spool, PdfOptions { job.title, "Tavlo" });
+    } catch (const std::exception& failure) {
+        throw PrinterError("Cannot write the print file " + spool + ": " + failure.what());
     }
     cups_option_t* options = nullptr;
     int option_count = 0;
