@@ -47,10 +47,14 @@ std::shared_ptr<MemoryDataset> make_dataset(int records)
     auto dataset = std::make_shared<MemoryDataset>("Table", fields);
     dataset->reserve(static_cast<std::size_t>(records));
     static const char* names[] = { "홍길동", "김철수", "이영희", "박민수", "최지우" };
+    // Every number has five digits whatever the record count, so a record
+    // costs the same in a short report as in a long one: numbers counted up
+    // from 1 would make the records of a long report longer.
     for (int r = 0; r < records; ++r) {
-        dataset->add_record({ Value(r + 1), Value(names[r % 5]),
-            Value("서울시 강남구 " + std::to_string(r % 997)), Value(r * 1.25), Value::currency(r * 12345LL),
-            Value::date(45000.0 + r % 365), Value(r % 7 == 0), Value("비고 " + std::to_string(r)) });
+        const int n = 10000 + r % 90000;
+        dataset->add_record({ Value(n), Value(names[r % 5]),
+            Value("서울시 강남구 " + std::to_string(r % 997)), Value(n * 1.25), Value::currency(n * 12345LL),
+            Value::date(45000.0 + r % 365), Value(r % 7 == 0), Value("비고 " + std::to_string(n)) });
     }
     return dataset;
 }
