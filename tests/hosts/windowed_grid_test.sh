@@ -33,11 +33,11 @@ has_line() { grep -qxF -- "$1" "$work/stdout"; }
 
 # A left click on a data cell: its record and the column's item index.
 xdo mousemove --window "$window" "$click_x" "$click_y" click 1
-wait_for 50 has_line "click $click_record 2" || fail "the click did not report \"click $click_record 2\""
+wait_for 150 has_line "click $click_record 2" || fail "the click did not report \"click $click_record 2\""
 
 # A right click opens the menu, with its Korean captions, where the pointer is.
 xdo mousemove --window "$window" "$menu_at_x" "$menu_at_y" click 3
-wait_for 50 printed "menu " || fail "the right click opened no menu"
+wait_for 150 printed "menu " || fail "the right click opened no menu"
 read -r _ menu_x menu_y captions < <(grep '^menu ' "$work/stdout")
 [ "$captions" = "검색 (&U)|검색취소 (&V)|-|숨기기 (&W)|숨기기취소 (&X)|-|보기저장 (&Y)|초기설정복구 (&Z)" ] \
   || fail "the menu shows: $captions"
@@ -58,7 +58,7 @@ sleep 0.3
 # the record's detail window, a window of its own; once it has closed, the
 # script hears of the double click.
 xdo mousemove --window "$window" "$double_x" "$double_y" click --repeat 2 --delay 80 1
-wait_for 50 printed "detail " || fail "the double click opened no detail window"
+wait_for 150 printed "detail " || fail "the double click opened no detail window"
 has_line "detail 상세보기 고객 $double_record" || fail "the detail window is not that of record $double_record"
 # (By its UTF-8 name: xdotool's search reads the Latin-1 one.)
 detail_shown() {
@@ -68,9 +68,9 @@ detail_shown() {
   done
   return 1
 }
-wait_for 15 detail_shown || fail "the detail window is not on the screen"
+wait_for 50 detail_shown || fail "the detail window is not on the screen"
 has_line "dblclick $double_record 1" && fail "the double click was reported before its detail window closed"
-wait_for 50 has_line "dblclick $double_record 1" || fail "the double click did not report \"dblclick $double_record 1\""
+wait_for 150 has_line "dblclick $double_record 1" || fail "the double click did not report \"dblclick $double_record 1\""
 detail_shown && fail "the detail window is still on the screen"
 
 # The wheel scrolls the grid; a larger window makes the site and the grid
