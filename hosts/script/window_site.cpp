@@ -101,6 +101,8 @@ void WindowSite::focus_changed(bool gained)
     ui::Form* form = gained ? attach() : embedded();
     if (form == nullptr || form->embedding_site() != this)
         return;
+    // Its focused control shows the focus only while the site has it.
+    form->invalidate();
     if (gained && form->visible())
         app.set_active_form(form);
     else if (!gained && form->contains_form(app.active_form()))

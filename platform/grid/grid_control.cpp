@@ -289,7 +289,7 @@ void GridControl::set_left_pos(int left_pos)
 
 bool GridControl::grid_focused() const
 {
-    return focused() || (m_editor && m_editor->focused());
+    return shows_focus() || (m_editor && m_editor->shows_focus());
 }
 
 BandedViewPaintSource::State GridControl::paint_state()

@@ -27,7 +27,7 @@ void Button::paint(Canvas& canvas)
     Form* f = form();
     const bool shows_default
         = m_default && !(f && dynamic_cast<Button*>(f->active_control()) && f->active_control() != this);
-    theme::draw_button(canvas, r, pressed, m_hot, shows_default || focused(), enabled);
+    theme::draw_button(canvas, r, pressed, m_hot, shows_default || shows_focus(), enabled);
     canvas.set_font(font());
     if (!enabled)
         canvas.font().set_color(clGrayText);
@@ -40,7 +40,7 @@ void Button::paint(Canvas& canvas)
     const int shift = pressed ? 1 : 0;
     canvas.text_rect(r.inflated(-4, -2).offset(shift, shift), caption(), tf);
     canvas.brush().style = BrushStyle::solid;
-    if (focused())
+    if (shows_focus())
         theme::draw_focus_rect(canvas, r.inflated(-4, -4));
 }
 

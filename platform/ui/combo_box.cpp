@@ -247,7 +247,7 @@ void ComboBox::paint(Canvas& canvas)
     theme::draw_scroll_button(canvas, button, theme::Arrow::down, m_dropped, enabled);
     if (!m_edit) {
         const Rect area { 2, 2, button.left - 1, height() - 2 };
-        const bool has_focus = focused() && !m_dropped;
+        const bool has_focus = shows_focus() && !m_dropped;
         if (has_focus)
             canvas.fill_rect(area, clHighlight);
         canvas.set_font(font());

@@ -371,6 +371,14 @@ bool Control::focused() const
     return f && f->active_control() == this;
 }
 
+bool Control::shows_focus() const
+{
+    if (!focused())
+        return false;
+    const Control* site = form()->embedding_site();
+    return site == nullptr || site->shows_focus();
+}
+
 bool Control::set_focus()
 {
     Form* f = form();

@@ -126,6 +126,10 @@ public:
     int tab_order() const { return m_tab_order; }
     void set_tab_order(int order);
     bool focused() const;
+    // Focused and where the keys go now: a control of an embedded form keeps
+    // its focus while the host's focus is elsewhere, but shows it (a caret,
+    // a focus frame) only while the site has the host's focus.
+    bool shows_focus() const;
     // Gives this control the keyboard focus when it can take it.
     bool set_focus();
 

@@ -243,7 +243,7 @@ void Edit::paint(Canvas& canvas)
     const std::u32string chars = shown();
     canvas.brush().style = BrushStyle::clear;
     canvas.text_out(x0, y, utf8_encode(chars));
-    const bool has_focus = focused();
+    const bool has_focus = shows_focus();
     if (has_focus && sel_length() > 0) {
         const int s = sel_start();
         const int e = s + sel_length();

@@ -226,7 +226,7 @@ void ListBox::paint(Canvas& canvas)
     canvas.brush().style = BrushStyle::clear;
     // Only the rows in view are painted, whatever the item count.
     const int last = std::min(count(), m_top_index + visible_rows() + 1);
-    const bool has_focus = focused();
+    const bool has_focus = shows_focus();
     TextFormat tf;
     tf.v_align = VAlign::center;
     tf.end_ellipsis = true;

@@ -57,7 +57,7 @@ void RadioButton::paint(Canvas& canvas)
     tf.prefix = true;
     const Rect text = canvas.text_rect(Rect { 17, 0, width(), height() }, caption(), tf);
     canvas.brush().style = BrushStyle::solid;
-    if (focused() && !caption().empty())
+    if (shows_focus() && !caption().empty())
         theme::draw_focus_rect(canvas, text.inflated(1, 0).intersected(r));
 }
 

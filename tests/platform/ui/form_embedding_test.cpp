@@ -5,6 +5,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
+#include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_simulator.h"
 #include "tests/platform/ui/ui_test_fixture.h"
@@ -103,6 +104,29 @@ TEST_F(UiTest, AHiddenEmbeddedFormTakesNoInput)
     e.inner.show();
     InputSimulator::click_at(e.site, Point { 20, 20 });
     EXPECT_EQ(e.clicks, 1);
+}
+
+// A control of the embedded form keeps its focus while the host's focus
+// moves to another control, but shows it only while the site has it.
+TEST_F(UiTest, AnEmbeddedFormShowsItsFocusOnlyWhileTheSiteHasIt)
+{
+    Embedding e;
+    Edit& other = e.host.add<Edit>();
+    other.set_bounds(250, 40, 100, 21);
+    e.inner.embed_in(&e.site);
+    e.host.show();
+    e.inner.show();
+    e.site.set_focus();
+    e.button.set_focus();
+    EXPECT_TRUE(e.button.shows_focus());
+
+    other.set_focus();
+    EXPECT_TRUE(e.button.focused()) << "the embedded form keeps its focused control";
+    EXPECT_FALSE(e.button.shows_focus());
+    EXPECT_TRUE(other.shows_focus());
+
+    e.site.set_focus();
+    EXPECT_TRUE(e.button.shows_focus());
 }
 
 } // namespace
