@@ -25,6 +25,16 @@ extern "C" const char* __lsan_default_options()
     return "print_suppressions=0";
 }
 
+// Under the address checker: its tracking of the thread-local blocks of
+// libraries loaded at run time (the servers' dependencies) records a bogus
+// block now and then, on which the leak checker's tracer crashes at exit.
+// Without that tracking those blocks are not scanned for pointers, which
+// the libraries loaded that way do not need.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv)
 {
     // Host options of the Windows script host ("//nologo", ...) come before

@@ -2,10 +2,6 @@
 // properties, members of the shell and the language switch.
 // server: none
 // register: libgerlo.so
-// leak-check: off
-// (FIXME: under the sanitizers the leak checker's own tracer crashes at this
-// script's exit every time — a fatal error of the checker, not a leak; find
-// which exit-time thread it trips on.)
 function check(condition, what) {
     if (!condition)
         throw new Error("check failed: " + what);
