@@ -22,6 +22,13 @@ struct BandViewInfo {
     // The band's horizontal extent (left, right) whatever its header.
     int left = 0;
     int right = 0;
+    // The header's right edge can be dragged. The edge is that of its
+    // rightmost bottom band, `size_band`, whose width the drag changes; under
+    // auto width the next bottom band, `size_partner`, gives or takes what it
+    // gains or loses (-1 otherwise).
+    bool sizable = false;
+    int size_band = -1;
+    int size_partner = -1;
     // The area it may paint in: the fixed part it sits in or the scrolling part.
     ui::Rect clip;
 };

@@ -30,6 +30,7 @@ void BandedViewInfoInput::build(const ui::Rect& client, int left_pos, const Font
         out.fixed = band.fixed_kind();
         out.width = band.width();
         out.visible = band.visible();
+        out.sizing = band.sizing() && m_view.behavior_options().band_sizing;
     }
 
     const int column_count = m_view.column_count();
@@ -44,6 +45,7 @@ void BandedViewInfoInput::build(const ui::Rect& client, int left_pos, const Font
         out.width = column.width();
         out.min_width = column.min_width();
         out.visible = column.visible();
+        out.sizing = column.options().horz_sizing && m_view.behavior_options().column_sizing;
         const ui::Picture& glyph = column.header_glyph();
         if (!glyph.empty())
             out.glyph = ui::Size { glyph.width(), glyph.height() };

@@ -27,6 +27,14 @@ struct ColumnViewInfo {
     // The area its cells may paint in (horizontally).
     ui::Rect clip;
 
+    // The header's right edge can be dragged (the column allows it and the
+    // layout leaves room: see GridViewInfo). When the row's width is fixed
+    // (auto width, a band of set width or of several rows) the right
+    // neighbour in the row, `size_partner`, gives or takes what the column
+    // gains or loses; -1 when the column sizes on its own.
+    bool sizable = false;
+    int size_partner = -1;
+
     // Cells show a check box, placed like this.
     bool check_box = false;
     AlignHorz check_align = AlignHorz::Center;

@@ -8,7 +8,9 @@
 #include "platform/grid/currency_edit_properties.h"
 #include "platform/grid/grid_inplace_edit.h"
 #include "platform/ui/application.h"
+#include "platform/ui/backend.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/font_map.h"
 #include "platform/ui/form.h"
 #include "platform/ui/key.h"
 #include "platform/ui/utf8.h"
@@ -100,6 +102,7 @@ void GridControl::detach()
         return;
     m_view->remove_listener(*this);
     m_view->data_view().remove_listener(*this);
+    m_sizing.drop();
     m_input.reset();
     m_view.reset();
 }
@@ -821,6 +824,55 @@ void GridControl::scroll_bar_press(const GridHitTest& hit, ui::Point p)
     invalidate();
 }
 
+// --- sizing
+
+int GridControl::fit_width(int item_index)
+{
+    ensure_info();
+    const BandedColumn& column = m_view->column(item_index);
+    const BandedViewPaintSource::State state = paint_state();
+    const BandedViewPaintSource::Hooks hooks;
+    const BandedViewPaintSource styles(*m_view, *m_painter, state, hooks);
+    ui::FontMap& fonts = ui::FontMap::instance();
+    // The header's text margins, sort arrow and glyph, as the layout puts them.
+    int width = 6 + fonts.text_extent(styles.view_style(PaintPart::Header).font, column.caption()).width;
+    if (column.sort_order() != SortOrder::None)
+        width += 11;
+    if (!column.header_glyph().empty())
+        width += column.header_glyph().width() + 2;
+    const EditProperties* props = column.properties();
+    const bool check_box = props && props->kind() == EditorKind::CheckBox;
+    const ui::Font& content = styles.view_style(PaintPart::Content).font;
+    for (const RowViewInfo& row : m_info.rows()) {
+        if (row.kind != RowViewKind::Data || row.record < 0)
+            continue;
+        const int cell = check_box ? GridViewInfo::check_box_size
+                                   : fonts.text_extent(content, column.display_text(row.record)).width;
+        width = std::max(width, cell + 6);
+    }
+    return width;
+}
+
+bool GridControl::best_fit(int item_index)
+{
+    if (!m_view || item_index < 0 || item_index >= m_view->column_count())
+        return false;
+    const int width = fit_width(item_index);
+    const ColumnViewInfo* column = m_info.column_info(item_index);
+    if (!column || !column->sizable)
+        return false;
+    // Through the drag's rules, so minimums and neighbours hold alike.
+    GridHitTest edge;
+    edge.kind = GridHitKind::ColumnHeaderEdge;
+    edge.column = item_index;
+    const int left = column->left;
+    if (!m_sizing.begin(*m_view, m_info, edge, column->right))
+        return false;
+    m_sizing.move(left + width);
+    m_sizing.end();
+    return true;
+}
+
 // --- mouse
 
 void GridControl::mouse_down(ui::MouseButton button, ui::ShiftState shift, ui::Point p)
@@ -847,6 +899,11 @@ void GridControl::mouse_down(ui::MouseButton button, ui::ShiftState shift, ui::P
     case GridHitKind::ScrollBar:
         if (button == ui::MouseButton::left)
             scroll_bar_press(hit, p);
+        break;
+    case GridHitKind::ColumnHeaderEdge:
+    case GridHitKind::BandHeaderEdge:
+        if (button == ui::MouseButton::left)
+            m_sizing.begin(*m_view, m_info, hit, p.x);
         break;
     case GridHitKind::ColumnHeader:
         if (button == ui::MouseButton::left) {
@@ -886,6 +943,14 @@ void GridControl::mouse_down(ui::MouseButton button, ui::ShiftState shift, ui::P
 void GridControl::mouse_up(ui::MouseButton button, ui::ShiftState shift, ui::Point p)
 {
     ui::Control::mouse_up(button, shift, p);
+    if (m_sizing.active()) {
+        // A drag is no click: nothing sorts.
+        if (button == ui::MouseButton::left)
+            m_sizing.end();
+        if (m_view)
+            update_cursor(hit_test(p));
+        return;
+    }
     const bool was_pressed = m_pressed_part != ScrollBarPart::None || m_pressed_column >= 0;
     m_thumb_drag = false;
     m_pressed_part = ScrollBarPart::None;
@@ -906,6 +971,8 @@ void GridControl::mouse_up(ui::MouseButton button, ui::ShiftState shift, ui::Poi
 
 void GridControl::capture_lost()
 {
+    m_sizing.cancel();
+    set_cursor(ui::Cursor::standard);
     const bool was_pressed = m_pressed_part != ScrollBarPart::None || m_pressed_column >= 0;
     m_thumb_drag = false;
     m_pressed_part = ScrollBarPart::None;
@@ -933,7 +1000,12 @@ void GridControl::mouse_move(ui::ShiftState shift, ui::Point p)
             set_left_pos(position);
         return;
     }
+    if (m_sizing.active()) {
+        m_sizing.move(p.x);
+        return;
+    }
     const GridHitTest hit = GridHitTest::at(m_info, p);
+    update_cursor(hit);
     const ScrollBarPart hot = hit.kind == GridHitKind::ScrollBar ? hit.scroll_bar_part : ScrollBarPart::None;
     if (hot != m_hot_part || hit.vertical != m_hot_vertical) {
         m_hot_part = hot;
@@ -942,8 +1014,24 @@ void GridControl::mouse_move(ui::ShiftState shift, ui::Point p)
     }
 }
 
+void GridControl::update_cursor(const GridHitTest& hit)
+{
+    const bool edge = m_sizing.active() || hit.kind == GridHitKind::ColumnHeaderEdge
+        || hit.kind == GridHitKind::BandHeaderEdge;
+    const ui::Cursor wanted = edge ? ui::Cursor::size_we : ui::Cursor::standard;
+    if (cursor() == wanted)
+        return;
+    set_cursor(wanted);
+    // The form hands the backend a control's cursor only when the pointer
+    // enters it; this one changes within the control.
+    if (form())
+        ui::Application::instance().backend().set_cursor(wanted);
+}
+
 void GridControl::mouse_leave()
 {
+    if (!m_sizing.active())
+        set_cursor(ui::Cursor::standard);
     if (m_hot_part != ScrollBarPart::None) {
         m_hot_part = ScrollBarPart::None;
         invalidate();
@@ -971,7 +1059,9 @@ void GridControl::dbl_click()
         return;
     // The first click's press is where the double click happened.
     const GridHitTest& hit = m_down_hit;
-    if (hit.kind == GridHitKind::DataCell)
+    if (hit.kind == GridHitKind::ColumnHeaderEdge)
+        best_fit(hit.column);
+    else if (hit.kind == GridHitKind::DataCell)
         cell_dbl_click(hit.record, hit.column);
     else if (hit.kind == GridHitKind::GroupRow && !hit.on_expand_button)
         toggle_expanded(hit.row);
@@ -981,6 +1071,8 @@ void GridControl::dbl_click()
 
 bool GridControl::wants_key(std::uint16_t key, ui::ShiftState) const
 {
+    if (key == ui::vk::escape && m_sizing.active())
+        return true;
     switch (key) {
     case ui::vk::up:
     case ui::vk::down:
@@ -1002,6 +1094,11 @@ bool GridControl::wants_key(std::uint16_t key, ui::ShiftState) const
 void GridControl::key_down(std::uint16_t& key, ui::ShiftState shift)
 {
     ui::Control::key_down(key, shift);
+    if (key == ui::vk::escape && m_sizing.active()) {
+        m_sizing.cancel();
+        key = 0;
+        return;
+    }
     if (key == 0 || !m_view)
         return;
     DataView& data = m_view->data_view();

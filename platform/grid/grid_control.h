@@ -14,6 +14,7 @@
 #include "platform/grid/grid_level_options.h"
 #include "platform/grid/grid_painter.h"
 #include "platform/grid/grid_view_info.h"
+#include "platform/grid/header_sizing.h"
 #include "platform/ui/control.h"
 
 namespace tavlo::grid {
@@ -25,7 +26,9 @@ class GridInplaceEdit;
 // The grid control ("TcxGrid"): a control of the UI kit that shows a banded
 // table view, paints it with a look-and-feel painter and lets the user work
 // with it — focus and selection by mouse and keyboard, header clicks that
-// sort, check boxes, in-place editing of text, currency, mask and date
+// sort, column and band widths dragged at their headers' right edges (a
+// double click on a column's edge fits it to its texts; Escape or a lost
+// capture puts a drag's widths back), check boxes, in-place editing of text, currency, mask and date
 // cells, groups expanded and collapsed, scrolling by wheel, keys and scroll
 // bars.
 //
@@ -103,6 +106,13 @@ public:
     GridInplaceEdit* editor() const { return m_editor; }
     // Whether the user may change a column's cells.
     bool can_edit(int item_index) const;
+
+    // --- sizing
+    // A header edge is being dragged.
+    bool sizing() const { return m_sizing.active(); }
+    // Sizes a column to its caption and the texts of the rows in view, by
+    // the rules of a drag on its header's edge; false when it cannot be sized.
+    bool best_fit(int item_index);
 
     // --- events
     // The focused record changed (by the user or the program): the previous
@@ -185,6 +195,9 @@ private:
     void editor_lost_focus();
     void editor_dbl_click();
     bool grid_focused() const;
+    // Shows the sizing cursor over a sizable edge (and while dragging one).
+    void update_cursor(const GridHitTest& hit);
+    int fit_width(int item_index);
 
     std::unique_ptr<BandedTableView> m_view;
     std::unique_ptr<BandedViewInfoInput> m_input;
@@ -216,6 +229,7 @@ private:
     ScrollBarPart m_pressed_part = ScrollBarPart::None;
     bool m_pressed_vertical = true;
     ScrollBarPart m_hot_part = ScrollBarPart::None;
+    HeaderSizing m_sizing;
     bool m_hot_vertical = true;
 
     // In-place editing; the editor is a child control, made on first use.

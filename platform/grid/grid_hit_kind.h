@@ -9,7 +9,13 @@ enum class GridHitKind : std::uint8_t {
     // Outside the grid.
     None,
     BandHeader,
+    // The right edge of a band header that the user may drag to size the
+    // band; `band` names it.
+    BandHeaderEdge,
     ColumnHeader,
+    // The right edge of a column header that the user may drag to size the
+    // column; `column` names it.
+    ColumnHeaderEdge,
     // The indicator's cell over the headers.
     IndicatorHeader,
     // A row's indicator cell.

@@ -9,6 +9,13 @@ bool in_clip(const ui::Rect& clip, ui::Point p)
     return p.x >= clip.left && p.x < clip.right;
 }
 
+bool on_edge(const ui::Rect& header, const ui::Rect& clip, ui::Point p)
+{
+    return !header.empty() && p.y >= header.top && p.y < header.bottom
+        && p.x >= header.right - GridHitTest::edge_zone && p.x < header.right + GridHitTest::edge_zone
+        && in_clip(clip, p);
+}
+
 } // namespace
 
 GridHitTest GridHitTest::at(const GridViewInfo& info, ui::Point p)
@@ -39,6 +46,15 @@ GridHitTest GridHitTest::at(const GridViewInfo& info, ui::Point p)
         return hit;
     }
     if (info.band_header_area().contains(p)) {
+        // Edges first: the zone reaches into the next header.
+        for (const BandViewInfo& band : info.bands()) {
+            if (band.sizable && on_edge(band.header, band.clip, p)) {
+                hit.kind = GridHitKind::BandHeaderEdge;
+                hit.band = band.band;
+                hit.bounds = band.header;
+                return hit;
+            }
+        }
         for (const BandViewInfo& band : info.bands()) {
             if (band.header.contains(p) && in_clip(band.clip, p)) {
                 hit.kind = GridHitKind::BandHeader;
@@ -50,6 +66,15 @@ GridHitTest GridHitTest::at(const GridViewInfo& info, ui::Point p)
         return hit;
     }
     if (info.header_area().contains(p)) {
+        for (const ColumnViewInfo& col : info.columns()) {
+            if (col.sizable && on_edge(col.header, col.clip, p)) {
+                hit.kind = GridHitKind::ColumnHeaderEdge;
+                hit.column = col.column;
+                hit.band = col.band;
+                hit.bounds = col.header;
+                return hit;
+            }
+        }
         for (const ColumnViewInfo& col : info.columns()) {
             if (col.header.contains(p) && in_clip(col.clip, p)) {
                 hit.kind = GridHitKind::ColumnHeader;

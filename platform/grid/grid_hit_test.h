@@ -39,6 +39,9 @@ struct GridHitTest {
     ScrollBarPart scroll_bar_part = ScrollBarPart::None;
     bool vertical = false;
 
+    // Pixels either side of a sizable header's right edge that grab the edge.
+    static constexpr int edge_zone = 3;
+
     static GridHitTest at(const GridViewInfo& info, ui::Point p);
 };
 

@@ -64,6 +64,7 @@ private:
     int sum_child_widths(int band);
     void layout_horizontal(int data_right, bool final_pass);
     void place_band(int band, int x, const ui::Rect& clip);
+    void mark_sizable_bands();
     bool rows_fit(int data_height, int& max_top) const;
     void layout_rows();
     void layout_header_parts(ColumnViewInfo& column, const ViewInfoColumn& in) const;
@@ -423,6 +424,11 @@ void GridViewInfoBuilder::place_band(int band, int x, const ui::Rect& clip)
     }
     int line_top = 0;
     const int row_count = static_cast<int>(node.rows.size());
+    // A row whose width is not the sum of its own columns' widths cannot
+    // grow: a column there sizes against its right neighbour, and the last
+    // column cannot be sized.
+    const bool row_width_fixed = m_opt.auto_width || m_in.bands[static_cast<std::size_t>(band)].width > 0
+        || row_count > 1;
     for (int r = 0; r < row_count; ++r) {
         const auto& row = node.rows[static_cast<std::size_t>(r)];
         // The last row takes the lines the band's rows leave over, so every
@@ -455,6 +461,11 @@ void GridViewInfoBuilder::place_band(int band, int x, const ui::Rect& clip)
             info_c.clip = clip;
             info_c.check_box = m_in.columns[static_cast<std::size_t>(row[i])].check_box;
             info_c.check_align = m_in.columns[static_cast<std::size_t>(row[i])].check_align;
+            const bool has_partner = i + 1 < row.size();
+            info_c.sizable = m_in.columns[static_cast<std::size_t>(row[i])].sizing
+                && (!row_width_fixed || has_partner);
+            if (info_c.sizable && row_width_fixed)
+                info_c.size_partner = row[i + 1];
             cx = info_c.right;
             layout_header_parts(info_c, m_in.columns[static_cast<std::size_t>(row[i])]);
             m_out.m_column_lookup[static_cast<std::size_t>(row[i])]
@@ -462,6 +473,38 @@ void GridViewInfoBuilder::place_band(int band, int x, const ui::Rect& clip)
             m_out.m_columns.push_back(info_c);
         }
         line_top += lines;
+    }
+}
+
+void GridViewInfoBuilder::mark_sizable_bands()
+{
+    // Bottom bands in m_bands order are in display order (left-fixed,
+    // scrolling, right-fixed), so the next one of the same part is the right
+    // neighbour.
+    std::vector<int> next_leaf(m_out.m_bands.size(), -1);
+    int previous = -1;
+    for (std::size_t i = 0; i < m_out.m_bands.size(); ++i) {
+        const BandViewInfo& info = m_out.m_bands[i];
+        if (!info.leaf)
+            continue;
+        if (previous >= 0 && m_out.m_bands[static_cast<std::size_t>(previous)].fixed == info.fixed)
+            next_leaf[static_cast<std::size_t>(previous)] = info.band;
+        previous = static_cast<int>(i);
+    }
+    for (BandViewInfo& info : m_out.m_bands) {
+        // A parent's right edge is that of its last shown child.
+        int target = info.band;
+        while (!m_nodes[static_cast<std::size_t>(target)].children.empty())
+            target = m_nodes[static_cast<std::size_t>(target)].children.back();
+        const int target_slot = m_out.m_band_lookup[static_cast<std::size_t>(target)];
+        const int partner = m_opt.auto_width ? next_leaf[static_cast<std::size_t>(target_slot)] : -1;
+        // Under auto width the bands fill the view, so the last one cannot grow.
+        info.sizable = m_in.bands[static_cast<std::size_t>(info.band)].sizing
+            && m_in.bands[static_cast<std::size_t>(target)].sizing && (!m_opt.auto_width || partner >= 0);
+        if (info.sizable) {
+            info.size_band = target;
+            info.size_partner = partner;
+        }
     }
 }
 
@@ -726,6 +769,7 @@ void GridViewInfoBuilder::build()
     }
 
     layout_horizontal(data_right, true);
+    mark_sizable_bands();
     // Separators reach down to the end of the footer (or of the rows).
     const int separator_bottom = m_opt.footer ? m_out.m_footer.bottom : bottom;
     if (!m_out.m_fixed_left_separator.empty())

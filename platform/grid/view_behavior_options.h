@@ -12,6 +12,10 @@ struct ViewBehaviorOptions {
     bool incremental_search = false;
     // Column headers show a filter drop-down button.
     bool header_filter_buttons = true;
+    // The user may size columns and bands by dragging their headers' edges
+    // (each column and band also has its own switch).
+    bool column_sizing = true;
+    bool band_sizing = true;
 
     bool operator==(const ViewBehaviorOptions&) const = default;
 };

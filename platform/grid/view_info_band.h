@@ -16,6 +16,8 @@ struct ViewInfoBand {
     // with child bands is always as wide as its shown children).
     int width = 0;
     bool visible = true;
+    // The user may drag the header's right edge.
+    bool sizing = true;
 };
 
 } // namespace tavlo::grid

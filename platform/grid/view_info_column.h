@@ -22,6 +22,9 @@ struct ViewInfoColumn {
     int width = 0;
     int min_width = 0;
     bool visible = true;
+    // The user may drag the header's right edge (the column's and the
+    // view's options allow it).
+    bool sizing = true;
 
     // Header contents the geometry depends on: the glyph's size and place,
     // the sort arrow, and the caption's width in the header font (measured
