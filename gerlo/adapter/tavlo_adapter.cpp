@@ -19,6 +19,7 @@
 #include "platform/grid/grid_control.h"
 #include "platform/grid/grid_error.h"
 #include "platform/grid/grid_hit_test.h"
+#include "platform/grid/hyper_link_edit_properties.h"
 
 namespace tavlo::gerlo {
 
@@ -310,7 +311,9 @@ void TTavloAdapter::apply_column_type(BandedColumn& column, TCheckColumnData& da
         column.set_value_type(ValueType::DateTime);
         data.type_name = "DateTime";
     } else if (key == "hyperlink") {
-        column.create_properties(EditorKind::HyperLink);
+        auto& properties
+            = static_cast<grid::HyperLinkEditProperties&>(column.create_properties(EditorKind::HyperLink));
+        properties.set_single_click(true);
         data.type_name = "Hyperlink";
     } else if (key == "radio") {
         auto& properties = static_cast<grid::CheckBoxProperties&>(column.create_properties(EditorKind::CheckBox));

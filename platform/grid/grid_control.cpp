@@ -7,6 +7,7 @@
 #include "platform/grid/check_box_properties.h"
 #include "platform/grid/currency_edit_properties.h"
 #include "platform/grid/grid_inplace_edit.h"
+#include "platform/grid/hyper_link_edit_properties.h"
 #include "platform/ui/application.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/canvas.h"
@@ -767,6 +768,8 @@ void GridControl::cell_click(const GridHitTest& hit, ui::MouseButton button, ui:
         guard([&] { on_cell_click(*this, event, handled); });
     if (handled || !m_view || button != ui::MouseButton::left)
         return;
+    if (open_link(hit.record, hit.column, true))
+        return;
     if (hit.record < 0 || hit.record >= m_view->data().record_count() || !can_edit(hit.column))
         return;
     const BandedColumn& column = m_view->column(hit.column);
@@ -788,6 +791,23 @@ void GridControl::cell_dbl_click(int record_index, int item_index)
     bool handled = false;
     if (on_cell_dbl_click)
         guard([&] { on_cell_dbl_click(*this, event, handled); });
+    if (!handled)
+        open_link(record_index, item_index, false);
+}
+
+bool GridControl::open_link(int record_index, int item_index, bool single_click)
+{
+    if (!m_view || record_index < 0 || record_index >= m_view->data().record_count() || item_index < 0
+        || item_index >= m_view->column_count())
+        return false;
+    const BandedColumn& column = m_view->column(item_index);
+    const auto* link = dynamic_cast<const HyperLinkEditProperties*>(column.properties());
+    if (!link || link->single_click() != single_click)
+        return false;
+    const std::string address = link->link_for(column.display_text(record_index));
+    if (!address.empty())
+        ui::Application::instance().open_url(address);
+    return true;
 }
 
 void GridControl::scroll_bar_press(const GridHitTest& hit, ui::Point p)

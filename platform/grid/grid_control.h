@@ -148,6 +148,10 @@ public:
     void mouse_down(ui::MouseButton button, ui::ShiftState shift, ui::Point p) override;
     void mouse_up(ui::MouseButton button, ui::ShiftState shift, ui::Point p) override;
     void capture_lost() override;
+    // A hyperlink cell opens its address on a single or a double click, as
+    // its editor says; true when the cell is such a link (it then takes no
+    // editor on that click).
+    bool open_link(int record_index, int item_index, bool single_click);
     void mouse_move(ui::ShiftState shift, ui::Point p) override;
     bool mouse_wheel(ui::ShiftState shift, int delta, ui::Point p) override;
     void mouse_leave() override;

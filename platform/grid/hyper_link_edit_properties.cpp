@@ -25,6 +25,17 @@ Value HyperLinkEditProperties::parse_edit_text(std::string_view text) const
     return Value::from_text(std::move(link));
 }
 
+std::string HyperLinkEditProperties::link_for(std::string_view text) const
+{
+    std::string link(trim_blanks(text));
+    if (link.empty())
+        return link;
+    // A scheme ("http:", "mailto:") means the whole address was written.
+    if (m_auto_complete && link.find(':') == std::string::npos && !starts_with_ignoring_case(link, m_prefix))
+        link = m_prefix + link;
+    return link;
+}
+
 void HyperLinkEditProperties::set_link_color(ui::Color color)
 {
     update(m_link_color, color);

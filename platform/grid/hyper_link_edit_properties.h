@@ -19,6 +19,9 @@ public:
     std::unique_ptr<EditProperties> clone() const override;
 
     Value parse_edit_text(std::string_view text) const override;
+    // The address a cell showing `text` opens: with auto complete, an
+    // address without a scheme gets the prefix; blank text opens nothing.
+    std::string link_for(std::string_view text) const;
 
     ui::Color link_color() const { return m_link_color; }
     void set_link_color(ui::Color color);

@@ -1,6 +1,9 @@
 #include "platform/ui/application.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <string_view>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -131,6 +134,28 @@ void Application::set_hint(const std::string& hint)
 Size Application::screen_size()
 {
     return backend().screen_size();
+}
+
+bool Application::open_url(const std::string& url)
+{
+    static constexpr std::string_view schemes[] = { "http://", "https://", "ftp://", "mailto:" };
+    const auto allowed = [&](std::string_view scheme) {
+        if (url.size() <= scheme.size())
+            return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i])
+                return false;
+        return true;
+    };
+    if (std::none_of(std::begin(schemes), std::end(schemes), allowed))
+        return false;
+    // Control characters would let an address carry a second argument or line.
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }))
+        return false;
+    if (!backend().open_url(url))
+        return false;
+    m_opened_urls.push_back(url);
+    return true;
 }
 
 std::string Application::clipboard_text()

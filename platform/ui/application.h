@@ -73,6 +73,14 @@ public:
     std::string clipboard_text();
     void set_clipboard_text(const std::string& text);
 
+    // --- links
+    // Opens a web or mail address (http, https, ftp or mailto) with the
+    // desktop's program for it. Any other address is refused: a cell's text
+    // must not start programs or open local files. Returns whether it went.
+    bool open_url(const std::string& url);
+    // Every address handed to the desktop, in order (tests read it).
+    const std::vector<std::string>& opened_urls() const { return m_opened_urls; }
+
     // --- forms
     void register_form(Form& form);
     void unregister_form(Form& form);
@@ -101,6 +109,7 @@ private:
     std::string m_title = "Tavlo";
     ModalDriver m_driver;
     std::vector<ModalEvent> m_modal_log;
+    std::vector<std::string> m_opened_urls;
     std::vector<Form*> m_modal_stack;
     std::function<void(const std::exception&)> m_on_exception;
     std::string m_hint;

@@ -33,6 +33,9 @@ public:
     virtual Size screen_size() const = 0;
     virtual std::string clipboard_text() = 0;
     virtual void set_clipboard_text(const std::string& text) = 0;
+    // Hands an address to the desktop's browser or mail program; false when
+    // that could not be started.
+    virtual bool open_url(const std::string& url) = 0;
     virtual void set_cursor(Cursor cursor) = 0;
     // Text input (and the IME) on or off for a form; `caret` in client pixels.
     virtual void set_text_input(Form& form, bool on, const Rect& caret) = 0;

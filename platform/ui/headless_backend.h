@@ -19,6 +19,9 @@ public:
     Size screen_size() const override { return Size { 1920, 1080 }; }
     std::string clipboard_text() override { return m_clipboard; }
     void set_clipboard_text(const std::string& text) override { m_clipboard = text; }
+    // Nothing to show a page in: the application's log of opened addresses
+    // is all there is.
+    bool open_url(const std::string&) override { return true; }
     void set_cursor(Cursor) override { }
     void set_text_input(Form&, bool, const Rect&) override { }
 

@@ -445,6 +445,11 @@ void SdlBackend::set_clipboard_text(const std::string& text)
     SDL_SetClipboardText(text.c_str());
 }
 
+bool SdlBackend::open_url(const std::string& url)
+{
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
 void SdlBackend::set_cursor(Cursor cursor)
 {
     SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;

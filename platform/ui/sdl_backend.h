@@ -34,6 +34,7 @@ public:
     Size screen_size() const override;
     std::string clipboard_text() override;
     void set_clipboard_text(const std::string& text) override;
+    bool open_url(const std::string& url) override;
     void set_cursor(Cursor cursor) override;
     void set_text_input(Form& form, bool on, const Rect& caret) override;
 

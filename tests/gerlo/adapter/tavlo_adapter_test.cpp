@@ -9,6 +9,7 @@
 #include "platform/grid/band.h"
 #include "platform/grid/banded_column.h"
 #include "platform/grid/banded_table_view.h"
+#include "platform/grid/hyper_link_edit_properties.h"
 #include "platform/grid/grid_control.h"
 #include "platform/grid/grid_error.h"
 #include "platform/grid/grid_view_info.h"
@@ -118,6 +119,7 @@ TEST_F(AdapterTest, TypeKeywordsChooseEditorValueTypeAndTypeName)
         { "Date", grid::ValueType::DateTime, "DateTime" },
         { "Radio", grid::ValueType::Boolean, "Boolean" },
         { "Mask", grid::ValueType::String, "Mask" },
+        { "hyperlink", grid::ValueType::String, "Hyperlink" },
         { "Number", grid::ValueType::String, "" },
         { "", grid::ValueType::String, "" },
     };
@@ -127,6 +129,11 @@ TEST_F(AdapterTest, TypeKeywordsChooseEditorValueTypeAndTypeName)
         EXPECT_EQ(view().column(item).value_type(), c.type) << c.keyword;
         EXPECT_EQ(adapter->column_data(item)->type_name, c.type_name) << c.keyword;
     }
+    // A link column opens its address on a single click.
+    const auto* link = dynamic_cast<const grid::HyperLinkEditProperties*>(
+        view().column(column("Hyperlink", "Link")).properties());
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->single_click());
 }
 
 TEST_F(AdapterTest, AlignmentWordsOutsideTheRulesTakeTheFirstValue)

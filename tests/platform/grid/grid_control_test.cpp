@@ -8,6 +8,7 @@
 #include "platform/grid/check_box_properties.h"
 #include "platform/grid/grid_control.h"
 #include "platform/grid/grid_inplace_edit.h"
+#include "platform/grid/hyper_link_edit_properties.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_simulator.h"
@@ -120,6 +121,33 @@ TEST_F(GridControlTest, AModalWindowEndsAPressInProgress)
 
     InputSimulator::click_at(*grid, header_point(Amount));
     EXPECT_EQ(view->column(Amount).sort_order(), SortOrder::Ascending);
+}
+
+// A hyperlink cell opens its address on the click its editor names, and
+// opens no editor on that click; a blank cell opens nothing.
+TEST_F(GridControlTest, HyperlinkCellsOpenTheirAddress)
+{
+    auto& link = static_cast<HyperLinkEditProperties&>(view->column(Name).create_properties(EditorKind::HyperLink));
+    view->data().set_value(record_at(1), Name, Value::from_text("www.example.com"));
+    view->data().set_value(record_at(2), Name, Value::from_text("  "));
+    ui::Application& app = ui::Application::instance();
+    const std::size_t before = app.opened_urls().size();
+
+    link.set_single_click(true);
+    InputSimulator::click_at(*grid, cell_point(1, Name));
+    ASSERT_EQ(app.opened_urls().size(), before + 1);
+    EXPECT_EQ(app.opened_urls().back(), "http://www.example.com");
+    InputSimulator::click_at(*grid, cell_point(1, Name));
+    EXPECT_EQ(app.opened_urls().size(), before + 2) << "a second click on the focused cell opens it again";
+    EXPECT_FALSE(grid->editing());
+    InputSimulator::click_at(*grid, cell_point(2, Name));
+    EXPECT_EQ(app.opened_urls().size(), before + 2);
+
+    link.set_single_click(false);
+    InputSimulator::click_at(*grid, cell_point(1, Name));
+    EXPECT_EQ(app.opened_urls().size(), before + 2);
+    InputSimulator::double_click_at(*grid, cell_point(1, Name));
+    EXPECT_EQ(app.opened_urls().size(), before + 3);
 }
 
 TEST_F(GridControlTest, HeaderClicksCycleTheSortOrder)

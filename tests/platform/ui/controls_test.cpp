@@ -46,6 +46,36 @@ struct EditForm {
     }
 };
 
+// Only web and mail addresses reach the desktop; anything that could start a
+// program or open a local file stays put.
+TEST_F(UiTest, OnlyWebAndMailAddressesOpen)
+{
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    const Case cases[] = {
+        { "http://www.example.com", true },
+        { "HTTPS://example.com/a?b=1", true },
+        { "ftp://files.example.com/x", true },
+        { "mailto:someone@example.com", true },
+        { "file:///etc/passwd", false },
+        { "javascript:alert(1)", false },
+        { "/usr/bin/xterm", false },
+        { "http://", false },
+        { "http://example.com\n--version", false },
+        { "", false },
+    };
+    Application& app = Application::instance();
+    for (const Case& c : cases) {
+        const std::size_t before = app.opened_urls().size();
+        EXPECT_EQ(app.open_url(c.url), c.opens) << c.url;
+        EXPECT_EQ(app.opened_urls().size(), before + (c.opens ? 1 : 0)) << c.url;
+        if (c.opens)
+            EXPECT_EQ(app.opened_urls().back(), c.url);
+    }
+}
+
 TEST_F(UiTest, MaximumLengthCountsCodePageBytes)
 {
     EditForm f;
