@@ -88,6 +88,7 @@ bool HeaderSizing::begin(BandedTableView& view, const GridViewInfo& info, const 
     m_target = target;
     m_partner = partner;
     m_start_x = x;
+    m_moved = false;
     view.begin_update();
     if (band) {
         m_start_width = shown_width(info.band_info(target)->left, info.band_info(target)->right);
@@ -145,6 +146,7 @@ void HeaderSizing::move(int x)
 {
     if (!m_view)
         return;
+    m_moved = m_moved || x != m_start_x;
     const int wanted = m_start_width + (x - m_start_x);
     m_view->begin_update();
     if (m_partner < 0) {
@@ -160,6 +162,10 @@ void HeaderSizing::move(int x)
 
 void HeaderSizing::end()
 {
+    // A press and release without a move changed nothing the user asked
+    // for: the widths pinned to what was shown go back to what they were.
+    if (!m_moved)
+        cancel();
     drop();
 }
 

@@ -56,6 +56,7 @@ private:
     int m_target = -1;
     int m_partner = -1;
     int m_start_x = 0;
+    bool m_moved = false;
     int m_start_width = 0;
     int m_partner_width = 0;
     int m_min = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -262,6 +264,15 @@ TEST_F(GridSizingTest, UnderAutoWidthTheNeighbourAbsorbsTheChange)
     InputSimulator::mouse_up(*grid, edge);
     EXPECT_EQ(view->column(A).width(), a_model);
     EXPECT_EQ(shown_width(C), c);
+
+    // A press and release on the edge without a move stores nothing.
+    std::vector<int> stored;
+    for (int item : { A, B, C })
+        stored.push_back(view->column(item).width());
+    InputSimulator::click_at(*grid, edge_point(A));
+    EXPECT_EQ(view->column(A).width(), stored[0]);
+    EXPECT_EQ(view->column(B).width(), stored[1]);
+    EXPECT_EQ(view->column(C).width(), stored[2]);
 }
 
 TEST_F(GridSizingTest, BandEdgeSizesTheBandAndItsColumnsShareIt)
