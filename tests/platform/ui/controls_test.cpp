@@ -71,8 +71,9 @@ TEST_F(UiTest, OnlyWebAndMailAddressesOpen)
         const std::size_t before = app.opened_urls().size();
         EXPECT_EQ(app.open_url(c.url), c.opens) << c.url;
         EXPECT_EQ(app.opened_urls().size(), before + (c.opens ? 1 : 0)) << c.url;
-        if (c.opens)
+        if (c.opens) {
             EXPECT_EQ(app.opened_urls().back(), c.url);
+        }
     }
 }
 
