@@ -104,6 +104,7 @@ void GridControl::detach()
     m_view->remove_listener(*this);
     m_view->data_view().remove_listener(*this);
     m_sizing.drop();
+    m_moving.cancel();
     m_input.reset();
     m_view.reset();
 }
@@ -365,6 +366,8 @@ void GridControl::paint(ui::Canvas& canvas)
     canvas.save();
     canvas.clip(grid_rect());
     m_painter->paint(canvas, m_info, source);
+    if (m_moving.dragging())
+        m_painter->draw_drop_marker(canvas, m_moving.marker());
     canvas.restore();
 }
 
@@ -928,6 +931,7 @@ void GridControl::mouse_down(ui::MouseButton button, ui::ShiftState shift, ui::P
     case GridHitKind::ColumnHeader:
         if (button == ui::MouseButton::left) {
             m_pressed_column = hit.column;
+            m_moving.press(*m_view, m_info, hit, p);
             invalidate();
         }
         break;
@@ -971,6 +975,12 @@ void GridControl::mouse_up(ui::MouseButton button, ui::ShiftState shift, ui::Poi
             update_cursor(hit_test(p));
         return;
     }
+    if (m_moving.armed() && button == ui::MouseButton::left && m_view && m_moving.release(*m_view)) {
+        // A drag is no click: nothing sorts.
+        m_pressed_column = -1;
+        invalidate();
+        return;
+    }
     const bool was_pressed = m_pressed_part != ScrollBarPart::None || m_pressed_column >= 0;
     m_thumb_drag = false;
     m_pressed_part = ScrollBarPart::None;
@@ -992,6 +1002,7 @@ void GridControl::mouse_up(ui::MouseButton button, ui::ShiftState shift, ui::Poi
 void GridControl::capture_lost()
 {
     m_sizing.cancel();
+    m_moving.cancel();
     set_cursor(ui::Cursor::standard);
     const bool was_pressed = m_pressed_part != ScrollBarPart::None || m_pressed_column >= 0;
     m_thumb_drag = false;
@@ -1023,6 +1034,12 @@ void GridControl::mouse_move(ui::ShiftState shift, ui::Point p)
     if (m_sizing.active()) {
         m_sizing.move(p.x);
         return;
+    }
+    if (m_moving.armed()) {
+        if (m_moving.move(m_info, p))
+            invalidate();
+        if (m_moving.dragging())
+            return;
     }
     const GridHitTest hit = GridHitTest::at(m_info, p);
     update_cursor(hit);
@@ -1091,7 +1108,7 @@ void GridControl::dbl_click()
 
 bool GridControl::wants_key(std::uint16_t key, ui::ShiftState) const
 {
-    if (key == ui::vk::escape && m_sizing.active())
+    if (key == ui::vk::escape && (m_sizing.active() || m_moving.dragging()))
         return true;
     switch (key) {
     case ui::vk::up:
@@ -1116,6 +1133,14 @@ void GridControl::key_down(std::uint16_t& key, ui::ShiftState shift)
     ui::Control::key_down(key, shift);
     if (key == ui::vk::escape && m_sizing.active()) {
         m_sizing.cancel();
+        key = 0;
+        return;
+    }
+    if (key == ui::vk::escape && m_moving.dragging()) {
+        // The release that follows is no click either.
+        m_moving.cancel();
+        m_pressed_column = -1;
+        invalidate();
         key = 0;
         return;
     }

@@ -14,6 +14,7 @@
 #include "platform/grid/grid_level_options.h"
 #include "platform/grid/grid_painter.h"
 #include "platform/grid/grid_view_info.h"
+#include "platform/grid/header_moving.h"
 #include "platform/grid/header_sizing.h"
 #include "platform/ui/control.h"
 
@@ -26,7 +27,8 @@ class GridInplaceEdit;
 // The grid control ("TcxGrid"): a control of the UI kit that shows a banded
 // table view, paints it with a look-and-feel painter and lets the user work
 // with it — focus and selection by mouse and keyboard, header clicks that
-// sort, column and band widths dragged at their headers' right edges (a
+// sort, column headers dragged to other places, column and band widths
+// dragged at their headers' right edges (a
 // double click on a column's edge fits it to its texts; Escape or a lost
 // capture puts a drag's widths back), check boxes, in-place editing of text, currency, mask and date
 // cells, groups expanded and collapsed, scrolling by wheel, keys and scroll
@@ -110,6 +112,11 @@ public:
     // --- sizing
     // A header edge is being dragged.
     bool sizing() const { return m_sizing.active(); }
+    // A column header is being dragged to another place.
+    bool moving() const { return m_moving.dragging(); }
+    // Where the dragged header would land; empty when not dragging or
+    // over no place it may go.
+    ui::Rect drop_marker() const { return m_moving.dragging() ? m_moving.marker() : ui::Rect {}; }
     // Sizes a column to its caption and the texts of the rows in view, by
     // the rules of a drag on its header's edge; false when it cannot be sized.
     bool best_fit(int item_index);
@@ -234,6 +241,7 @@ private:
     bool m_pressed_vertical = true;
     ScrollBarPart m_hot_part = ScrollBarPart::None;
     HeaderSizing m_sizing;
+    HeaderMoving m_moving;
     bool m_hot_vertical = true;
 
     // In-place editing; the editor is a child control, made on first use.

@@ -600,6 +600,20 @@ void GridPainter::draw_focus_rect(ui::Canvas& canvas, const ui::Rect& bounds)
     ui::theme::draw_focus_rect(canvas, bounds);
 }
 
+void GridPainter::draw_drop_marker(ui::Canvas& canvas, const ui::Rect& bounds)
+{
+    if (bounds.empty())
+        return;
+    canvas.fill_rect(bounds, drop_marker_color);
+    // The caps keep the marker visible against a header's border line.
+    const int cap = 3;
+    const int height = std::min(3, bounds.height() / 2);
+    canvas.fill_rect(ui::Rect { bounds.left - cap, bounds.top, bounds.right + cap, bounds.top + height },
+        drop_marker_color);
+    canvas.fill_rect(ui::Rect { bounds.left - cap, bounds.bottom - height, bounds.right + cap, bounds.bottom },
+        drop_marker_color);
+}
+
 void GridPainter::draw_text(ui::Canvas& canvas, const ui::Rect& bounds, std::string_view text,
     const PaintStyle& style, AlignHorz horz, AlignVert vert, bool word_break)
 {

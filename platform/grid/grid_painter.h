@@ -63,6 +63,9 @@ public:
     virtual void draw_size_grip(ui::Canvas& canvas, const ui::Rect& bounds);
     virtual void draw_fixed_separator(ui::Canvas& canvas, const ui::Rect& bounds);
     virtual void draw_focus_rect(ui::Canvas& canvas, const ui::Rect& bounds);
+    // Where a dragged column header would land: a line with small caps at
+    // both ends.
+    virtual void draw_drop_marker(ui::Canvas& canvas, const ui::Rect& bounds);
 
     // Text in a rectangle with the style's font and colour, without
     // background, cut with an ellipsis when it does not fit.
@@ -84,6 +87,8 @@ public:
     static constexpr ui::Color footer_cell_color = ui::rgb(246, 249, 254);
     static constexpr ui::Color grid_line = ui::rgb(214, 222, 236);
     static constexpr ui::Color glyph_color = ui::rgb(96, 118, 160);
+    // Stands out from the headers' blues.
+    static constexpr ui::Color drop_marker_color = ui::rgb(214, 64, 32);
 
 private:
     void paint_headers(

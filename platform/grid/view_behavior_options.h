@@ -16,6 +16,9 @@ struct ViewBehaviorOptions {
     // (each column and band also has its own switch).
     bool column_sizing = true;
     bool band_sizing = true;
+    // The user may drag column headers to other places (each column has its
+    // own switch too).
+    bool column_moving = true;
 
     bool operator==(const ViewBehaviorOptions&) const = default;
 };
