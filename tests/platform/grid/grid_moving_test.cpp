@@ -6,10 +6,12 @@
 
 #include "platform/grid/banded_table_view.h"
 #include "platform/grid/grid_control.h"
+#include "platform/grid/grid_painter.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_simulator.h"
 #include "platform/ui/key.h"
+#include "platform/ui/picture.h"
 
 namespace tavlo::grid {
 namespace {
@@ -159,6 +161,9 @@ TEST_F(GridMovingTest, DroppedBeforeOrAfterTheHeaderUnderThePointer)
             const int edge = c.after ? header(c.onto).right : header(c.onto).left;
             EXPECT_LE(marker.left, edge);
             EXPECT_GE(marker.right, edge);
+            form->render();
+            const ui::Picture shot = form->capture();
+            EXPECT_EQ(shot.pixel(marker.left + 1, (marker.top + marker.bottom) / 2), GridPainter::drop_marker_color);
         }
         // Nothing moves before the release.
         EXPECT_EQ(order(), before);
@@ -171,6 +176,20 @@ TEST_F(GridMovingTest, DroppedBeforeOrAfterTheHeaderUnderThePointer)
         EXPECT_EQ(view->column(c.item).sort_order(), SortOrder::None);
         TearDown();
     }
+}
+
+TEST_F(GridMovingTest, IntoABandWithoutColumns)
+{
+    Band& empty = view->add_band();
+    empty.set_width(80);
+    form->render();
+    const BandViewInfo* shown = grid->view_info().band_info(empty.index());
+    ASSERT_NE(shown, nullptr);
+    const ui::Rect h = header(A);
+    drag(A, ui::Point { (shown->left + shown->right) / 2, (h.top + h.bottom) / 2 });
+    EXPECT_EQ(order(), "BC|D|A");
+    EXPECT_EQ(view->column(A).band_index(), empty.index());
+    expect_values_attached();
 }
 
 TEST_F(GridMovingTest, IntoAnotherRowOfItsBand)
