@@ -4,7 +4,7 @@
 #include "gerlo/dialogs/t_detailed_form.h"
 #include "platform/grid/banded_column.h"
 #include "platform/grid/banded_table_view.h"
-#include "platform/grid/grid_error.h"
+#include "platform/grid/data_controller.h"
 
 namespace tavlo::gerlo {
 
@@ -16,8 +16,7 @@ std::unique_ptr<TdetailedForm> make_detailed_form(
         return nullptr;
     // Checked first: with no visible column nothing would read the record,
     // and a bad index would open an empty window and report success.
-    if (record_index < 0 || record_index >= adapter.record_count())
-        throw grid::GridError("RecordIndex out of range");
+    view->data().check_record(record_index);
     auto form = std::make_unique<TdetailedForm>(owner);
     for (const grid::BandedColumn* column : view->visible_columns())
         form->AddItem(column->caption(), adapter.GetText(record_index, column->item_index()));

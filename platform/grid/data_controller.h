@@ -105,14 +105,16 @@ public:
     // Heap bytes held by the stored data.
     std::size_t memory_bytes() const;
 
+    // Throw the grid's index errors ("RecordIndex out of range", ...).
+    void check_record(int record_index) const;
+    void check_item(int item_index) const;
+
 private:
     struct Item {
         ItemId id;
         std::unique_ptr<ItemStorage> storage;
     };
 
-    void check_record(int record_index) const;
-    void check_item(int item_index) const;
     void changed();
     void notify();
     // Pushes m_staged as one new record: all items or none.
