@@ -49,19 +49,9 @@ template <class Field> void split_at_byte(std::vector<Field>& list, std::string_
         list.emplace_back(std::string_view(begin, static_cast<std::size_t>(end - begin)));
         return;
     }
-    // Counting first sizes a long list once; memchr is far faster than a
-    // general search.
+    // Counting first sizes a long list once.
     list.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), c)) + 1);
-    while (true) {
-        const void* hit = std::memchr(begin, c, static_cast<std::size_t>(end - begin));
-        if (hit == nullptr) {
-            list.emplace_back(std::string_view(begin, static_cast<std::size_t>(end - begin)));
-            return;
-        }
-        const char* at = static_cast<const char*>(hit);
-        list.emplace_back(std::string_view(begin, static_cast<std::size_t>(at - begin)));
-        begin = at + 1;
-    }
+    for_each_split_piece(text, c, [&](std::string_view piece) { list.emplace_back(piece); });
 }
 
 template <class Field> void split_into(std::vector<Field>& list, std::string_view text, char32_t delimiter)
