@@ -12,58 +12,21 @@
 #include "platform/ui/input_simulator.h"
 #include "platform/ui/key.h"
 #include "platform/ui/picture.h"
+#include "tests/platform/grid/two_band_grid_test.h"
 
 namespace tavlo::grid {
 namespace {
 
 using ui::InputSimulator;
 
-// A shown form with a grid of two bands: band 0 holds A, B and C, band 1
-// holds D; every column 80 pixels wide. Record r holds "a<r>" in A,
-// "b<r>" in B and so on.
-class GridMovingTest : public testing::Test {
+// Band 0 holds A, B and C, band 1 holds D; every column 80 pixels wide.
+// Record r holds "a<r>" in A, "b<r>" in B and so on.
+class GridMovingTest : public TwoBandGridTest {
 protected:
     enum Item { A, B, C, D };
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(ui::Application::instance().headless());
-        ui::Application::instance().clear_modal_driver();
-        form = std::make_unique<ui::Form>();
-        form->set_border_style(ui::BorderStyle::none);
-        form->set_client_size(500, 300);
-        grid = &form->add<GridControl>();
-        grid->set_bounds(0, 0, 500, 300);
-        view = &grid->create_view();
-        view->add_band();
-        view->add_band();
-        for (const char* caption : { "A", "B", "C", "D" }) {
-            BandedColumn& column = view->add_column(ValueType::String);
-            column.set_caption(caption);
-            column.set_width(80);
-        }
-        view->column(D).set_band_index(1);
-        view->begin_update();
-        for (int r = 0; r < 5; ++r) {
-            const int rec = view->data().append_record();
-            for (int item : { A, B, C, D })
-                view->data().set_value(rec, item, Value::from_text(cell(item, r)));
-        }
-        view->end_update();
-        form->show();
-        form->render();
-    }
+    void SetUp() override { build({ "A", "B", "C", "D" }, 80, 5); }
 
-    void TearDown() override
-    {
-        form.reset();
-        ui::Application::instance().clear_modal_driver();
-    }
-
-    static std::string cell(int item, int record)
-    {
-        return std::string(1, static_cast<char>('a' + item)) + std::to_string(record);
-    }
     // Captions of the shown columns in display order, bands split by '|'.
     std::string order()
     {
@@ -124,9 +87,6 @@ protected:
                 EXPECT_EQ(view->column(item).display_text(r), cell(item, r));
         }
     }
-    std::unique_ptr<ui::Form> form;
-    GridControl* grid = nullptr;
-    BandedTableView* view = nullptr;
 };
 
 TEST_F(GridMovingTest, DroppedBeforeOrAfterTheHeaderUnderThePointer)

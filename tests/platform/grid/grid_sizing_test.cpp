@@ -12,52 +12,20 @@
 #include "platform/ui/form.h"
 #include "platform/ui/input_simulator.h"
 #include "platform/ui/key.h"
+#include "tests/platform/grid/two_band_grid_test.h"
 
 namespace tavlo::grid {
 namespace {
 
 using ui::InputSimulator;
 
-// A shown form with a grid of two bands: band 0 holds A and B, band 1 holds
-// C; every column 100 pixels wide, 20 short records.
-class GridSizingTest : public testing::Test {
+// Band 0 holds A and B, band 1 holds C; every column 100 pixels wide, 20
+// short records.
+class GridSizingTest : public TwoBandGridTest {
 protected:
     enum Item { A, B, C };
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(ui::Application::instance().headless());
-        ui::Application::instance().clear_modal_driver();
-        form = std::make_unique<ui::Form>();
-        form->set_border_style(ui::BorderStyle::none);
-        form->set_client_size(500, 300);
-        grid = &form->add<GridControl>();
-        grid->set_bounds(0, 0, 500, 300);
-        view = &grid->create_view();
-        view->add_band();
-        view->add_band();
-        for (const char* caption : { "A", "B", "C" }) {
-            BandedColumn& column = view->add_column(ValueType::String);
-            column.set_caption(caption);
-            column.set_width(100);
-        }
-        view->column(C).set_band_index(1);
-        view->begin_update();
-        for (int r = 0; r < 20; ++r) {
-            const int rec = view->data().append_record();
-            for (int item : { A, B, C })
-                view->data().set_value(rec, item, Value::from_text("x" + std::to_string(r)));
-        }
-        view->end_update();
-        form->show();
-        form->render();
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        ui::Application::instance().clear_modal_driver();
-    }
+    void SetUp() override { build({ "A", "B", "C" }, 100, 20); }
 
     const ColumnViewInfo& column_info(int item) { return *grid->view_info().column_info(item); }
     int shown_width(int item)
@@ -100,9 +68,6 @@ protected:
         view->set_display_options(display);
     }
 
-    std::unique_ptr<ui::Form> form;
-    GridControl* grid = nullptr;
-    BandedTableView* view = nullptr;
 };
 
 TEST_F(GridSizingTest, DraggingAnEdgeSizesTheColumnDownToItsMinimum)
