@@ -339,6 +339,18 @@ const UiMember members[] = {
         nullptr },
     { "OutputDir", ukGlobal, [](UiMemberCall& c) { push_text(c.ctx, c.ui.output_path("")); }, nullptr,
         nullptr },
+    // The addresses handed to the desktop so far (a link cell clicked), so
+    // that a headless script can see what a person's click would open.
+    { "OpenedUrls", ukGlobal,
+        [](UiMemberCall& c) {
+            const std::vector<std::string>& urls = ui::Application::instance().opened_urls();
+            const duk_idx_t list = duk_push_array(c.ctx);
+            for (std::size_t i = 0; i < urls.size(); ++i) {
+                push_text(c.ctx, urls[i]);
+                duk_put_prop_index(c.ctx, list, static_cast<duk_uarridx_t>(i));
+            }
+        },
+        nullptr, nullptr },
     { "ModalDriver", ukGlobal, [](UiMemberCall& c) { c.ui.push_modal_driver(); },
         [](UiMemberCall& c) { c.ui.set_modal_driver(c.value); }, nullptr },
     { "CreateForm", ukGlobal, nullptr, nullptr,
