@@ -4,18 +4,11 @@
 
 #include "gerlo/print/trw_invoke.h"
 #include "platform/base/class_registry.h"
+#include "platform/grid/ascii_text.h"
 
 namespace tavlo::gerlo {
 
 namespace {
-
-bool same_name(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
 
 constexpr std::string_view root_class = "TPersistent";
 
@@ -39,7 +32,7 @@ void InvokerRegistry::add(base::ClassInfo object_class, Factory factory)
     const base::ClassInfo& registered
         = base::ClassRegistry::instance().register_class(std::move(object_class));
     const auto present = std::find_if(m_entries.begin(), m_entries.end(),
-        [&](const Entry& entry) { return same_name(entry.class_name, registered.name()); });
+        [&](const Entry& entry) { return grid::same_text_ignoring_case(entry.class_name, registered.name()); });
     if (present != m_entries.end())
         return;
     const auto ancestor = std::find_if(m_entries.begin(), m_entries.end(),
@@ -50,9 +43,9 @@ void InvokerRegistry::add(base::ClassInfo object_class, Factory factory)
 void InvokerRegistry::remove(std::string_view class_name)
 {
     // The basic invoker stays: every object must find one.
-    if (same_name(class_name, root_class))
+    if (grid::same_text_ignoring_case(class_name, root_class))
         return;
-    std::erase_if(m_entries, [&](const Entry& entry) { return same_name(entry.class_name, class_name); });
+    std::erase_if(m_entries, [&](const Entry& entry) { return grid::same_text_ignoring_case(entry.class_name, class_name); });
 }
 
 std::unique_ptr<TrwInvoke> InvokerRegistry::create(base::Persistent& object, TrwVCL2Dispatch& wrapper) const
@@ -61,7 +54,7 @@ std::unique_ptr<TrwInvoke> InvokerRegistry::create(base::Persistent& object, Trw
     for (const Entry& entry : m_entries) {
         // Every object is persistent, registered class or not.
         const bool fits
-            = same_name(entry.class_name, root_class) || (info && info->inherits_from(entry.class_name));
+            = grid::same_text_ignoring_case(entry.class_name, root_class) || (info && info->inherits_from(entry.class_name));
         if (fits)
             return entry.factory(object, wrapper);
     }

@@ -8,6 +8,7 @@
 #include "gerlo/print/trw_vcl2_dispatch.h"
 #include "platform/base/class_registry.h"
 #include "platform/base/component.h"
+#include "platform/grid/ascii_text.h"
 #include "platform/com/api.h"
 #include "platform/com/com_ptr.h"
 
@@ -17,16 +18,7 @@ namespace {
 
 std::string method_key(std::string_view name)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!name.empty() && blank(name.front()))
-        name.remove_prefix(1);
-    while (!name.empty() && blank(name.back()))
-        name.remove_suffix(1);
-    std::string key(name);
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return key;
+    return grid::lower_ascii(grid::trim_blanks(name));
 }
 
 const base::PropertyInfo* own_property(const base::Persistent& invoker, std::string_view name)

@@ -10,6 +10,7 @@
 #include "gerlo/print/property_variant.h"
 #include "gerlo/print/system_beep.h"
 #include "gerlo/print/trw_invoke.h"
+#include "platform/grid/ascii_text.h"
 #include "gerlo/print/wrapper_registry.h"
 #include "platform/base/class_registry.h"
 #include "platform/com/api.h"
@@ -26,11 +27,7 @@ constexpr std::string_view comp_prefix = "comp_";
 
 std::string lower_name(LPOLESTR name)
 {
-    std::string text = name ? com::utf16_to_utf8(name) : std::string();
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
+    return name ? grid::lower_ascii(com::utf16_to_utf8(name)) : std::string();
 }
 
 void fill_exception(EXCEPINFO* info, const std::string& message, HRESULT code)
