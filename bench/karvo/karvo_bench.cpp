@@ -113,6 +113,6 @@ void BM_PrepareUserDataset(benchmark::State& state)
 }
 BENCHMARK(BM_PrepareUserDataset)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -7,9 +7,9 @@
 
 #include "gerlo/common/split_text.h"
 #include "platform/base/date_parse.h"
+#include "platform/base/format_settings.h"
 #include "platform/com/com_error.h"
 #include "platform/com/types.h"
-#include "platform/base/format_settings.h"
 #include "platform/grid/band.h"
 #include "platform/grid/banded_column.h"
 #include "platform/grid/banded_table_view.h"
@@ -176,9 +176,8 @@ void TTavloAdapter::hook_events()
     m_grid->on_cell_click = [this](grid::GridControl&, const grid::GridCellEvent& event, bool& handled) {
         cell_click(event.item_index, event.button == ui::MouseButton::left, handled);
     };
-    m_grid->on_cell_dbl_click = [this](grid::GridControl&, const grid::GridCellEvent&, bool& handled) {
-        cell_dbl_click(handled);
-    };
+    m_grid->on_cell_dbl_click
+        = [this](grid::GridControl&, const grid::GridCellEvent&, bool& handled) { cell_dbl_click(handled); };
     m_grid->on_mouse_down = [this](ui::Control&, ui::MouseButton, ui::ShiftState shift, int x, int y) {
         header_mouse_down(x, y, (shift & ui::ssCtrl) != 0);
     };
@@ -291,12 +290,14 @@ void TTavloAdapter::apply_column_type(BandedColumn& column, TCheckColumnData& da
 {
     const std::string key = lower(type);
     if (key == "currency") {
-        auto& properties = static_cast<grid::CurrencyEditProperties&>(column.create_properties(EditorKind::Currency));
+        auto& properties
+            = static_cast<grid::CurrencyEditProperties&>(column.create_properties(EditorKind::Currency));
         properties.set_display_format(",0.##;-,0.##");
         column.set_value_type(ValueType::Currency);
         data.type_name = "Currency";
     } else if (key == "check") {
-        auto& properties = static_cast<grid::CheckBoxProperties&>(column.create_properties(EditorKind::CheckBox));
+        auto& properties
+            = static_cast<grid::CheckBoxProperties&>(column.create_properties(EditorKind::CheckBox));
         properties.set_null_style(grid::CheckBoxProperties::NullStyle::Unchecked);
         properties.set_immediate_post(true);
         column.set_value_type(ValueType::Boolean);
@@ -316,7 +317,8 @@ void TTavloAdapter::apply_column_type(BandedColumn& column, TCheckColumnData& da
         properties.set_single_click(true);
         data.type_name = "Hyperlink";
     } else if (key == "radio") {
-        auto& properties = static_cast<grid::CheckBoxProperties&>(column.create_properties(EditorKind::CheckBox));
+        auto& properties
+            = static_cast<grid::CheckBoxProperties&>(column.create_properties(EditorKind::CheckBox));
         properties.set_read_only(true);
         properties.set_immediate_post(true);
         properties.set_null_style(grid::CheckBoxProperties::NullStyle::Unchecked);
@@ -371,7 +373,8 @@ int TTavloAdapter::AddColumnHeader(const ColumnHeader& header)
         column.set_col_index(header.col_index);
         column.set_row_index(header.row_index);
         column.set_line_count(header.line_count);
-        if (header.parent_band_index < m_view->band_count() && header.parent_band_index != column.band_index()) {
+        if (header.parent_band_index < m_view->band_count()
+            && header.parent_band_index != column.band_index()) {
             column.set_band_index(header.parent_band_index);
             // The grid pack keeps the column's place in its row when it
             // changes bands; without a place of its own the column goes
@@ -619,7 +622,8 @@ Value TTavloAdapter::date_value(const Value& value) const
         return value;
     const std::optional<double> serial = base::try_text_to_date_time(value.as_text());
     if (!serial)
-        throw com::ComError(DISP_E_TYPEMISMATCH, "Type mismatch: '" + value.as_text() + "' is not a valid date");
+        throw com::ComError(
+            DISP_E_TYPEMISMATCH, "Type mismatch: '" + value.as_text() + "' is not a valid date");
     return Value::from_date(*serial);
 }
 

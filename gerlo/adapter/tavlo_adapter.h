@@ -109,7 +109,10 @@ public:
 
     // A setter stores the callback; the control sets each once.
     void set_cell_click_callback(CellClickCallback callback) { m_cell_click = std::move(callback); }
-    void set_cell_dbl_click_callback(CellDblClickCallback callback) { m_cell_dbl_click = std::move(callback); }
+    void set_cell_dbl_click_callback(CellDblClickCallback callback)
+    {
+        m_cell_dbl_click = std::move(callback);
+    }
     void set_next_page_callback(NextPageCallback callback) { m_next_page = std::move(callback); }
 
     bool changed() const { return m_changed; }

@@ -11,7 +11,7 @@ namespace {
 std::mutex g_mutex;
 LogClock g_clock;
 
-}  // namespace
+} // namespace
 
 double log_now()
 {
@@ -29,4 +29,4 @@ void set_log_clock(LogClock clock)
     g_clock = std::move(clock);
 }
 
-}  // namespace tavlo::gerlo
+} // namespace tavlo::gerlo

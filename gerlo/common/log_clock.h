@@ -16,4 +16,4 @@ double log_now();
 // local time.
 void set_log_clock(LogClock clock);
 
-}  // namespace tavlo::gerlo
+} // namespace tavlo::gerlo

@@ -16,7 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path common_files_of(const std::string& program_files) { return fs::path(program_files) / "Common Files"; }
+fs::path common_files_of(const std::string& program_files)
+{
+    return fs::path(program_files) / "Common Files";
+}
 
 // Deletes the folder's plain files, then the folder if nothing else is left.
 // A link in place of the folder is not followed: the clean-up never deletes
@@ -40,7 +43,7 @@ void remove_old_logs(const fs::path& folder)
     fs::remove(folder, error);
 }
 
-}  // namespace
+} // namespace
 
 std::string GetLogFileName()
 {
@@ -48,7 +51,8 @@ std::string GetLogFileName()
     if (program_files.empty())
         return {};
     std::string day = tavlo::base::format_date_time("yyyymmdd", log_now());
-    std::string folder = tavlo::sys::with_trailing_separator((common_files_of(program_files) / "TavloLog").string());
+    std::string folder
+        = tavlo::sys::with_trailing_separator((common_files_of(program_files) / "TavloLog").string());
     return folder + day + "Tavlo.log";
 }
 
@@ -75,4 +79,4 @@ void WriteLog(const std::string& message)
     }
 }
 
-}  // namespace tavlo::gerlo
+} // namespace tavlo::gerlo

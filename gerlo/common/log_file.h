@@ -21,4 +21,4 @@ void WriteLog(const std::string& message);
 // a clock that gives no valid date.
 std::string GetLogFileName();
 
-}  // namespace tavlo::gerlo
+} // namespace tavlo::gerlo

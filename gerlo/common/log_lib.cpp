@@ -30,11 +30,12 @@ int open_for_one_line(const std::string& file_name)
     // A file whose owner may not write it is the system's read-only file: the
     // open fails there even for an administrator, so it must fail here for
     // root too.
-    struct stat status {};
+    struct stat status { };
     if (::stat(file_name.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) == 0)
         return -1;
     // Non-blocking, so that a pipe under the log's name cannot hang the host.
-    int fd = ::open(file_name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    int fd
+        = ::open(file_name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0)
         return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
@@ -63,7 +64,7 @@ int write_all(int fd, const std::string& bytes)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 void AppendLogLine(const std::string& file_name, const std::string& message)
 {
@@ -95,4 +96,4 @@ void AppendLogLine(const std::string& file_name, const std::string& message)
     }
 }
 
-}  // namespace tavlo::gerlo
+} // namespace tavlo::gerlo

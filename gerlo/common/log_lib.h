@@ -15,4 +15,4 @@ namespace tavlo::gerlo {
 // through show_message_box(). Nothing of the log's own is thrown.
 void AppendLogLine(const std::string& file_name, const std::string& message);
 
-}  // namespace tavlo::gerlo
+} // namespace tavlo::gerlo

@@ -11,7 +11,7 @@ namespace {
 std::mutex g_mutex;
 MessageBoxHandler g_handler;
 
-}  // namespace
+} // namespace
 
 void set_message_box_handler(MessageBoxHandler handler)
 {
@@ -33,4 +33,4 @@ void show_message_box(const std::string& text)
         tavlo::ui::message_box(text, "Tavlo");
 }
 
-}  // namespace tavlo::gerlo
+} // namespace tavlo::gerlo

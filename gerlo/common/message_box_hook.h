@@ -17,4 +17,4 @@ void set_message_box_handler(MessageBoxHandler handler);
 // Shows `text` (UTF-8) through the current handler.
 void show_message_box(const std::string& text);
 
-}  // namespace tavlo::gerlo
+} // namespace tavlo::gerlo

@@ -24,4 +24,4 @@ std::string GetCommonFilesFolder()
     }
 }
 
-}  // namespace tavlo::gerlo
+} // namespace tavlo::gerlo

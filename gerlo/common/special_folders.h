@@ -12,4 +12,4 @@ namespace tavlo::gerlo {
 std::string GetProgramFilesFolder();
 std::string GetCommonFilesFolder();
 
-}  // namespace tavlo::gerlo
+} // namespace tavlo::gerlo

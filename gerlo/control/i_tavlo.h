@@ -44,7 +44,12 @@ struct ITavlo : IDispatch {
     virtual HRESULT STDMETHODCALLTYPE put_Enabled(VARIANT_BOOL value) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetValue(LONG record_index, LONG item_index, VARIANT value) = 0;
     virtual HRESULT STDMETHODCALLTYPE InsertValues(LONG record_index) = 0;
-    virtual HRESULT STDMETHODCALLTYPE AddColumnHeader(BSTR type, BSTR caption, BSTR align_data_horz, BSTR align_data_vert, BSTR align_header_horz, BSTR align_header_vert, VARIANT_BOOL visible, VARIANT_BOOL sorting, VARIANT_BOOL sizing, VARIANT_BOOL ver_sizing, VARIANT_BOOL moving, VARIANT_BOOL cell_merging, VARIANT_BOOL disable_editor, LONG width, LONG col_index, LONG row_index, LONG line_count, LONG parent_band_index, VARIANT_BOOL filtering, LONG* result) = 0;
+    virtual HRESULT STDMETHODCALLTYPE AddColumnHeader(BSTR type, BSTR caption, BSTR align_data_horz,
+        BSTR align_data_vert, BSTR align_header_horz, BSTR align_header_vert, VARIANT_BOOL visible,
+        VARIANT_BOOL sorting, VARIANT_BOOL sizing, VARIANT_BOOL ver_sizing, VARIANT_BOOL moving,
+        VARIANT_BOOL cell_merging, VARIANT_BOOL disable_editor, LONG width, LONG col_index, LONG row_index,
+        LONG line_count, LONG parent_band_index, VARIANT_BOOL filtering, LONG* result)
+        = 0;
     virtual HRESULT STDMETHODCALLTYPE AppendValues(LONG* result) = 0;
     virtual HRESULT STDMETHODCALLTYPE BeginUpdate() = 0;
     virtual HRESULT STDMETHODCALLTYPE EndUpdate() = 0;
@@ -64,8 +69,12 @@ struct ITavlo : IDispatch {
     virtual HRESULT STDMETHODCALLTYPE put_DetailFrameWidth(LONG value) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_HeaderBorderColor(LONG* value) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_HeaderBorderColor(LONG value) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetColumStyleProperty(LONG item_index, LONG style_type, LONG property, VARIANT value) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetColumStyleProperty(LONG item_index, LONG style_type, LONG property, VARIANT* result) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetColumStyleProperty(
+        LONG item_index, LONG style_type, LONG property, VARIANT value)
+        = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetColumStyleProperty(
+        LONG item_index, LONG style_type, LONG property, VARIANT* result)
+        = 0;
     virtual HRESULT STDMETHODCALLTYPE get_GridFontSize(LONG* value) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_GridFontSize(LONG value) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_GridFontName(BSTR* value) = 0;
@@ -113,7 +122,9 @@ struct ITavlo : IDispatch {
     virtual HRESULT STDMETHODCALLTYPE put_IndicatorSelectColor(LONG value) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_IndicatorWidth(LONG* value) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_IndicatorWidth(LONG value) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetItemIndexFromCaption(BSTR caption, VARIANT_BOOL l_ike, VARIANT_BOOL match_case, LONG* result) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetItemIndexFromCaption(
+        BSTR caption, VARIANT_BOOL l_ike, VARIANT_BOOL match_case, LONG* result)
+        = 0;
     virtual HRESULT STDMETHODCALLTYPE SetRecordColor(LONG record_index, LONG color) = 0;
     virtual HRESULT STDMETHODCALLTYPE SerRecordTextColor(LONG record_index, LONG text_color) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetRecordColor(LONG record_index, LONG* result) = 0;
@@ -122,7 +133,11 @@ struct ITavlo : IDispatch {
     virtual HRESULT STDMETHODCALLTYPE put_DefaultSeq(LONG value) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_BandHeaders(VARIANT_BOOL* value) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_BandHeaders(VARIANT_BOOL value) = 0;
-    virtual HRESULT STDMETHODCALLTYPE AddBandHeader(BSTR caption, LONG header_align_horz, LONG header_align_vert, LONG width, VARIANT_BOOL visible, VARIANT_BOOL moving, VARIANT_BOOL sizing, VARIANT_BOOL hold_own_column_only, BSTR fixed_kind, LONG col_index, LONG parent_band_index, LONG* result) = 0;
+    virtual HRESULT STDMETHODCALLTYPE AddBandHeader(BSTR caption, LONG header_align_horz,
+        LONG header_align_vert, LONG width, VARIANT_BOOL visible, VARIANT_BOOL moving, VARIANT_BOOL sizing,
+        VARIANT_BOOL hold_own_column_only, BSTR fixed_kind, LONG col_index, LONG parent_band_index,
+        LONG* result)
+        = 0;
     virtual HRESULT STDMETHODCALLTYPE get_WaitMessage(BSTR* value) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_WaitMessage(BSTR value) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_PopupMenuShow(VARIANT_BOOL* value) = 0;
@@ -135,8 +150,12 @@ struct ITavlo : IDispatch {
     virtual HRESULT STDMETHODCALLTYPE ShowDetailed(LONG record_index) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_DetailedView(VARIANT_BOOL* value) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_DetailedView(VARIANT_BOOL value) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetSubSummary(LONG item_index, LONG kind, BSTR format, VARIANT_BOOL footer_visible) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetSummary(LONG item_index, LONG kind, BSTR format, VARIANT_BOOL footer_visible) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetSubSummary(
+        LONG item_index, LONG kind, BSTR format, VARIANT_BOOL footer_visible)
+        = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetSummary(
+        LONG item_index, LONG kind, BSTR format, VARIANT_BOOL footer_visible)
+        = 0;
     virtual HRESULT STDMETHODCALLTYPE SubSummaryCancel() = 0;
     virtual HRESULT STDMETHODCALLTYPE AddGroupItem(LONG item_index) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_Footer(VARIANT_BOOL* value) = 0;
@@ -161,7 +180,9 @@ struct ITavlo : IDispatch {
     virtual HRESULT STDMETHODCALLTYPE ClearAllObj() = 0;
     virtual HRESULT STDMETHODCALLTYPE get_GridEnabled(VARIANT_BOOL* value) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_GridEnabled(VARIANT_BOOL value) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SearchRecord(LONG item_index, VARIANT value, LONG first_record_index, LONG* result) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SearchRecord(
+        LONG item_index, VARIANT value, LONG first_record_index, LONG* result)
+        = 0;
     virtual HRESULT STDMETHODCALLTYPE DeleteRecord(LONG record_index) = 0;
     virtual HRESULT STDMETHODCALLTYPE DeleteRow(LONG row_index) = 0;
     virtual HRESULT STDMETHODCALLTYPE ShowSaveForm() = 0;
@@ -170,7 +191,9 @@ struct ITavlo : IDispatch {
     virtual HRESULT STDMETHODCALLTYPE get_CheckBoxAll(VARIANT_BOOL* value) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_CheckBoxAll(VARIANT_BOOL value) = 0;
     virtual HRESULT STDMETHODCALLTYPE SetCellStyleTextColorDefault(LONG record_index, LONG item_index) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetCellStyleTextColor(LONG record_index, LONG item_index, LONG text_color) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetCellStyleTextColor(
+        LONG record_index, LONG item_index, LONG text_color)
+        = 0;
     virtual HRESULT STDMETHODCALLTYPE SaveInit() = 0;
     virtual HRESULT STDMETHODCALLTYPE LoadInit() = 0;
     virtual HRESULT STDMETHODCALLTYPE get_SearchCondition(BSTR* value) = 0;
@@ -180,7 +203,9 @@ struct ITavlo : IDispatch {
     virtual HRESULT STDMETHODCALLTYPE get_PrintOrientation(LONG* value) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_PrintOrientation(LONG value) = 0;
     virtual HRESULT STDMETHODCALLTYPE LoadFromRegstry() = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetBandPropertie(LONG band_index, LONG param2, LONG param3, LONG param4, LONG param5, LONG param6) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetBandPropertie(
+        LONG band_index, LONG param2, LONG param3, LONG param4, LONG param5, LONG param6)
+        = 0;
     virtual HRESULT STDMETHODCALLTYPE get_UseProcessDateTimeFormats(VARIANT_BOOL* value) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_UseProcessDateTimeFormats(VARIANT_BOOL value) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_ShortDateFormat(BSTR* value) = 0;
@@ -191,7 +216,9 @@ struct ITavlo : IDispatch {
     virtual HRESULT STDMETHODCALLTYPE put_PrintGridHeaderColor(LONG value) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_PrintPageHeaderVisible(VARIANT_BOOL* value) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_PrintPageHeaderVisible(VARIANT_BOOL value) = 0;
-    virtual HRESULT STDMETHODCALLTYPE SetAcctLineBoxInfo(LONG title, BSTR captions, BSTR delim, LONG top, LONG right_gap, LONG width, LONG height, LONG separator_height) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetAcctLineBoxInfo(LONG title, BSTR captions, BSTR delim, LONG top,
+        LONG right_gap, LONG width, LONG height, LONG separator_height)
+        = 0;
     virtual HRESULT STDMETHODCALLTYPE get_PrintPageTitleConditionVisible(VARIANT_BOOL* value) = 0;
     virtual HRESULT STDMETHODCALLTYPE put_PrintPageTitleConditionVisible(VARIANT_BOOL value) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_PrintRepaintGridHeader(VARIANT_BOOL* value) = 0;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "gerlo/adapter/variant_value.h"
 #include "gerlo/common/customer_profile.h"
 #include "gerlo/common/language.h"
 #include "gerlo/common/log_file.h"
@@ -13,16 +14,15 @@
 #include "gerlo/control/condition_text.h"
 #include "gerlo/control/gerlo_ids.h"
 #include "gerlo/dialogs/detailed_view.h"
-#include "gerlo/adapter/variant_value.h"
 #include "gerlo/print/object_bridge.h"
-#include "platform/grid/banded_table_view.h"
-#include "platform/grid/date_edit_properties.h"
-#include "platform/grid/grid_control.h"
 #include "platform/com/api.h"
 #include "platform/com/bstr.h"
 #include "platform/com/com_error.h"
 #include "platform/com/guard.h"
 #include "platform/com/variant.h"
+#include "platform/grid/banded_table_view.h"
+#include "platform/grid/date_edit_properties.h"
+#include "platform/grid/grid_control.h"
 #include "platform/system/locale_ids.h"
 #include "platform/system/virtual_root.h"
 #include "platform/ui/application.h"
@@ -310,7 +310,7 @@ void TavloImpl::create_popup_menu()
     menu.add("NRestoreShowConfig", "NRestoreShowConfig");
     // Actions are bound once the adapter exists (bind_menu_actions).
     for (const MenuCaption& caption : menu_captions)
-        menu.find(caption.name)->on_click = [](ui::MenuItem&) { };
+        menu.find(caption.name)->on_click = [](ui::MenuItem&) {};
 }
 
 void TavloImpl::bind_menu_actions()
@@ -343,8 +343,8 @@ void TavloImpl::bind_form_events()
         key = static_cast<char32_t>(static_cast<std::uint16_t>(code) & 0xFF);
     };
     // Clicks in the grid reach the host through the adapter only.
-    form.on_click = [](ui::Control&) { };
-    form.on_dbl_click = [](ui::Control&) { };
+    form.on_click = [](ui::Control&) {};
+    form.on_dbl_click = [](ui::Control&) {};
     form.on_context_popup = [this](ui::Control& control, ui::Point at, bool& handled) {
         if (!m_popup_menu_enabled)
             return;
@@ -658,7 +658,8 @@ HRESULT TavloImpl::GetRecordColor(LONG, LONG*)
 HRESULT TavloImpl::GetRecordTextColor(LONG, LONG*)
 {
     return guard(source, [&] {
-        ui::message_box("구현되지 않은 함수입니다. Tavlo 개발 담당자에게 문의 해주십시오", "GetRecordTextColor");
+        ui::message_box(
+            "구현되지 않은 함수입니다. Tavlo 개발 담당자에게 문의 해주십시오", "GetRecordTextColor");
     });
 }
 
@@ -909,8 +910,8 @@ HRESULT TavloImpl::put_PrintRepaintGridHeader(VARIANT_BOOL value)
     return S_OK;
 }
 
-HRESULT TavloImpl::SetAcctLineBoxInfo(
-    LONG title, BSTR captions, BSTR delim, LONG top, LONG right_gap, LONG width, LONG height, LONG separator_height)
+HRESULT TavloImpl::SetAcctLineBoxInfo(LONG title, BSTR captions, BSTR delim, LONG top, LONG right_gap,
+    LONG width, LONG height, LONG separator_height)
 {
     return guard(source, [&] {
         AcctLineBox box;
@@ -1006,7 +1007,11 @@ HRESULT TavloImpl::InsertValues(LONG record_index)
     return guard(source, [&] { m_adapter->InsertValues(record_index); });
 }
 
-HRESULT TavloImpl::AddColumnHeader(BSTR type, BSTR caption, BSTR align_data_horz, BSTR align_data_vert, BSTR align_header_horz, BSTR align_header_vert, VARIANT_BOOL visible, VARIANT_BOOL sorting, VARIANT_BOOL sizing, VARIANT_BOOL ver_sizing, VARIANT_BOOL moving, VARIANT_BOOL cell_merging, VARIANT_BOOL disable_editor, LONG width, LONG col_index, LONG row_index, LONG line_count, LONG parent_band_index, VARIANT_BOOL filtering, LONG* result)
+HRESULT TavloImpl::AddColumnHeader(BSTR type, BSTR caption, BSTR align_data_horz, BSTR align_data_vert,
+    BSTR align_header_horz, BSTR align_header_vert, VARIANT_BOOL visible, VARIANT_BOOL sorting,
+    VARIANT_BOOL sizing, VARIANT_BOOL ver_sizing, VARIANT_BOOL moving, VARIANT_BOOL cell_merging,
+    VARIANT_BOOL disable_editor, LONG width, LONG col_index, LONG row_index, LONG line_count,
+    LONG parent_band_index, VARIANT_BOOL filtering, LONG* result)
 {
     return guard(source, [&] {
         require(result);
@@ -1384,7 +1389,8 @@ HRESULT TavloImpl::put_IndicatorWidth(LONG)
     return pending("IndicatorWidth");
 }
 
-HRESULT TavloImpl::GetItemIndexFromCaption(BSTR caption, VARIANT_BOOL l_ike, VARIANT_BOOL match_case, LONG* result)
+HRESULT TavloImpl::GetItemIndexFromCaption(
+    BSTR caption, VARIANT_BOOL l_ike, VARIANT_BOOL match_case, LONG* result)
 {
     return guard(source, [&] {
         require(result);
@@ -1418,7 +1424,9 @@ HRESULT TavloImpl::put_BandHeaders(VARIANT_BOOL value)
     });
 }
 
-HRESULT TavloImpl::AddBandHeader(BSTR caption, LONG header_align_horz, LONG header_align_vert, LONG width, VARIANT_BOOL visible, VARIANT_BOOL moving, VARIANT_BOOL sizing, VARIANT_BOOL hold_own_column_only, BSTR fixed_kind, LONG col_index, LONG parent_band_index, LONG* result)
+HRESULT TavloImpl::AddBandHeader(BSTR caption, LONG header_align_horz, LONG header_align_vert, LONG width,
+    VARIANT_BOOL visible, VARIANT_BOOL moving, VARIANT_BOOL sizing, VARIANT_BOOL hold_own_column_only,
+    BSTR fixed_kind, LONG col_index, LONG parent_band_index, LONG* result)
 {
     return guard(source, [&] {
         require(result);

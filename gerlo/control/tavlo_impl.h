@@ -40,10 +40,9 @@ template <> struct InterfaceId<INativeFormProvider> {
 
 namespace tavlo::gerlo {
 
-class TavloImpl final
-    : public com::Object<com::DispatchImpl<ITavlo, &tavlo_table>, com::SupportErrorInfoImpl,
-          com::ProvideClassInfoImpl<&tavlo_class>, com::ConnectionPointContainerImpl, com::ObjectSafetyImpl,
-          INativeFormProvider> {
+class TavloImpl final : public com::Object<com::DispatchImpl<ITavlo, &tavlo_table>, com::SupportErrorInfoImpl,
+                            com::ProvideClassInfoImpl<&tavlo_class>, com::ConnectionPointContainerImpl,
+                            com::ObjectSafetyImpl, INativeFormProvider> {
 public:
     TavloImpl();
     ~TavloImpl() override;
@@ -98,7 +97,11 @@ public:
     HRESULT STDMETHODCALLTYPE put_Enabled(VARIANT_BOOL value) override;
     HRESULT STDMETHODCALLTYPE SetValue(LONG record_index, LONG item_index, VARIANT value) override;
     HRESULT STDMETHODCALLTYPE InsertValues(LONG record_index) override;
-    HRESULT STDMETHODCALLTYPE AddColumnHeader(BSTR type, BSTR caption, BSTR align_data_horz, BSTR align_data_vert, BSTR align_header_horz, BSTR align_header_vert, VARIANT_BOOL visible, VARIANT_BOOL sorting, VARIANT_BOOL sizing, VARIANT_BOOL ver_sizing, VARIANT_BOOL moving, VARIANT_BOOL cell_merging, VARIANT_BOOL disable_editor, LONG width, LONG col_index, LONG row_index, LONG line_count, LONG parent_band_index, VARIANT_BOOL filtering, LONG* result) override;
+    HRESULT STDMETHODCALLTYPE AddColumnHeader(BSTR type, BSTR caption, BSTR align_data_horz,
+        BSTR align_data_vert, BSTR align_header_horz, BSTR align_header_vert, VARIANT_BOOL visible,
+        VARIANT_BOOL sorting, VARIANT_BOOL sizing, VARIANT_BOOL ver_sizing, VARIANT_BOOL moving,
+        VARIANT_BOOL cell_merging, VARIANT_BOOL disable_editor, LONG width, LONG col_index, LONG row_index,
+        LONG line_count, LONG parent_band_index, VARIANT_BOOL filtering, LONG* result) override;
     HRESULT STDMETHODCALLTYPE AppendValues(LONG* result) override;
     HRESULT STDMETHODCALLTYPE BeginUpdate() override;
     HRESULT STDMETHODCALLTYPE EndUpdate() override;
@@ -118,8 +121,10 @@ public:
     HRESULT STDMETHODCALLTYPE put_DetailFrameWidth(LONG value) override;
     HRESULT STDMETHODCALLTYPE get_HeaderBorderColor(LONG* value) override;
     HRESULT STDMETHODCALLTYPE put_HeaderBorderColor(LONG value) override;
-    HRESULT STDMETHODCALLTYPE SetColumStyleProperty(LONG item_index, LONG style_type, LONG property, VARIANT value) override;
-    HRESULT STDMETHODCALLTYPE GetColumStyleProperty(LONG item_index, LONG style_type, LONG property, VARIANT* result) override;
+    HRESULT STDMETHODCALLTYPE SetColumStyleProperty(
+        LONG item_index, LONG style_type, LONG property, VARIANT value) override;
+    HRESULT STDMETHODCALLTYPE GetColumStyleProperty(
+        LONG item_index, LONG style_type, LONG property, VARIANT* result) override;
     HRESULT STDMETHODCALLTYPE get_GridFontSize(LONG* value) override;
     HRESULT STDMETHODCALLTYPE put_GridFontSize(LONG value) override;
     HRESULT STDMETHODCALLTYPE get_GridFontName(BSTR* value) override;
@@ -167,7 +172,8 @@ public:
     HRESULT STDMETHODCALLTYPE put_IndicatorSelectColor(LONG value) override;
     HRESULT STDMETHODCALLTYPE get_IndicatorWidth(LONG* value) override;
     HRESULT STDMETHODCALLTYPE put_IndicatorWidth(LONG value) override;
-    HRESULT STDMETHODCALLTYPE GetItemIndexFromCaption(BSTR caption, VARIANT_BOOL l_ike, VARIANT_BOOL match_case, LONG* result) override;
+    HRESULT STDMETHODCALLTYPE GetItemIndexFromCaption(
+        BSTR caption, VARIANT_BOOL l_ike, VARIANT_BOOL match_case, LONG* result) override;
     HRESULT STDMETHODCALLTYPE SetRecordColor(LONG record_index, LONG color) override;
     HRESULT STDMETHODCALLTYPE SerRecordTextColor(LONG record_index, LONG text_color) override;
     HRESULT STDMETHODCALLTYPE GetRecordColor(LONG record_index, LONG* result) override;
@@ -176,7 +182,10 @@ public:
     HRESULT STDMETHODCALLTYPE put_DefaultSeq(LONG value) override;
     HRESULT STDMETHODCALLTYPE get_BandHeaders(VARIANT_BOOL* value) override;
     HRESULT STDMETHODCALLTYPE put_BandHeaders(VARIANT_BOOL value) override;
-    HRESULT STDMETHODCALLTYPE AddBandHeader(BSTR caption, LONG header_align_horz, LONG header_align_vert, LONG width, VARIANT_BOOL visible, VARIANT_BOOL moving, VARIANT_BOOL sizing, VARIANT_BOOL hold_own_column_only, BSTR fixed_kind, LONG col_index, LONG parent_band_index, LONG* result) override;
+    HRESULT STDMETHODCALLTYPE AddBandHeader(BSTR caption, LONG header_align_horz, LONG header_align_vert,
+        LONG width, VARIANT_BOOL visible, VARIANT_BOOL moving, VARIANT_BOOL sizing,
+        VARIANT_BOOL hold_own_column_only, BSTR fixed_kind, LONG col_index, LONG parent_band_index,
+        LONG* result) override;
     HRESULT STDMETHODCALLTYPE get_WaitMessage(BSTR* value) override;
     HRESULT STDMETHODCALLTYPE put_WaitMessage(BSTR value) override;
     HRESULT STDMETHODCALLTYPE get_PopupMenuShow(VARIANT_BOOL* value) override;
@@ -189,8 +198,10 @@ public:
     HRESULT STDMETHODCALLTYPE ShowDetailed(LONG record_index) override;
     HRESULT STDMETHODCALLTYPE get_DetailedView(VARIANT_BOOL* value) override;
     HRESULT STDMETHODCALLTYPE put_DetailedView(VARIANT_BOOL value) override;
-    HRESULT STDMETHODCALLTYPE SetSubSummary(LONG item_index, LONG kind, BSTR format, VARIANT_BOOL footer_visible) override;
-    HRESULT STDMETHODCALLTYPE SetSummary(LONG item_index, LONG kind, BSTR format, VARIANT_BOOL footer_visible) override;
+    HRESULT STDMETHODCALLTYPE SetSubSummary(
+        LONG item_index, LONG kind, BSTR format, VARIANT_BOOL footer_visible) override;
+    HRESULT STDMETHODCALLTYPE SetSummary(
+        LONG item_index, LONG kind, BSTR format, VARIANT_BOOL footer_visible) override;
     HRESULT STDMETHODCALLTYPE SubSummaryCancel() override;
     HRESULT STDMETHODCALLTYPE AddGroupItem(LONG item_index) override;
     HRESULT STDMETHODCALLTYPE get_Footer(VARIANT_BOOL* value) override;
@@ -215,7 +226,8 @@ public:
     HRESULT STDMETHODCALLTYPE ClearAllObj() override;
     HRESULT STDMETHODCALLTYPE get_GridEnabled(VARIANT_BOOL* value) override;
     HRESULT STDMETHODCALLTYPE put_GridEnabled(VARIANT_BOOL value) override;
-    HRESULT STDMETHODCALLTYPE SearchRecord(LONG item_index, VARIANT value, LONG first_record_index, LONG* result) override;
+    HRESULT STDMETHODCALLTYPE SearchRecord(
+        LONG item_index, VARIANT value, LONG first_record_index, LONG* result) override;
     HRESULT STDMETHODCALLTYPE DeleteRecord(LONG record_index) override;
     HRESULT STDMETHODCALLTYPE DeleteRow(LONG row_index) override;
     HRESULT STDMETHODCALLTYPE ShowSaveForm() override;
@@ -224,7 +236,8 @@ public:
     HRESULT STDMETHODCALLTYPE get_CheckBoxAll(VARIANT_BOOL* value) override;
     HRESULT STDMETHODCALLTYPE put_CheckBoxAll(VARIANT_BOOL value) override;
     HRESULT STDMETHODCALLTYPE SetCellStyleTextColorDefault(LONG record_index, LONG item_index) override;
-    HRESULT STDMETHODCALLTYPE SetCellStyleTextColor(LONG record_index, LONG item_index, LONG text_color) override;
+    HRESULT STDMETHODCALLTYPE SetCellStyleTextColor(
+        LONG record_index, LONG item_index, LONG text_color) override;
     HRESULT STDMETHODCALLTYPE SaveInit() override;
     HRESULT STDMETHODCALLTYPE LoadInit() override;
     HRESULT STDMETHODCALLTYPE get_SearchCondition(BSTR* value) override;
@@ -234,7 +247,8 @@ public:
     HRESULT STDMETHODCALLTYPE get_PrintOrientation(LONG* value) override;
     HRESULT STDMETHODCALLTYPE put_PrintOrientation(LONG value) override;
     HRESULT STDMETHODCALLTYPE LoadFromRegstry() override;
-    HRESULT STDMETHODCALLTYPE SetBandPropertie(LONG band_index, LONG param2, LONG param3, LONG param4, LONG param5, LONG param6) override;
+    HRESULT STDMETHODCALLTYPE SetBandPropertie(
+        LONG band_index, LONG param2, LONG param3, LONG param4, LONG param5, LONG param6) override;
     HRESULT STDMETHODCALLTYPE get_UseProcessDateTimeFormats(VARIANT_BOOL* value) override;
     HRESULT STDMETHODCALLTYPE put_UseProcessDateTimeFormats(VARIANT_BOOL value) override;
     HRESULT STDMETHODCALLTYPE get_ShortDateFormat(BSTR* value) override;
@@ -245,7 +259,8 @@ public:
     HRESULT STDMETHODCALLTYPE put_PrintGridHeaderColor(LONG value) override;
     HRESULT STDMETHODCALLTYPE get_PrintPageHeaderVisible(VARIANT_BOOL* value) override;
     HRESULT STDMETHODCALLTYPE put_PrintPageHeaderVisible(VARIANT_BOOL value) override;
-    HRESULT STDMETHODCALLTYPE SetAcctLineBoxInfo(LONG title, BSTR captions, BSTR delim, LONG top, LONG right_gap, LONG width, LONG height, LONG separator_height) override;
+    HRESULT STDMETHODCALLTYPE SetAcctLineBoxInfo(LONG title, BSTR captions, BSTR delim, LONG top,
+        LONG right_gap, LONG width, LONG height, LONG separator_height) override;
     HRESULT STDMETHODCALLTYPE get_PrintPageTitleConditionVisible(VARIANT_BOOL* value) override;
     HRESULT STDMETHODCALLTYPE put_PrintPageTitleConditionVisible(VARIANT_BOOL value) override;
     HRESULT STDMETHODCALLTYPE get_PrintRepaintGridHeader(VARIANT_BOOL* value) override;

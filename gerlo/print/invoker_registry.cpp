@@ -31,8 +31,9 @@ void InvokerRegistry::add(base::ClassInfo object_class, Factory factory)
 {
     const base::ClassInfo& registered
         = base::ClassRegistry::instance().register_class(std::move(object_class));
-    const auto present = std::find_if(m_entries.begin(), m_entries.end(),
-        [&](const Entry& entry) { return grid::same_text_ignoring_case(entry.class_name, registered.name()); });
+    const auto present = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
+        return grid::same_text_ignoring_case(entry.class_name, registered.name());
+    });
     if (present != m_entries.end())
         return;
     const auto ancestor = std::find_if(m_entries.begin(), m_entries.end(),
@@ -45,7 +46,8 @@ void InvokerRegistry::remove(std::string_view class_name)
     // The basic invoker stays: every object must find one.
     if (grid::same_text_ignoring_case(class_name, root_class))
         return;
-    std::erase_if(m_entries, [&](const Entry& entry) { return grid::same_text_ignoring_case(entry.class_name, class_name); });
+    std::erase_if(m_entries,
+        [&](const Entry& entry) { return grid::same_text_ignoring_case(entry.class_name, class_name); });
 }
 
 std::unique_ptr<TrwInvoke> InvokerRegistry::create(base::Persistent& object, TrwVCL2Dispatch& wrapper) const
@@ -53,8 +55,8 @@ std::unique_ptr<TrwInvoke> InvokerRegistry::create(base::Persistent& object, Trw
     const base::ClassInfo* info = base::ClassRegistry::instance().find_for(object);
     for (const Entry& entry : m_entries) {
         // Every object is persistent, registered class or not.
-        const bool fits
-            = grid::same_text_ignoring_case(entry.class_name, root_class) || (info && info->inherits_from(entry.class_name));
+        const bool fits = grid::same_text_ignoring_case(entry.class_name, root_class)
+            || (info && info->inherits_from(entry.class_name));
         if (fits)
             return entry.factory(object, wrapper);
     }

@@ -8,9 +8,9 @@
 #include "gerlo/print/trw_vcl2_dispatch.h"
 #include "platform/base/class_registry.h"
 #include "platform/base/component.h"
-#include "platform/grid/ascii_text.h"
 #include "platform/com/api.h"
 #include "platform/com/com_ptr.h"
+#include "platform/grid/ascii_text.h"
 
 namespace tavlo::gerlo {
 

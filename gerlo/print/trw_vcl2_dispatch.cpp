@@ -10,7 +10,6 @@
 #include "gerlo/print/property_variant.h"
 #include "gerlo/print/system_beep.h"
 #include "gerlo/print/trw_invoke.h"
-#include "platform/grid/ascii_text.h"
 #include "gerlo/print/wrapper_registry.h"
 #include "platform/base/class_registry.h"
 #include "platform/com/api.h"
@@ -18,6 +17,7 @@
 #include "platform/com/com_error.h"
 #include "platform/com/guard.h"
 #include "platform/com/text_conversion.h"
+#include "platform/grid/ascii_text.h"
 
 namespace tavlo::gerlo {
 

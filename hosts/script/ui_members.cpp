@@ -422,7 +422,8 @@ const UiMember members[] = {
             const auto button = static_cast<ui::MouseButton>(optional_int(c, 3, "Button", 0, 2, 0));
             const int shift = optional_int(c, 4, "Shift", 0, ui::ssShift | ui::ssAlt | ui::ssCtrl, 0);
             c.ui.call_ui([&] {
-                ui::InputSimulator::click_at(target, ui::Point { x, y }, button, static_cast<ui::ShiftState>(shift));
+                ui::InputSimulator::click_at(
+                    target, ui::Point { x, y }, button, static_cast<ui::ShiftState>(shift));
             });
             return 0;
         } },

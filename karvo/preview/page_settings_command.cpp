@@ -49,7 +49,8 @@ std::vector<double> printable_widths(const report::Report& report)
     return widths;
 }
 
-void apply_page_setup(report::Report& report, const report::PageSetup& setup, const std::vector<double>& old_widths)
+void apply_page_setup(
+    report::Report& report, const report::PageSetup& setup, const std::vector<double>& old_widths)
 {
     const std::vector<report::ReportPage*> pages = report.pages();
     std::vector<report::PageSetup> before;

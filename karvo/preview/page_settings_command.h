@@ -24,7 +24,8 @@ std::vector<double> printable_widths(const report::Report& report);
 // Gives every design page `setup` and rescales its objects from the widths
 // noted before. Throws std::invalid_argument for settings a page cannot
 // take; every page then keeps what it had.
-void apply_page_setup(report::Report& report, const report::PageSetup& setup, const std::vector<double>& old_widths);
+void apply_page_setup(
+    report::Report& report, const report::PageSetup& setup, const std::vector<double>& old_widths);
 
 // Runs the command on the window; false when the dialog was cancelled.
 bool run_page_settings(PreviewClient& client, TPreviewForm& window);

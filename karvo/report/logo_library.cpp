@@ -10,9 +10,12 @@ namespace {
 
 std::weak_ptr<const sys::ResourceArchive> g_shared;
 
-}  // namespace
+} // namespace
 
-sys::ResourceModuleHandle load_logo_library() { return load_logo_library(sys::library_folder_of(&g_shared)); }
+sys::ResourceModuleHandle load_logo_library()
+{
+    return load_logo_library(sys::library_folder_of(&g_shared));
+}
 
 sys::ResourceModuleHandle load_logo_library(const std::string& caller_folder)
 {

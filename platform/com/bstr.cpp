@@ -20,7 +20,7 @@ BSTR allocate_copy(BSTR text)
     return copy;
 }
 
-}  // namespace
+} // namespace
 
 Bstr::Bstr(std::u16string_view text)
 {
@@ -59,13 +59,11 @@ Bstr Bstr::adopt(BSTR text) noexcept
 
 Bstr::Bstr(const Bstr& other)
     : m_text(allocate_copy(other.m_text))
-{
-}
+{ }
 
 Bstr::Bstr(Bstr&& other) noexcept
     : m_text(std::exchange(other.m_text, nullptr))
-{
-}
+{ }
 
 Bstr& Bstr::operator=(const Bstr& other)
 {
@@ -132,4 +130,4 @@ std::string bstr_to_utf8(BSTR text)
     return utf16_to_utf8(bstr_view(text));
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -49,4 +49,4 @@ private:
 std::u16string_view bstr_view(BSTR text) noexcept;
 std::string bstr_to_utf8(BSTR text);
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -11,8 +11,7 @@
 
 namespace tavlo::com {
 
-template <typename T>
-class ComPtr {
+template <typename T> class ComPtr {
 public:
     ComPtr() noexcept = default;
     ComPtr(std::nullptr_t) noexcept { }
@@ -28,11 +27,10 @@ public:
     }
     ComPtr(ComPtr&& other) noexcept
         : m_object(std::exchange(other.m_object, nullptr))
-    {
-    }
+    { }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    ComPtr(const ComPtr<U>& other) noexcept
+    requires std::is_convertible_v<U*, T*> ComPtr(const ComPtr<U>& other)
+    noexcept
         : m_object(other.get())
     {
         add_ref();
@@ -89,8 +87,7 @@ public:
     void** put_void() noexcept { return reinterpret_cast<void**>(put()); }
 
     // Asks the object for another of its interfaces.
-    template <typename U>
-    HRESULT query(REFIID iid, ComPtr<U>* out) const noexcept
+    template <typename U> HRESULT query(REFIID iid, ComPtr<U>* out) const noexcept
     {
         if (!out)
             return E_POINTER;
@@ -114,4 +111,4 @@ private:
     T* m_object = nullptr;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -9,7 +9,7 @@ namespace tavlo::com {
 
 namespace {
 
-constexpr long long serial_of_1970 = 25569;  // 1970-01-01 as a date serial
+constexpr long long serial_of_1970 = 25569; // 1970-01-01 as a date serial
 constexpr long long seconds_per_day = 86400;
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
@@ -28,7 +28,8 @@ void civil_from_days(long long days, long long* year, unsigned* month, unsigned*
     days += 719468;
     const long long era = (days >= 0 ? days : days - 146096) / 146097;
     const unsigned day_of_era = static_cast<unsigned>(days - era * 146097);
-    const unsigned year_of_era = (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
+    const unsigned year_of_era
+        = (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
     const unsigned day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
     const unsigned shifted_month = (5 * day_of_year + 2) / 153;
     *day = day_of_year - (153 * shifted_month + 2) / 5 + 1;
@@ -38,7 +39,7 @@ void civil_from_days(long long days, long long* year, unsigned* month, unsigned*
 
 unsigned days_in_month(long long year, unsigned month)
 {
-    static constexpr unsigned lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr unsigned lengths[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return month == 2 && leap ? 29 : lengths[month - 1];
 }
@@ -107,7 +108,7 @@ bool parse_time_part(std::u16string_view& text, long long* seconds)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool is_valid_date_serial(double serial)
 {
@@ -165,9 +166,9 @@ bool format_date_text(double serial, std::string* text)
         std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02u", year, month, day);
     else
         std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02u %02lld:%02lld:%02lld", year, month, day,
-                      seconds / 3600, seconds / 60 % 60, seconds % 60);
+            seconds / 3600, seconds / 60 % 60, seconds % 60);
     *text = buffer;
     return true;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -19,4 +19,4 @@ bool parse_date_text(std::u16string_view text, double* serial);
 // "yyyy-MM-dd", plus " hh:nn:ss" when there is a time part (to the nearest second).
 bool format_date_text(double serial, std::string* text);
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

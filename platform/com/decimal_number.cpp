@@ -9,7 +9,7 @@ namespace tavlo::com {
 
 namespace {
 
-constexpr int max_digits = 38;  // 10^38 - 1 still fits 128 bits
+constexpr int max_digits = 38; // 10^38 - 1 still fits 128 bits
 
 std::string digits_of(uint128 value)
 {
@@ -27,18 +27,17 @@ long long magnitude_position(const DecimalNumber& number)
     return static_cast<long long>(number.digits.size()) + number.exponent;
 }
 
-template <typename Real>
-DecimalNumber shortest_decimal(Real value)
+template <typename Real> DecimalNumber shortest_decimal(Real value)
 {
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     DecimalNumber number;
-    DecimalNumber::from_chars_text(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), &number);
+    DecimalNumber::from_chars_text(
+        std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), &number);
     return number;
 }
 
-template <typename Real>
-bool to_binary(const DecimalNumber& number, Real* value)
+template <typename Real> bool to_binary(const DecimalNumber& number, Real* value)
 {
     if (number.is_zero()) {
         *value = 0;
@@ -63,7 +62,7 @@ bool to_binary(const DecimalNumber& number, Real* value)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void DecimalNumber::normalize()
 {
@@ -237,4 +236,4 @@ int DecimalNumber::compare(const DecimalNumber& a, const DecimalNumber& b)
     return sign_a < 0 ? -magnitude_order : magnitude_order;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

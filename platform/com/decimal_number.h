@@ -44,4 +44,4 @@ struct DecimalNumber {
     void normalize();
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

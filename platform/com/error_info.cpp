@@ -49,7 +49,10 @@ public:
     {
         return hand_out(m_description, description);
     }
-    HRESULT STDMETHODCALLTYPE GetHelpFile(BSTR* help_file) override { return hand_out(m_help_file, help_file); }
+    HRESULT STDMETHODCALLTYPE GetHelpFile(BSTR* help_file) override
+    {
+        return hand_out(m_help_file, help_file);
+    }
     HRESULT STDMETHODCALLTYPE GetHelpContext(DWORD* help_context) override
     {
         if (!help_context)
@@ -69,7 +72,10 @@ public:
     {
         return store(description, m_description);
     }
-    HRESULT STDMETHODCALLTYPE SetHelpFile(LPOLESTR help_file) override { return store(help_file, m_help_file); }
+    HRESULT STDMETHODCALLTYPE SetHelpFile(LPOLESTR help_file) override
+    {
+        return store(help_file, m_help_file);
+    }
     HRESULT STDMETHODCALLTYPE SetHelpContext(DWORD help_context) override
     {
         m_help_context = help_context;
@@ -95,7 +101,7 @@ private:
         return S_OK;
     }
 
-    std::atomic<ULONG> m_references {1};
+    std::atomic<ULONG> m_references { 1 };
     GUID m_guid {};
     std::u16string m_source;
     std::u16string m_description;
@@ -115,7 +121,7 @@ struct ErrorSlot {
 
 thread_local ErrorSlot t_error;
 
-}  // namespace
+} // namespace
 
 STDAPI CreateErrorInfo(ICreateErrorInfo** info)
 {

@@ -76,7 +76,7 @@ HRESULT guid_from_string(LPCOLESTR text, GUID* guid)
     return text && parse_guid(text, guid) ? S_OK : CO_E_CLASSSTRING;
 }
 
-}  // namespace
+} // namespace
 
 STDAPI_(INT) StringFromGUID2(REFGUID guid, LPOLESTR buffer, INT size)
 {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/com/member_kind.h"
 #include "platform/com/member_decl.h"
+#include "platform/com/member_kind.h"
 #include "platform/com/param_info.h"
 
 namespace tavlo::com {

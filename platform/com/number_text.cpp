@@ -54,7 +54,7 @@ bool parse_radix_literal(std::u16string_view text, NumberText* number)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool is_text_space(char16_t c)
 {
@@ -131,10 +131,10 @@ std::string format_real(double value, int significant_digits)
     if (std::isinf(value))
         return value < 0 ? "-Infinity" : "Infinity";
     if (value == 0)
-        return "0";  // never "-0"
+        return "0"; // never "-0"
     char buffer[64];
-    auto result
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant_digits);
+    auto result = std::to_chars(
+        buffer, buffer + sizeof buffer, value, std::chars_format::general, significant_digits);
     std::string text(buffer, result.ptr);
     for (char& c : text)
         if (c == 'e')
@@ -147,4 +147,4 @@ std::u16string ascii_to_utf16(std::string_view text)
     return std::u16string(text.begin(), text.end());
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -29,4 +29,4 @@ std::string format_real(double value, int significant_digits);
 
 std::u16string ascii_to_utf16(std::string_view text);
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -169,7 +169,8 @@ void clear_elements(VARTYPE vt, char* data, std::size_t count)
 
 BSTR copy_bstr(BSTR text)
 {
-    return text ? SysAllocStringByteLen(reinterpret_cast<const char*>(text), SysStringByteLen(text)) : nullptr;
+    return text ? SysAllocStringByteLen(reinterpret_cast<const char*>(text), SysStringByteLen(text))
+                : nullptr;
 }
 
 // Copies count elements into zero-filled storage; on failure the elements
@@ -197,8 +198,8 @@ HRESULT copy_elements(VARTYPE vt, ULONG element_size, char* target, const char* 
         return S_OK;
     case VT_VARIANT:
         for (std::size_t i = 0; i < count; ++i) {
-            HRESULT hr = VariantCopy(reinterpret_cast<VARIANT*>(target) + i,
-                                     reinterpret_cast<const VARIANT*>(source) + i);
+            HRESULT hr = VariantCopy(
+                reinterpret_cast<VARIANT*>(target) + i, reinterpret_cast<const VARIANT*>(source) + i);
             if (FAILED(hr))
                 return hr;
         }
@@ -216,7 +217,7 @@ void* allocate_data(std::size_t bytes)
     return std::calloc(bytes ? bytes : 1, 1);
 }
 
-}  // namespace
+} // namespace
 
 STDAPI_(SAFEARRAY*) SafeArrayCreate(VARTYPE vt, UINT dims, SAFEARRAYBOUND* bounds)
 {
@@ -248,7 +249,7 @@ STDAPI_(SAFEARRAY*) SafeArrayCreate(VARTYPE vt, UINT dims, SAFEARRAYBOUND* bound
 
 STDAPI_(SAFEARRAY*) SafeArrayCreateVector(VARTYPE vt, LONG lower_bound, ULONG count)
 {
-    SAFEARRAYBOUND bound {count, lower_bound};
+    SAFEARRAYBOUND bound { count, lower_bound };
     return SafeArrayCreate(vt, 1, &bound);
 }
 
@@ -299,7 +300,7 @@ STDAPI SafeArrayCopy(SAFEARRAY* source, SAFEARRAY** copy)
         return E_OUTOFMEMORY;
     }
     HRESULT hr = copy_elements(vt, source->cbElements, static_cast<char*>(target->pvData),
-                               static_cast<const char*>(source->pvData), cells);
+        static_cast<const char*>(source->pvData), cells);
     if (FAILED(hr)) {
         SafeArrayDestroy(target);
         return hr;

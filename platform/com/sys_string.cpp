@@ -61,7 +61,7 @@ INT reallocate(BSTR* target, const OLECHAR* text, std::size_t byte_length)
     return TRUE;
 }
 
-}  // namespace
+} // namespace
 
 STDAPI_(BSTR) SysAllocString(const OLECHAR* text)
 {

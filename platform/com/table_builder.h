@@ -18,8 +18,8 @@
 #include <string>
 
 #include "platform/com/member_binding.h"
-#include "platform/com/member_rows.h"
 #include "platform/com/member_decl.h"
+#include "platform/com/member_rows.h"
 #include "platform/com/param_decl.h"
 
 namespace tavlo::com {

@@ -73,7 +73,7 @@ template <class Put> void decode_utf8(std::string_view text, Put&& put)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::u16string utf8_to_utf16(std::string_view text)
 {
@@ -145,4 +145,4 @@ std::string utf16_to_utf8(std::u16string_view text)
     return out;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -15,4 +15,4 @@ std::u16string utf8_to_utf16(std::string_view text);
 std::size_t utf8_to_utf16(std::string_view text, char16_t* out);
 std::string utf16_to_utf8(std::u16string_view text);
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

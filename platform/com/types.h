@@ -74,9 +74,18 @@ inline bool operator==(const GUID& a, const GUID& b)
             return false;
     return true;
 }
-inline bool IsEqualGUID(REFGUID a, REFGUID b) { return a == b; }
-inline bool IsEqualIID(REFIID a, REFIID b) { return a == b; }
-inline bool IsEqualCLSID(REFCLSID a, REFCLSID b) { return a == b; }
+inline bool IsEqualGUID(REFGUID a, REFGUID b)
+{
+    return a == b;
+}
+inline bool IsEqualIID(REFIID a, REFIID b)
+{
+    return a == b;
+}
+inline bool IsEqualCLSID(REFCLSID a, REFCLSID b)
+{
+    return a == b;
+}
 
 // Status codes.
 #define TAVLO_HR(x) static_cast<HRESULT>(static_cast<std::uint32_t>(x))
@@ -124,8 +133,14 @@ constexpr HRESULT SELFREG_E_TYPELIB = TAVLO_HR(0x80040200);
 constexpr HRESULT SELFREG_E_CLASS = TAVLO_HR(0x80040201);
 constexpr HRESULT RPC_E_CHANGED_MODE = TAVLO_HR(0x80010106);
 
-inline bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-inline bool FAILED(HRESULT hr) { return hr < 0; }
+inline bool SUCCEEDED(HRESULT hr)
+{
+    return hr >= 0;
+}
+inline bool FAILED(HRESULT hr)
+{
+    return hr < 0;
+}
 
 // Currency: a 64-bit integer scaled by 10,000.
 union CY {

@@ -139,7 +139,7 @@ bool comparable(VARTYPE vt)
     return !(vt & VT_ARRAY) && vt != VT_DISPATCH && vt != VT_UNKNOWN && vt != VT_ERROR;
 }
 
-}  // namespace
+} // namespace
 
 STDAPI VarCmp(VARIANT* left, VARIANT* right, LCID, ULONG flags)
 {
@@ -167,8 +167,10 @@ STDAPI VarCmp(VARIANT* left, VARIANT* right, LCID, ULONG flags)
 
     VariantNumber x;
     VariantNumber y;
-    const HRESULT read_a = a_text ? tavlo::com::read_number_text(text_of(*a), &x) : tavlo::com::read_number(*a, &x);
-    const HRESULT read_b = b_text ? tavlo::com::read_number_text(text_of(*b), &y) : tavlo::com::read_number(*b, &y);
+    const HRESULT read_a
+        = a_text ? tavlo::com::read_number_text(text_of(*a), &x) : tavlo::com::read_number(*a, &x);
+    const HRESULT read_b
+        = b_text ? tavlo::com::read_number_text(text_of(*b), &y) : tavlo::com::read_number(*b, &y);
     // A malformed number is an error whichever side the text stands on.
     if (!a_text && FAILED(read_a))
         return read_a;

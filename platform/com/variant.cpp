@@ -42,7 +42,7 @@ void check(HRESULT hr)
         throw ComError(hr, describe(hr));
 }
 
-}  // namespace
+} // namespace
 
 Variant::Variant() noexcept
 {
@@ -73,8 +73,7 @@ Variant::Variant(std::u16string_view text)
 
 Variant::Variant(const char16_t* text)
     : Variant(text ? std::u16string_view(text) : std::u16string_view())
-{
-}
+{ }
 
 Variant::Variant(const Bstr& text)
     : Variant()
@@ -233,4 +232,4 @@ Bstr Variant::to_bstr() const
     return Bstr::adopt(text.detach().bstrVal);
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -15,15 +15,15 @@
 namespace tavlo::com {
 
 template <typename T>
-concept PlainInteger = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>
-    && !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t>
-    && !std::is_same_v<T, char32_t>;
+concept PlainInteger
+    = std::is_integral_v<T> && !std::is_same_v<T,
+          bool> && !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
 
 class Variant {
 public:
-    Variant() noexcept;  // VT_EMPTY
-    Variant(bool value) noexcept;  // VT_BOOL
-    Variant(double value) noexcept;  // VT_R8
+    Variant() noexcept; // VT_EMPTY
+    Variant(bool value) noexcept; // VT_BOOL
+    Variant(double value) noexcept; // VT_R8
     // VT_I4 for types of up to 32 bits (VT_UI4 for unsigned 32-bit), VT_I8 or VT_UI8 for 64 bits.
     template <PlainInteger T>
     Variant(T value) noexcept
@@ -57,7 +57,7 @@ public:
     static Variant from_utf8(std::string_view text);
     // Copies a BSTR owned elsewhere, keeping its exact length.
     static Variant from_bstr(BSTR text);
-    static Variant null() noexcept;  // VT_NULL
+    static Variant null() noexcept; // VT_NULL
     // VT_ERROR DISP_E_PARAMNOTFOUND: an optional argument left out.
     static Variant missing() noexcept;
 
@@ -97,4 +97,4 @@ private:
     VARIANT m_value;
 };
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

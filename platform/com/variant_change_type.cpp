@@ -44,8 +44,7 @@ double round_half_even(double x)
 }
 
 // Fits a sign and magnitude into the range of T.
-template <typename T>
-HRESULT from_magnitude(bool negative, uint128 magnitude, T* out)
+template <typename T> HRESULT from_magnitude(bool negative, uint128 magnitude, T* out)
 {
     using Limits = std::numeric_limits<T>;
     if (negative && magnitude != 0) {
@@ -60,8 +59,7 @@ HRESULT from_magnitude(bool negative, uint128 magnitude, T* out)
     return S_OK;
 }
 
-template <typename T>
-HRESULT to_integer(const VariantNumber& number, T* out)
+template <typename T> HRESULT to_integer(const VariantNumber& number, T* out)
 {
     using Limits = std::numeric_limits<T>;
     if (number.radix_literal && Limits::is_signed) {
@@ -211,8 +209,7 @@ HRESULT store_text(std::u16string_view text, VARIANT* out)
     return S_OK;
 }
 
-template <typename T>
-HRESULT store_integer(const VariantNumber& number, VARTYPE vt, T* field, VARIANT* out)
+template <typename T> HRESULT store_integer(const VariantNumber& number, VARTYPE vt, T* field, VARIANT* out)
 {
     T value {};
     HRESULT hr = to_integer(number, &value);
@@ -414,14 +411,14 @@ HRESULT default_value(const VARIANT& source, VARIANT* value)
         dispatch = source.pdispVal;
         dispatch->AddRef();
     } else if (FAILED(source.punkVal->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch)))
-               || !dispatch) {
+        || !dispatch) {
         return DISP_E_TYPEMISMATCH;
     }
-    DISPPARAMS no_arguments {nullptr, nullptr, 0, 0};
+    DISPPARAMS no_arguments { nullptr, nullptr, 0, 0 };
     EXCEPINFO exception {};
     VariantInit(value);
     HRESULT hr = dispatch->Invoke(DISPID_VALUE, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
-                                  &no_arguments, value, &exception, nullptr);
+        &no_arguments, value, &exception, nullptr);
     dispatch->Release();
     if (hr == DISP_E_EXCEPTION)
         keep_exception(exception);
@@ -488,7 +485,7 @@ HRESULT convert(const VARIANT& source, USHORT flags, VARTYPE vt, VARIANT* out)
     return store_number(number, vt, out);
 }
 
-}  // namespace
+} // namespace
 
 STDAPI VariantChangeTypeEx(VARIANTARG* dest, const VARIANTARG* source, LCID, USHORT flags, VARTYPE vt)
 {

@@ -11,7 +11,8 @@ namespace {
 
 BSTR copy_bstr(BSTR text)
 {
-    return text ? SysAllocStringByteLen(reinterpret_cast<const char*>(text), SysStringByteLen(text)) : nullptr;
+    return text ? SysAllocStringByteLen(reinterpret_cast<const char*>(text), SysStringByteLen(text))
+                : nullptr;
 }
 
 // Copies the value a by-value variant holds into an empty variant.
@@ -89,7 +90,7 @@ HRESULT replace(VARIANT* dest, VARIANT* value)
     return S_OK;
 }
 
-}  // namespace
+} // namespace
 
 STDAPI_(void) VariantInit(VARIANTARG* v)
 {

@@ -44,7 +44,7 @@ uint128 magnitude_of(std::int64_t value)
     return value < 0 ? uint128(0) - static_cast<uint128>(static_cast<__int128>(value)) : uint128(value);
 }
 
-}  // namespace
+} // namespace
 
 bool VariantNumber::is_zero() const
 {
@@ -69,7 +69,8 @@ DecimalNumber VariantNumber::to_decimal() const
     case Kind::Unsigned:
         return DecimalNumber::from_scaled(false, unsigned_value, 0);
     case Kind::Real:
-        return single ? DecimalNumber::from_float(static_cast<float>(real)) : DecimalNumber::from_double(real);
+        return single ? DecimalNumber::from_float(static_cast<float>(real))
+                      : DecimalNumber::from_double(real);
     case Kind::Exact:
         return exact;
     }
@@ -155,4 +156,4 @@ HRESULT read_number_text(std::u16string_view text, VariantNumber* number)
     return S_OK;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

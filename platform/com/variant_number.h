@@ -37,4 +37,4 @@ HRESULT read_number(const VARIANT& value, VariantNumber* number);
 // DISP_E_TYPEMISMATCH when the text is not a number.
 HRESULT read_number_text(std::u16string_view text, VariantNumber* number);
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

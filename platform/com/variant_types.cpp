@@ -77,4 +77,4 @@ const VARIANT* borrow_value(const VARIANT& value, VARIANT* scratch)
     return scratch;
 }
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -13,7 +13,7 @@ bool is_valid_variant_type(VARTYPE vt);
 // Bytes per element of a safe array of base type vt; 0 for a type arrays cannot hold.
 std::size_t array_element_size(VARTYPE vt);
 
-}  // namespace tavlo::com
+} // namespace tavlo::com
 
 namespace tavlo::com {
 
@@ -22,4 +22,4 @@ namespace tavlo::com {
 // for a null reference or a reference to another reference.
 const VARIANT* borrow_value(const VARIANT& value, VARIANT* scratch);
 
-}  // namespace tavlo::com
+} // namespace tavlo::com

@@ -365,7 +365,8 @@ std::string BandedTableView::display_text(int record_index, int item_index) cons
 std::string BandedTableView::footer_summary_text(int summary_index) const
 {
     const SummaryItem& summary = m_data_view->footer_summary(summary_index);
-    return summary_display_text(m_data_view->footer_summary_value(summary_index), summary.kind, summary.format);
+    return summary_display_text(
+        m_data_view->footer_summary_value(summary_index), summary.kind, summary.format);
 }
 
 std::string BandedTableView::group_summary_text(int group, int summary_index) const
@@ -540,7 +541,8 @@ std::vector<int> BandedTableView::selected_records() const
 bool BandedTableView::is_column_selected(int item_index) const
 {
     const BandedColumn& column = this->column(item_index);
-    return std::find(m_selected_columns.begin(), m_selected_columns.end(), &column) != m_selected_columns.end();
+    return std::find(m_selected_columns.begin(), m_selected_columns.end(), &column)
+        != m_selected_columns.end();
 }
 
 void BandedTableView::select_column(int item_index, bool selected)
@@ -771,7 +773,9 @@ void BandedTableView::assign(const BandedTableView& source, bool with_records)
         m_bands.back()->m_index = from->m_index;
         copy_band_settings(*from, *m_bands.back());
     }
-    auto mapped = [&](const Band* band) { return band ? m_bands[static_cast<std::size_t>(band->m_index)].get() : nullptr; };
+    auto mapped = [&](const Band* band) {
+        return band ? m_bands[static_cast<std::size_t>(band->m_index)].get() : nullptr;
+    };
     for (const Band* root : source.m_root_bands)
         m_root_bands.push_back(mapped(root));
     for (const auto& from : source.m_bands) {

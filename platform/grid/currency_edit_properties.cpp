@@ -62,7 +62,8 @@ Value CurrencyEditProperties::parse_edit_text(std::string_view text) const
         if (amount < m_min_value || (has_max && amount > m_max_value)) {
             std::string range = "at least " + base::float_to_str(m_min_value);
             if (has_max)
-                range = "between " + base::float_to_str(m_min_value) + " and " + base::float_to_str(m_max_value);
+                range = "between " + base::float_to_str(m_min_value) + " and "
+                    + base::float_to_str(m_max_value);
             throw GridError("The value must be " + range);
         }
     }

@@ -610,7 +610,8 @@ void GridPainter::draw_drop_marker(ui::Canvas& canvas, const ui::Rect& bounds)
     const int height = std::min(3, bounds.height() / 2);
     canvas.fill_rect(ui::Rect { bounds.left - cap, bounds.top, bounds.right + cap, bounds.top + height },
         drop_marker_color);
-    canvas.fill_rect(ui::Rect { bounds.left - cap, bounds.bottom - height, bounds.right + cap, bounds.bottom },
+    canvas.fill_rect(
+        ui::Rect { bounds.left - cap, bounds.bottom - height, bounds.right + cap, bounds.bottom },
         drop_marker_color);
 }
 

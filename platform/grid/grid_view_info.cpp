@@ -427,8 +427,8 @@ void GridViewInfoBuilder::place_band(int band, int x, const ui::Rect& clip)
     // A row whose width is not the sum of its own columns' widths cannot
     // grow: a column there sizes against its right neighbour, and the last
     // column cannot be sized.
-    const bool row_width_fixed = m_opt.auto_width || m_in.bands[static_cast<std::size_t>(band)].width > 0
-        || row_count > 1;
+    const bool row_width_fixed
+        = m_opt.auto_width || m_in.bands[static_cast<std::size_t>(band)].width > 0 || row_count > 1;
     for (int r = 0; r < row_count; ++r) {
         const auto& row = node.rows[static_cast<std::size_t>(r)];
         // The last row takes the lines the band's rows leave over, so every
@@ -462,8 +462,8 @@ void GridViewInfoBuilder::place_band(int band, int x, const ui::Rect& clip)
             info_c.check_box = m_in.columns[static_cast<std::size_t>(row[i])].check_box;
             info_c.check_align = m_in.columns[static_cast<std::size_t>(row[i])].check_align;
             const bool has_partner = i + 1 < row.size();
-            info_c.sizable = m_in.columns[static_cast<std::size_t>(row[i])].sizing
-                && (!row_width_fixed || has_partner);
+            info_c.sizable
+                = m_in.columns[static_cast<std::size_t>(row[i])].sizing && (!row_width_fixed || has_partner);
             if (info_c.sizable && row_width_fixed)
                 info_c.size_partner = row[i + 1];
             cx = info_c.right;

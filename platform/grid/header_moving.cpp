@@ -32,7 +32,8 @@ bool keeps_within(const Band* band, const Band* other)
 
 } // namespace
 
-bool HeaderMoving::press(const BandedTableView& view, const GridViewInfo& info, const GridHitTest& hit, ui::Point p)
+bool HeaderMoving::press(
+    const BandedTableView& view, const GridViewInfo& info, const GridHitTest& hit, ui::Point p)
 {
     cancel();
     if (hit.kind != GridHitKind::ColumnHeader || hit.column < 0 || hit.column >= view.column_count())
@@ -61,8 +62,8 @@ void HeaderMoving::find_place(const GridViewInfo& info, ui::Point p)
     const BandedColumn& dragged = m_view->column(m_column);
     const GridHitTest hit = GridHitTest::at(info, p);
 
-    if ((hit.kind == GridHitKind::ColumnHeader || hit.kind == GridHitKind::ColumnHeaderEdge) && hit.column >= 0
-        && hit.column < m_view->column_count()) {
+    if ((hit.kind == GridHitKind::ColumnHeader || hit.kind == GridHitKind::ColumnHeaderEdge)
+        && hit.column >= 0 && hit.column < m_view->column_count()) {
         const ColumnViewInfo* shown = info.column_info(hit.column);
         const BandedColumn& under = m_view->column(hit.column);
         if (!shown || !under.band() || !may_enter(under.band_index()))

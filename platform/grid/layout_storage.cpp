@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -32,7 +32,8 @@ std::string section_base(std::string_view view_name)
 {
     std::string out;
     for (char c : view_name) {
-        const bool breaks = c == '/' || c == ':' || c == '[' || c == ']' || static_cast<unsigned char>(c) < 0x20;
+        const bool breaks
+            = c == '/' || c == ':' || c == '[' || c == ']' || static_cast<unsigned char>(c) < 0x20;
         out += breaks ? '_' : c;
     }
     std::string trimmed(trim_blanks(out));
@@ -403,7 +404,8 @@ StagedLayout parse(const base::MemIniFile& ini, std::string_view view_name, cons
             continue;
         const std::string_view rest = trimmed.substr(prefix.size());
         if (starts_with_ignoring_case(rest, band_marker)) {
-            auto number = section_number(rest.substr(band_marker.size()), band_class, LayoutStorage::max_bands, section);
+            auto number = section_number(
+                rest.substr(band_marker.size()), band_class, LayoutStorage::max_bands, section);
             if (!number)
                 continue;
             SectionReader r(ini, section);
@@ -505,8 +507,8 @@ std::string LayoutStorage::column_section(std::string_view view_name, int item_i
     return section_base(view_name) + "/" + std::to_string(item_index) + ": " + std::string(column_class);
 }
 
-void LayoutStorage::store(
-    const BandedTableView& view, base::MemIniFile& ini, std::string_view view_name, const LayoutOptions& options)
+void LayoutStorage::store(const BandedTableView& view, base::MemIniFile& ini, std::string_view view_name,
+    const LayoutOptions& options)
 {
     const std::string base_name = section_base(view_name);
     const std::string main = view_section(view_name);
@@ -565,14 +567,15 @@ void LayoutStorage::store(
         if (options.summaries) {
             ini.write_string(section, "FooterKind", name_of(summary_kind_names, column.footer_kind()));
             ini.write_string(section, "FooterFormat", escape(column.footer_format()));
-            ini.write_string(section, "GroupFooterKind", name_of(summary_kind_names, column.group_footer_kind()));
+            ini.write_string(
+                section, "GroupFooterKind", name_of(summary_kind_names, column.group_footer_kind()));
             ini.write_string(section, "GroupFooterFormat", escape(column.group_footer_format()));
         }
     }
 }
 
-bool LayoutStorage::restore(
-    BandedTableView& view, const base::MemIniFile& ini, std::string_view view_name, const LayoutOptions& options)
+bool LayoutStorage::restore(BandedTableView& view, const base::MemIniFile& ini, std::string_view view_name,
+    const LayoutOptions& options)
 {
     // Parse and check everything before the view changes.
     StagedLayout layout = parse(ini, view_name, options);
@@ -581,7 +584,8 @@ bool LayoutStorage::restore(
 
     const Plan bands = plan_children(view.band_count(), layout.bands, options);
     const Plan columns = plan_children(view.column_count(), layout.columns, options);
-    const int final_band_count = static_cast<int>(std::count(bands.keep.begin(), bands.keep.end(), true)) + bands.made;
+    const int final_band_count
+        = static_cast<int>(std::count(bands.keep.begin(), bands.keep.end(), true)) + bands.made;
     const int final_column_count
         = static_cast<int>(std::count(columns.keep.begin(), columns.keep.end(), true)) + columns.made;
 
@@ -614,7 +618,8 @@ bool LayoutStorage::restore(
     }
     for (int start = 0; start < final_band_count; ++start) {
         int steps = 0;
-        for (int b = parent[static_cast<std::size_t>(start)]; b >= 0; b = parent[static_cast<std::size_t>(b)]) {
+        for (int b = parent[static_cast<std::size_t>(start)]; b >= 0;
+             b = parent[static_cast<std::size_t>(b)]) {
             if (b == start || ++steps > final_band_count)
                 throw GridError("Invalid layout: the bands' parents form a loop");
         }
@@ -628,7 +633,8 @@ bool LayoutStorage::restore(
     }
     for (const auto& [number, staged] : layout.columns) {
         const int at = columns.final_index(number);
-        if (at >= view.column_count() - static_cast<int>(std::count(columns.keep.begin(), columns.keep.end(), false))
+        if (at >= view.column_count()
+                    - static_cast<int>(std::count(columns.keep.begin(), columns.keep.end(), false))
             && staged.value_type)
             types[static_cast<std::size_t>(at)] = *staged.value_type;
     }
@@ -642,8 +648,8 @@ bool LayoutStorage::restore(
                 try {
                     ValueConverter::convert(bound->view(), types[static_cast<std::size_t>(at)], scratch);
                 } catch (const GridError& e) {
-                    throw GridError(std::string("Invalid layout: filter bound of column ") + std::to_string(c.item)
-                        + ": " + e.what());
+                    throw GridError(std::string("Invalid layout: filter bound of column ")
+                        + std::to_string(c.item) + ": " + e.what());
                 }
             }
         }
@@ -684,8 +690,9 @@ bool LayoutStorage::restore(
     std::vector<int> order(static_cast<std::size_t>(final_band_count));
     for (int i = 0; i < final_band_count; ++i)
         order[static_cast<std::size_t>(i)] = i;
-    std::stable_sort(order.begin(), order.end(),
-        [&](int a, int b) { return position[static_cast<std::size_t>(a)] < position[static_cast<std::size_t>(b)]; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return position[static_cast<std::size_t>(a)] < position[static_cast<std::size_t>(b)];
+    });
     for (int i : order) {
         Band& band = *view.m_bands[static_cast<std::size_t>(i)];
         const int p = parent[static_cast<std::size_t>(i)];
@@ -796,8 +803,8 @@ bool LayoutStorage::restore(
     return true;
 }
 
-void LayoutStorage::store_to_stream(
-    const BandedTableView& view, base::Stream& stream, std::string_view view_name, const LayoutOptions& options)
+void LayoutStorage::store_to_stream(const BandedTableView& view, base::Stream& stream,
+    std::string_view view_name, const LayoutOptions& options)
 {
     base::MemIniFile ini;
     store(view, ini, view_name, options);

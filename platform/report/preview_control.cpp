@@ -326,12 +326,13 @@ void PreviewControl::mouse_move(ui::ShiftState shift, ui::Point p)
         const int track = view_rect().height() - vertical_thumb().height();
         if (track > 0)
             scroll_to(m_scroll_x,
-                m_drag_scroll + static_cast<int>(static_cast<long long>(p.y - m_drag_origin) * max_scroll_y() / track));
+                m_drag_scroll
+                    + static_cast<int>(static_cast<long long>(p.y - m_drag_origin) * max_scroll_y() / track));
     } else if (m_drag == Drag::horizontal) {
         const int track = view_rect().width() - horizontal_thumb().width();
         if (track > 0)
-            scroll_to(
-                m_drag_scroll + static_cast<int>(static_cast<long long>(p.x - m_drag_origin) * max_scroll_x() / track),
+            scroll_to(m_drag_scroll
+                    + static_cast<int>(static_cast<long long>(p.x - m_drag_origin) * max_scroll_x() / track),
                 m_scroll_y);
     }
 }

@@ -16,7 +16,6 @@ namespace tavlo::report {
 
 namespace {
 
-
 std::vector<std::string> cups_printer_names()
 {
     std::vector<std::string> names;
@@ -158,7 +157,8 @@ std::optional<std::size_t> Printer::paper_index(int number)
     return std::nullopt;
 }
 
-ViewParameters Printer::view_parameters(int number, Orientation orientation, double width_mm, double height_mm)
+ViewParameters Printer::view_parameters(
+    int number, Orientation orientation, double width_mm, double height_mm)
 {
     ViewParameters view;
     view.paper_size = number;

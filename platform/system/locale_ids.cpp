@@ -10,13 +10,22 @@ std::atomic<LCID> g_user_default { lcid_korean };
 // 0 = not set on this thread: follow the user's default.
 thread_local LCID t_thread_locale = 0;
 
-}  // namespace
+} // namespace
 
-LCID user_default_locale() { return g_user_default.load(std::memory_order_relaxed); }
+LCID user_default_locale()
+{
+    return g_user_default.load(std::memory_order_relaxed);
+}
 
-void set_user_default_locale(LCID lcid) { g_user_default.store(lcid, std::memory_order_relaxed); }
+void set_user_default_locale(LCID lcid)
+{
+    g_user_default.store(lcid, std::memory_order_relaxed);
+}
 
-LCID thread_locale() { return t_thread_locale != 0 ? t_thread_locale : user_default_locale(); }
+LCID thread_locale()
+{
+    return t_thread_locale != 0 ? t_thread_locale : user_default_locale();
+}
 
 bool set_thread_locale(LCID lcid)
 {
@@ -26,4 +35,4 @@ bool set_thread_locale(LCID lcid)
     return true;
 }
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

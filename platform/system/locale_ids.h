@@ -19,4 +19,4 @@ LCID thread_locale();
 // Returns false, leaving the locale as it was, for 0 (no locale).
 bool set_thread_locale(LCID lcid);
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

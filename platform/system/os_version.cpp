@@ -16,4 +16,4 @@ OsVersion os_version()
     return version;
 }
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

@@ -19,4 +19,4 @@ struct OsVersion {
 
 OsVersion os_version();
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

@@ -30,4 +30,4 @@ std::string to_path_component(std::string_view name)
     return result;
 }
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

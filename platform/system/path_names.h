@@ -21,4 +21,4 @@ bool is_single_path_component(std::string_view name);
 // A name that already is one component comes back unchanged.
 std::string to_path_component(std::string_view name);
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

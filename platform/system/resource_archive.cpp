@@ -27,7 +27,7 @@ bool inside(std::uint64_t offset, std::uint64_t size, std::uint64_t begin, std::
     return offset >= begin && offset <= end && size <= end - offset;
 }
 
-}  // namespace
+} // namespace
 
 ResourceArchive ResourceArchive::from_bytes(std::vector<std::uint8_t> bytes, std::string origin)
 {
@@ -142,4 +142,4 @@ std::span<const std::uint8_t> ResourceArchive::data(const Entry& entry) const
     return std::span<const std::uint8_t>(m_bytes.data() + entry.offset, entry.size);
 }
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

@@ -47,4 +47,4 @@ private:
     std::vector<std::uint32_t> m_index;
 };
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

@@ -37,4 +37,4 @@ inline void write_u32(std::uint8_t* p, std::uint32_t value)
     p[3] = static_cast<std::uint8_t>(value >> 24);
 }
 
-}  // namespace tavlo::sys::archive_format
+} // namespace tavlo::sys::archive_format

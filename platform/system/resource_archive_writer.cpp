@@ -16,7 +16,8 @@ namespace tavlo::sys {
 
 namespace fmt = archive_format;
 
-void ResourceArchiveWriter::add(const ResourceId& type, const ResourceId& name, std::vector<std::uint8_t> data)
+void ResourceArchiveWriter::add(
+    const ResourceId& type, const ResourceId& name, std::vector<std::uint8_t> data)
 {
     for (const Entry& e : m_entries) {
         if (e.type == type && e.name == name)
@@ -100,4 +101,4 @@ void ResourceArchiveWriter::write_file(const std::filesystem::path& path) const
         fail("cannot replace", errno);
 }
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

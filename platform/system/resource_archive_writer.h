@@ -33,4 +33,4 @@ private:
     std::vector<Entry> m_entries;
 };
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

@@ -25,9 +25,12 @@ bool parse_number_name(std::string_view name, int& number)
     return true;
 }
 
-char fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char fold(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
-}  // namespace
+} // namespace
 
 ResourceId::ResourceId(int number)
 {
@@ -49,7 +52,10 @@ ResourceId::ResourceId(std::string_view name)
         m_name = std::string(name);
 }
 
-std::string ResourceId::text() const { return is_number() ? "#" + std::to_string(m_number) : m_name; }
+std::string ResourceId::text() const
+{
+    return is_number() ? "#" + std::to_string(m_number) : m_name;
+}
 
 std::strong_ordering ResourceId::operator<=>(const ResourceId& other) const
 {
@@ -67,4 +73,4 @@ std::strong_ordering ResourceId::operator<=>(const ResourceId& other) const
     return m_name.size() <=> other.m_name.size();
 }
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

@@ -21,8 +21,12 @@ public:
     ResourceId(int number);
     // Throws std::invalid_argument for an empty name or one holding a NUL.
     ResourceId(std::string_view name);
-    ResourceId(const std::string& name) : ResourceId(std::string_view(name)) { }
-    ResourceId(const char* name) : ResourceId(std::string_view(name ? name : "")) { }
+    ResourceId(const std::string& name)
+        : ResourceId(std::string_view(name))
+    { }
+    ResourceId(const char* name)
+        : ResourceId(std::string_view(name ? name : ""))
+    { }
 
     bool is_number() const { return m_name.empty(); }
     // 0 for a name.
@@ -41,4 +45,4 @@ private:
     std::string m_name;
 };
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

@@ -56,7 +56,7 @@ fs::path find_in_folder(const fs::path& folder, const std::string& file_name)
     return matches.front();
 }
 
-}  // namespace
+} // namespace
 
 std::vector<fs::path> resource_search_path(const fs::path& caller_folder)
 {
@@ -98,8 +98,8 @@ ResourceModuleHandle load_resource_module(const std::string& file_name, const fs
     return std::make_shared<const ResourceArchive>(ResourceArchive::from_file(found));
 }
 
-std::vector<std::uint8_t> find_resource(const ResourceModuleHandle& module, const ResourceId& name,
-    const ResourceId& type)
+std::vector<std::uint8_t> find_resource(
+    const ResourceModuleHandle& module, const ResourceId& name, const ResourceId& type)
 {
     const ResourceArchive::Entry* entry = module ? module->find(type, name) : nullptr;
     if (!entry)
@@ -113,7 +113,10 @@ bool has_resource(const ResourceModuleHandle& module, const ResourceId& name, co
     return module && module->find(type, name) != nullptr;
 }
 
-void release_resource_module(ResourceModuleHandle& module) { module.reset(); }
+void release_resource_module(ResourceModuleHandle& module)
+{
+    module.reset();
+}
 
 fs::path library_folder_of(const void* address)
 {
@@ -133,4 +136,4 @@ fs::path library_folder_of(const void* address)
     return (error ? file : absolute).parent_path();
 }
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

@@ -28,13 +28,13 @@ std::vector<std::filesystem::path> resource_search_path(const std::filesystem::p
 // first and then without regard to ASCII case, as the system's file names
 // are. No such file gives a null handle, never an error; a file that is
 // found but is not a well-formed archive throws ResourceArchiveError.
-ResourceModuleHandle load_resource_module(const std::string& file_name,
-    const std::filesystem::path& caller_folder = {});
+ResourceModuleHandle load_resource_module(
+    const std::string& file_name, const std::filesystem::path& caller_folder = {});
 
 // The bytes of a resource. A null module or a missing resource throws
 // ResourceNotFoundError ("Resource <name> not found").
-std::vector<std::uint8_t> find_resource(const ResourceModuleHandle& module, const ResourceId& name,
-    const ResourceId& type);
+std::vector<std::uint8_t> find_resource(
+    const ResourceModuleHandle& module, const ResourceId& name, const ResourceId& type);
 
 bool has_resource(const ResourceModuleHandle& module, const ResourceId& name, const ResourceId& type);
 
@@ -46,4 +46,4 @@ void release_resource_module(ResourceModuleHandle& module);
 // one of its own functions. Empty when the system cannot tell.
 std::filesystem::path library_folder_of(const void* address);
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

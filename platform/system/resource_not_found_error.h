@@ -11,12 +11,11 @@ public:
     explicit ResourceNotFoundError(const std::string& name)
         : std::runtime_error("Resource " + name + " not found")
         , m_name(name)
-    {
-    }
+    { }
     const std::string& name() const { return m_name; }
 
 private:
     std::string m_name;
 };
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

@@ -26,16 +26,31 @@ fs::path place(const fs::path& relative, FolderMode mode)
     return path;
 }
 
-}  // namespace
+} // namespace
 
-fs::path system_drive_root(FolderMode mode) { return place("drive_c", mode); }
+fs::path system_drive_root(FolderMode mode)
+{
+    return place("drive_c", mode);
+}
 
-fs::path system_directory(FolderMode mode) { return place("drive_c/Windows/System32", mode); }
+fs::path system_directory(FolderMode mode)
+{
+    return place("drive_c/Windows/System32", mode);
+}
 
-fs::path program_files_folder(FolderMode mode) { return place("drive_c/Program Files", mode); }
+fs::path program_files_folder(FolderMode mode)
+{
+    return place("drive_c/Program Files", mode);
+}
 
-fs::path common_files_folder(FolderMode mode) { return place("drive_c/Program Files/Common Files", mode); }
+fs::path common_files_folder(FolderMode mode)
+{
+    return place("drive_c/Program Files/Common Files", mode);
+}
 
-fs::path registry_file() { return tavlo::com::registry_path(); }
+fs::path registry_file()
+{
+    return tavlo::com::registry_path();
+}
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

@@ -14,8 +14,8 @@
 namespace tavlo::sys {
 
 enum class FolderMode {
-    as_is,   // the path only; the folder may or may not exist
-    create,  // create the folder and its parents when missing
+    as_is, // the path only; the folder may or may not exist
+    create, // create the folder and its parents when missing
 };
 
 // With FolderMode::create each throws std::system_error, carrying the
@@ -28,4 +28,4 @@ std::filesystem::path common_files_folder(FolderMode mode = FolderMode::as_is);
 // The registry file of the automation runtime.
 std::filesystem::path registry_file();
 
-}  // namespace tavlo::sys
+} // namespace tavlo::sys

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
-#include <string_view>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/ui/form.h"
 #include "platform/ui/headless_backend.h"

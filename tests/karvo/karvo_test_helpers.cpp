@@ -1,6 +1,5 @@
 #include "tests/karvo/karvo_test_helpers.h"
 
-
 namespace tavlo::karvo::test {
 
 std::string error_description()

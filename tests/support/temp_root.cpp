@@ -32,8 +32,14 @@ static std::filesystem::path env_path(const char* name, const char* fallback)
     return value ? std::filesystem::path(value) : std::filesystem::path(fallback);
 }
 
-std::filesystem::path bin_dir() { return env_path("TAVLO_BIN_DIR", "."); }
+std::filesystem::path bin_dir()
+{
+    return env_path("TAVLO_BIN_DIR", ".");
+}
 
-std::filesystem::path source_dir() { return env_path("TAVLO_SOURCE_DIR", ".."); }
+std::filesystem::path source_dir()
+{
+    return env_path("TAVLO_SOURCE_DIR", "..");
+}
 
-}  // namespace tavlo::test
+} // namespace tavlo::test

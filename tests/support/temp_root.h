@@ -28,4 +28,4 @@ std::filesystem::path bin_dir();
 // The source tree's root folder.
 std::filesystem::path source_dir();
 
-}  // namespace tavlo::test
+} // namespace tavlo::test

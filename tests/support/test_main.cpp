@@ -36,7 +36,7 @@ private:
     std::unique_ptr<tavlo::test::TempDir> m_root;
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -24,11 +24,15 @@ std::string record_string(int records)
         text += "Customer " + std::to_string(r);
         text += '\x01' + std::to_string(r % 100000) + ".25";
         text += '\x01' + std::to_string(r % 977);
-        text += "\x01" "Seoul";
+        text += "\x01"
+                "Seoul";
         text += '\x01' + std::to_string(r * 7);
-        text += "\x01" "note";
+        text += "\x01"
+                "note";
         text += '\x01' + std::to_string(r % 31);
-        text += (r % 2) ? "\x01true" : "\x01" "false";
+        text += (r % 2) ? "\x01true"
+                        : "\x01"
+                          "false";
     }
     return text;
 }

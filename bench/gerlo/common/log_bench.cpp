@@ -30,7 +30,10 @@ public:
         std::error_code ignored;
         fs::remove_all(m_path, ignored);
     }
-    fs::path flag() const { return fs::path(tavlo::gerlo::GetProgramFilesFolder()) / "Common Files/TavloLog.flag"; }
+    fs::path flag() const
+    {
+        return fs::path(tavlo::gerlo::GetProgramFilesFolder()) / "Common Files/TavloLog.flag";
+    }
 
 private:
     fs::path m_path;
@@ -57,6 +60,6 @@ void BM_WriteLogOn(benchmark::State& state)
 }
 BENCHMARK(BM_WriteLogOn);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

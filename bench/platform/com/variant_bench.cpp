@@ -145,6 +145,6 @@ void BM_Utf8ToUtf16(benchmark::State& state)
 }
 BENCHMARK(BM_Utf8ToUtf16);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

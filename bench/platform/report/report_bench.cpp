@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <malloc.h>
+#include <string>
 #include <unistd.h>
 
 #include "platform/report/band.h"

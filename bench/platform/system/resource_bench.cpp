@@ -16,7 +16,10 @@ using namespace tavlo::sys;
 
 namespace {
 
-std::string picture_name(int i) { return (i % 2 ? "K_PICTURE_" : "E_PICTURE_") + std::to_string(i); }
+std::string picture_name(int i)
+{
+    return (i % 2 ? "K_PICTURE_" : "E_PICTURE_") + std::to_string(i);
+}
 
 std::vector<std::uint8_t> archive_bytes(int entries)
 {
@@ -40,7 +43,8 @@ BENCHMARK(BM_ArchiveValidate)->Arg(10)->Arg(1000)->Arg(10000);
 void BM_FindResource(benchmark::State& state)
 {
     const int entries = static_cast<int>(state.range(0));
-    auto module = std::make_shared<const ResourceArchive>(ResourceArchive::from_bytes(archive_bytes(entries)));
+    auto module
+        = std::make_shared<const ResourceArchive>(ResourceArchive::from_bytes(archive_bytes(entries)));
     // Looked up in lower case, as callers may write the names.
     std::vector<std::string> names;
     for (int i = 0; i < 256; ++i) {
@@ -76,6 +80,6 @@ void BM_LoadModuleFromFile(benchmark::State& state)
 }
 BENCHMARK(BM_LoadModuleFromFile);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -64,7 +64,8 @@ std::vector<std::uint8_t> read_file(const fs::path& path)
     return bytes;
 }
 
-void add_file(ResourceArchiveWriter& writer, const std::string& type, const std::string& name, const fs::path& file)
+void add_file(
+    ResourceArchiveWriter& writer, const std::string& type, const std::string& name, const fs::path& file)
 {
     writer.add(parse_type(type), ResourceId(name), read_file(file));
 }
@@ -95,8 +96,8 @@ void add_list(ResourceArchiveWriter& writer, const fs::path& list)
         std::getline(fields, rest);
         rest = trim(rest);
         if (name.empty() || rest.empty())
-            throw std::runtime_error(list.string() + ":" + std::to_string(number)
-                + ": expected <type> <name> <file>");
+            throw std::runtime_error(
+                list.string() + ":" + std::to_string(number) + ": expected <type> <name> <file>");
         fs::path file(rest);
         if (file.is_relative())
             file = list.parent_path() / file;
@@ -167,7 +168,7 @@ int run(const std::vector<std::string>& args)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

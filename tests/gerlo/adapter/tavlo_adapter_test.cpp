@@ -9,14 +9,13 @@
 #include "platform/grid/band.h"
 #include "platform/grid/banded_column.h"
 #include "platform/grid/banded_table_view.h"
-#include "platform/grid/hyper_link_edit_properties.h"
 #include "platform/grid/grid_control.h"
 #include "platform/grid/grid_error.h"
 #include "platform/grid/grid_view_info.h"
+#include "platform/grid/hyper_link_edit_properties.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_simulator.h"
-
 
 using namespace tavlo;
 using namespace tavlo::gerlo;
@@ -153,7 +152,9 @@ TEST_F(AdapterTest, AlignmentWordsOutsideTheRulesTakeTheFirstValue)
 TEST_F(AdapterTest, ThreeHeaderClicksLeaveTheColumnUnsorted)
 {
     const int item = column("Text", "Name");
-    adapter->AddRecords("b\x02" "a\x02" "c");
+    adapter->AddRecords("b\x02"
+                        "a\x02"
+                        "c");
     click_header(item);
     EXPECT_EQ(view().column(item).sort_order(), SortOrder::Ascending);
     click_header(item);
@@ -172,7 +173,8 @@ TEST_F(AdapterTest, BandHeaderOverOneColumnCyclesItsCaptionArrow)
     view().set_display_options(options);
     const int b = band("Band");
     const int item = column("Text", "Name", b);
-    adapter->AddRecords("b\x02" "a");
+    adapter->AddRecords("b\x02"
+                        "a");
     click_band_header(b);
     EXPECT_EQ(view().band(b).caption(), "Name \u25B2");
     EXPECT_EQ(view().data_view().row_to_record(0), 1);
@@ -186,7 +188,9 @@ TEST_F(AdapterTest, BandHeaderOverOneColumnCyclesItsCaptionArrow)
 TEST_F(AdapterTest, DeleteRecordTakesARecordIndexWhateverTheSort)
 {
     const int item = column("Text", "Name");
-    adapter->AddRecords("c\x02" "a\x02" "b");
+    adapter->AddRecords("c\x02"
+                        "a\x02"
+                        "b");
     click_header(item);
     ASSERT_EQ(view().data_view().row_to_record(0), 1);
     adapter->DeleteRecord(0);
@@ -249,13 +253,16 @@ TEST_F(AdapterTest, DateFieldsFallBackToTheShortDateFormatThenFailWithoutLosingR
     const int day = column("Date", "Day");
     adapter->set_short_date_format("dd/MM/yyyy");
     adapter->set_date_separator("/");
-    adapter->AddRecords("15/01/2024\x02" "45306");
+    adapter->AddRecords("15/01/2024\x02"
+                        "45306");
     ASSERT_EQ(adapter->record_count(), 2);
     EXPECT_EQ(adapter->GetValue(0, day).date_serial(), 45306.0);
     EXPECT_EQ(adapter->GetValue(1, day).date_serial(), 45306.0);
 
     try {
-        adapter->AddRecords("2024-02-01\x02" "no date\x02" "45307");
+        adapter->AddRecords("2024-02-01\x02"
+                            "no date\x02"
+                            "45307");
         FAIL() << "a text no rule reads must fail the load";
     } catch (const com::ComError& error) {
         EXPECT_EQ(error.code(), DISP_E_TYPEMISMATCH);
@@ -274,8 +281,13 @@ TEST_F(AdapterTest, MixedColumnsLoadByTheirRulesAndStopAtABadField)
     const int day = column("Date", "Day");
     const int radio = column("Radio", "R");
     const int amount = column("Currency", "Amount");
-    adapter->AddRecords("김\x01" "2024-01-15\x01" "1\x01" "12.5\x01" "dropped\x02"
-                        "이\x01" "45307");
+    adapter->AddRecords("김\x01"
+                        "2024-01-15\x01"
+                        "1\x01"
+                        "12.5\x01"
+                        "dropped\x02"
+                        "이\x01"
+                        "45307");
     ASSERT_EQ(adapter->record_count(), 2);
     EXPECT_EQ(adapter->GetValue(0, name).as_text(), "김");
     EXPECT_EQ(adapter->GetValue(0, day).date_serial(), 45306.0);
@@ -285,7 +297,12 @@ TEST_F(AdapterTest, MixedColumnsLoadByTheirRulesAndStopAtABadField)
     EXPECT_TRUE(adapter->GetValue(1, radio).is_null());
     EXPECT_TRUE(adapter->GetValue(1, amount).is_null());
 
-    EXPECT_THROW(adapter->AddRecords("x\x01" "2024-01-17\x01" "1\x01" "lots\x02" "y"), grid::GridError);
+    EXPECT_THROW(adapter->AddRecords("x\x01"
+                                     "2024-01-17\x01"
+                                     "1\x01"
+                                     "lots\x02"
+                                     "y"),
+        grid::GridError);
     ASSERT_EQ(adapter->record_count(), 3);
     EXPECT_EQ(adapter->GetValue(2, name).as_text(), "x");
     EXPECT_EQ(adapter->GetValue(2, day).date_serial(), 45308.0);
@@ -304,7 +321,8 @@ TEST_F(AdapterTest, RadioFieldsAreStoredAsFalse)
 TEST_F(AdapterTest, CellClickReportsWhetherTheCallbackChangedData)
 {
     const int item = column("Text", "Name");
-    adapter->AddRecords("a\x02" "b");
+    adapter->AddRecords("a\x02"
+                        "b");
     int clicked_record = -2;
     adapter->set_cell_click_callback([&](int record, int clicked_item) {
         clicked_record = record;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -72,7 +72,7 @@ protected:
     std::vector<std::string> m_boxes;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(LogFileTest, FoldersAndTheDayFileName)
 {
@@ -164,7 +164,7 @@ TEST_F(LogFileTest, HiddenFilesAndSubFoldersSurviveTheCleanUp)
 {
     struct Case {
         const char* name;
-        std::vector<std::string> kept;  // a trailing '/' makes a folder
+        std::vector<std::string> kept; // a trailing '/' makes a folder
     };
     const Case cases[] = {
         { "HiddenFile", { ".hidden" } },
@@ -246,7 +246,8 @@ TEST_F(LogFileTest, AFileHeldByAnotherWriterDropsTheLine)
     WriteLog("dropped");
     ::close(other);
     WriteLog("third");
-    EXPECT_EQ(read_bytes(day_file("20240115")), "[2024-01-15 13:45:30] first\r\n[2024-01-15 13:45:30] third\r\n");
+    EXPECT_EQ(
+        read_bytes(day_file("20240115")), "[2024-01-15 13:45:30] first\r\n[2024-01-15 13:45:30] third\r\n");
     EXPECT_TRUE(m_boxes.empty());
 }
 

@@ -24,7 +24,6 @@
 using namespace tavlo;
 using namespace tavlo::gerlo;
 
-
 namespace {
 
 // A GIF of `width` x `height` pixels of a four-colour palette; `indices`

@@ -104,7 +104,8 @@ TEST(TavloTable, SlotAndLateBindingAgree)
     call(slots, u"AddColumnHeader", { Variant(u"Text"), Variant(u"이름") });
     call(slots, u"AddColumnHeader", { Variant(u"Currency"), Variant(u"금액"), Variant(u"right") });
     call(slots, u"AddColumnHeader", { Variant(u"Date"), Variant(u"일자") });
-    call(slots, u"AddRecords", { Variant(u"홍길동\u00011234.5\u00012024-03-01\u0002Kim\u0001-7\u000145000") });
+    call(
+        slots, u"AddRecords", { Variant(u"홍길동\u00011234.5\u00012024-03-01\u0002Kim\u0001-7\u000145000") });
 
     LONG count = 0;
     ASSERT_EQ(slots->get_RecordCount(&count), S_OK);
@@ -122,7 +123,8 @@ TEST(TavloTable, SlotAndLateBindingAgree)
             EXPECT_EQ(by_slot.to_utf8(), late.to_utf8()) << record << "," << item;
             BSTR text = nullptr;
             ASSERT_EQ(slots->GetText(record, item, &text), S_OK);
-            EXPECT_EQ(tavlo::com::bstr_to_utf8(text), call(slots, u"GetText", { Variant(record), Variant(item) }).to_utf8());
+            EXPECT_EQ(tavlo::com::bstr_to_utf8(text),
+                call(slots, u"GetText", { Variant(record), Variant(item) }).to_utf8());
             SysFreeString(text);
         }
     }
@@ -149,8 +151,8 @@ TEST(TavloStartUp, FormMenuAndPanelAsCreated)
     EXPECT_EQ(tavlo->wait_panel().name(), "FWaitPanel");
     EXPECT_FALSE(tavlo->wait_panel().visible());
 
-    const std::vector<std::string> korean { "검색 (&U)", "검색취소 (&V)", "-", "숨기기 (&W)", "숨기기취소 (&X)", "-",
-        "보기저장 (&Y)", "초기설정복구 (&Z)" };
+    const std::vector<std::string> korean { "검색 (&U)", "검색취소 (&V)", "-", "숨기기 (&W)",
+        "숨기기취소 (&X)", "-", "보기저장 (&Y)", "초기설정복구 (&Z)" };
     EXPECT_EQ(captions(tavlo->popup_menu()), korean);
     EXPECT_EQ(tavlo->popup_menu().item(7).name(), "NRestoreShowConfig");
     EXPECT_FALSE(english_flag());
@@ -165,8 +167,8 @@ TEST(TavloStartUp, LanguageSwitchesCaptionsAndFlag)
         const char16_t* language;
         bool english;
     };
-    for (const Case& c : { Case { u"Eng", true }, Case { u"en", true }, Case { u"", true }, Case { u"kor", false },
-             Case { u"ENG", true }, Case { u"korean", true } }) {
+    for (const Case& c : { Case { u"Eng", true }, Case { u"en", true }, Case { u"", true },
+             Case { u"kor", false }, Case { u"ENG", true }, Case { u"korean", true } }) {
         tavlo::com::Bstr language { std::u16string_view(c.language) };
         EXPECT_EQ(tavlo->SetLanguage(language.get()), S_OK);
         EXPECT_EQ(english_flag(), c.english) << tavlo::com::bstr_to_utf8(language.get());
@@ -213,7 +215,8 @@ TEST(TavloEvents, OnDestroyIsTheLastEventOfAReleasedControl)
         TavloPtr made = make_tavlo();
         ASSERT_EQ(made->QueryInterface(IID_ITavlo, reinterpret_cast<void**>(&tavlo)), S_OK);
     }
-    auto sink = tavlo::com::ComPtr<tavlo::test::EventSink>::adopt(tavlo::com::make_object<tavlo::test::EventSink>());
+    auto sink = tavlo::com::ComPtr<tavlo::test::EventSink>::adopt(
+        tavlo::com::make_object<tavlo::test::EventSink>());
     tavlo::com::ComPtr<IConnectionPointContainer> container;
     ASSERT_EQ(tavlo->QueryInterface(IID_IConnectionPointContainer, container.put_void()), S_OK);
     tavlo::com::ComPtr<IConnectionPoint> point;
@@ -270,12 +273,14 @@ TEST(TavloEvents, AFailingSinkGoesToTheErrorHandler)
                   VARIANT_TRUE, VARIANT_TRUE, VARIANT_TRUE, VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE,
                   VARIANT_FALSE, 100, -1, -1, 1, 0, VARIANT_TRUE, &item),
         S_OK);
-    const Bstr records { std::u16string_view(u"a\x02" u"b") };
+    const Bstr records { std::u16string_view(u"a\x02"
+                                             u"b") };
     ASSERT_EQ(tavlo->AddRecords(records.get()), S_OK);
     tavlo->put_AutoWidth(VARIANT_FALSE);
     tavlo->put_columHeaderView(VARIANT_FALSE);
 
-    auto sink = tavlo::com::ComPtr<tavlo::test::EventSink>::adopt(tavlo::com::make_object<tavlo::test::EventSink>());
+    auto sink = tavlo::com::ComPtr<tavlo::test::EventSink>::adopt(
+        tavlo::com::make_object<tavlo::test::EventSink>());
     sink->handler = [](DISPID id, DISPPARAMS*, EXCEPINFO* excep) -> HRESULT {
         if (id != ON_CLICK_ID)
             return S_OK;
@@ -300,7 +305,8 @@ TEST(TavloEvents, AFailingSinkGoesToTheErrorHandler)
     EXPECT_NE(std::find(sink->calls.begin(), sink->calls.end(), ON_CLICK_ID), sink->calls.end());
     ASSERT_EQ(app.modal_log().size(), 1u);
     EXPECT_EQ(app.modal_log()[0].kind, "message_box");
-    EXPECT_NE(app.modal_log()[0].text.find("the host's handler broke"), std::string::npos) << app.modal_log()[0].text;
+    EXPECT_NE(app.modal_log()[0].text.find("the host's handler broke"), std::string::npos)
+        << app.modal_log()[0].text;
     LONG count = 0;
     EXPECT_EQ(tavlo->get_RecordCount(&count), S_OK);
     EXPECT_EQ(count, 2);

@@ -47,7 +47,7 @@ TEST(SysString, NullInputsAreEmptyNotErrors)
 
 TEST(SysString, EmbeddedNulsAndOddByteLengthsSurvive)
 {
-    const char16_t source[] = {u'a', 0, u'b', 0, u'c'};
+    const char16_t source[] = { u'a', 0, u'b', 0, u'c' };
     BSTR text = SysAllocStringLen(source, 5);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(SysStringLen(text), 5u);
@@ -114,7 +114,7 @@ TEST(BstrWrapper, OwnsCopiesAndHandsOver)
 
 TEST(BstrWrapper, CopyOfKeepsEmbeddedNuls)
 {
-    const char16_t source[] = {u'x', 0, u'y'};
+    const char16_t source[] = { u'x', 0, u'y' };
     BSTR raw = SysAllocStringLen(source, 3);
     Bstr copy = Bstr::copy_of(raw);
     SysFreeString(raw);
@@ -139,18 +139,17 @@ TEST_P(Utf8ToUtf16, Decodes)
     EXPECT_EQ(Bstr::from_utf8(GetParam().utf8).view(), GetParam().utf16);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Utf8ToUtf16,
-    testing::Values(Utf8Case {"Ascii", "abc", u"abc"}, Utf8Case {"Korean", "\xED\x95\x9C", u"한"},
-                    Utf8Case {"Supplementary", "\xF0\x9F\x98\x80", u"\U0001F600"},
-                    Utf8Case {"EmbeddedNul", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
-                    Utf8Case {"StrayContinuation", "a\x80z", u"a\uFFFDz"},
-                    Utf8Case {"OverlongSlash", "\xC0\xAF", u"\uFFFD\uFFFD"},
-                    Utf8Case {"EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
-                    Utf8Case {"AboveUnicode", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-                    Utf8Case {"TruncatedAtEnd", "ok\xE2\x82", u"ok\uFFFD"},
-                    Utf8Case {"TruncatedBeforeAscii", "\xE2\x82z", u"\uFFFDz"},
-                    Utf8Case {"InvalidLeadByte", "\xFF", u"\uFFFD"}),
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8ToUtf16,
+    testing::Values(Utf8Case { "Ascii", "abc", u"abc" }, Utf8Case { "Korean", "\xED\x95\x9C", u"한" },
+        Utf8Case { "Supplementary", "\xF0\x9F\x98\x80", u"\U0001F600" },
+        Utf8Case { "EmbeddedNul", std::string("a\0b", 3), std::u16string(u"a\0b", 3) },
+        Utf8Case { "StrayContinuation", "a\x80z", u"a\uFFFDz" },
+        Utf8Case { "OverlongSlash", "\xC0\xAF", u"\uFFFD\uFFFD" },
+        Utf8Case { "EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD" },
+        Utf8Case { "AboveUnicode", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD" },
+        Utf8Case { "TruncatedAtEnd", "ok\xE2\x82", u"ok\uFFFD" },
+        Utf8Case { "TruncatedBeforeAscii", "\xE2\x82z", u"\uFFFDz" },
+        Utf8Case { "InvalidLeadByte", "\xFF", u"\uFFFD" }),
     [](const auto& info) { return info.param.name; });
 
 // Code point by code point, the plain way, to check the fast encoder against.
@@ -159,7 +158,8 @@ std::string reference_utf8(std::u16string_view text)
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         std::uint32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00
+            && text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
@@ -188,7 +188,8 @@ TEST(Utf16ToUtf8, RandomMixturesMatchThePlainEncoder)
 {
     // ASCII runs of every length around the four-unit steps, two- and
     // three-byte units, pairs, lone and swapped surrogates.
-    const char16_t alphabet[] = { u'a', u'\x01', u'\x02', u'\x7F', 0x80, 0x7FF, 0x800, u'한', 0xFFFF, 0xD83D, 0xDE00 };
+    const char16_t alphabet[]
+        = { u'a', u'\x01', u'\x02', u'\x7F', 0x80, 0x7FF, 0x800, u'한', 0xFFFF, 0xD83D, 0xDE00 };
     std::mt19937 random(7);
     for (int round = 0; round < 2000; ++round) {
         std::u16string text(random() % 24, u'a');
@@ -201,9 +202,11 @@ TEST(Utf16ToUtf8, RandomMixturesMatchThePlainEncoder)
 TEST(Utf16ToUtf8, EncodesPairsAndReplacesLoneSurrogates)
 {
     EXPECT_EQ(tavlo::com::utf16_to_utf8(u"a한\U0001F600"), "a\xED\x95\x9C\xF0\x9F\x98\x80");
-    const char16_t lone_high[] = {u'a', 0xD800, u'b'};
-    EXPECT_EQ(tavlo::com::utf16_to_utf8(std::u16string_view(lone_high, 3)), "a\xEF\xBF\xBD" "b");
-    const char16_t lone_low_at_end[] = {0xDC00};
+    const char16_t lone_high[] = { u'a', 0xD800, u'b' };
+    EXPECT_EQ(tavlo::com::utf16_to_utf8(std::u16string_view(lone_high, 3)),
+        "a\xEF\xBF\xBD"
+        "b");
+    const char16_t lone_low_at_end[] = { 0xDC00 };
     EXPECT_EQ(tavlo::com::utf16_to_utf8(std::u16string_view(lone_low_at_end, 1)), "\xEF\xBF\xBD");
     EXPECT_EQ(tavlo::com::utf16_to_utf8(tavlo::com::utf8_to_utf16("가나다 xyz")), "가나다 xyz");
 }

@@ -29,13 +29,13 @@ std::u16string description_of(IErrorInfo* info)
     return text.str();
 }
 
-}  // namespace
+} // namespace
 
 TEST(ErrorInfo, ObjectKeepsWhatWasSetAndAnswersBothInterfaces)
 {
     ComPtr<ICreateErrorInfo> create;
     ASSERT_EQ(CreateErrorInfo(create.put()), S_OK);
-    const GUID guid = {0x12345678, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
+    const GUID guid = { 0x12345678, 0x1234, 0x5678, { 1, 2, 3, 4, 5, 6, 7, 8 } };
     create->SetGUID(guid);
     create->SetDescription(const_cast<LPOLESTR>(u"값이 잘못되었습니다"));
     create->SetHelpContext(7);

@@ -50,8 +50,8 @@ public:
     {
         return DISP_E_UNKNOWNNAME;
     }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
-                                     EXCEPINFO*, UINT*) override
+    HRESULT STDMETHODCALLTYPE Invoke(
+        DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO*, UINT*) override
     {
         ++invoke_calls;
         if (id != DISPID_VALUE || !(flags & DISPATCH_PROPERTYGET) || default_value.vt == VT_EMPTY)
@@ -69,8 +69,8 @@ private:
         --s_live;
     }
 
-    std::atomic<ULONG> m_references {1};
-    static inline std::atomic<int> s_live {0};
+    std::atomic<ULONG> m_references { 1 };
+    static inline std::atomic<int> s_live { 0 };
 };
 
-}  // namespace tavlo::test
+} // namespace tavlo::test

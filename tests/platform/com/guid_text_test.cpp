@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr GUID sample = {0x0A1B2C3D, 0x4E5F, 0x6071, {0x82, 0x93, 0xA4, 0xB5, 0xC6, 0xD7, 0xE8, 0xF9}};
+constexpr GUID sample = { 0x0A1B2C3D, 0x4E5F, 0x6071, { 0x82, 0x93, 0xA4, 0xB5, 0xC6, 0xD7, 0xE8, 0xF9 } };
 
 struct GuidTextCase {
     const char* name;
@@ -28,20 +28,18 @@ TEST_P(GuidFromText, ParsesOrRejects)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GuidFromText,
-    testing::Values(GuidTextCase {"UpperCase", u"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}", S_OK},
-                    GuidTextCase {"LowerCase", u"{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9}", S_OK},
-                    GuidTextCase {"NoBraces", u"0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9", CO_E_CLASSSTRING},
-                    GuidTextCase {"Truncated", u"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F}", CO_E_CLASSSTRING},
-                    GuidTextCase {"TrailingText", u"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}x", CO_E_CLASSSTRING},
-                    GuidTextCase {"NonHexDigit", u"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FG}", CO_E_CLASSSTRING},
-                    GuidTextCase {"MisplacedDash", u"{0A1B2C3D-4E5F-60718-293-A4B5C6D7E8F9}", CO_E_CLASSSTRING},
-                    GuidTextCase {"Empty", u"", CO_E_CLASSSTRING},
-                    GuidTextCase {"Null", nullptr, CO_E_CLASSSTRING}),
+INSTANTIATE_TEST_SUITE_P(Cases, GuidFromText,
+    testing::Values(GuidTextCase { "UpperCase", u"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}", S_OK },
+        GuidTextCase { "LowerCase", u"{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9}", S_OK },
+        GuidTextCase { "NoBraces", u"0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9", CO_E_CLASSSTRING },
+        GuidTextCase { "Truncated", u"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F}", CO_E_CLASSSTRING },
+        GuidTextCase { "TrailingText", u"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}x", CO_E_CLASSSTRING },
+        GuidTextCase { "NonHexDigit", u"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FG}", CO_E_CLASSSTRING },
+        GuidTextCase { "MisplacedDash", u"{0A1B2C3D-4E5F-60718-293-A4B5C6D7E8F9}", CO_E_CLASSSTRING },
+        GuidTextCase { "Empty", u"", CO_E_CLASSSTRING }, GuidTextCase { "Null", nullptr, CO_E_CLASSSTRING }),
     [](const auto& info) { return info.param.name; });
 
-}  // namespace
+} // namespace
 
 TEST(GuidText, WritesUpperCaseWithBracesAndRoundTrips)
 {

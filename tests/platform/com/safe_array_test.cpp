@@ -22,12 +22,12 @@ struct ArrayGuard {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(SafeArray, VectorOfI4HasBoundsAndZeroedElements)
 {
     SAFEARRAY* array = SafeArrayCreateVector(VT_I4, 1, 3);
-    ArrayGuard guard {array};
+    ArrayGuard guard { array };
     ASSERT_NE(array, nullptr);
     EXPECT_EQ(SafeArrayGetDim(array), 1u);
     EXPECT_EQ(SafeArrayGetElemsize(array), 4u);
@@ -53,9 +53,9 @@ TEST(SafeArray, VectorOfI4HasBoundsAndZeroedElements)
 
 TEST(SafeArray, TwoDimensionsAreColumnMajorWithLeftmostIndexFirst)
 {
-    SAFEARRAYBOUND bounds[2] = {{2, 0}, {3, 10}};  // rows 0..1, columns 10..12
+    SAFEARRAYBOUND bounds[2] = { { 2, 0 }, { 3, 10 } }; // rows 0..1, columns 10..12
     SAFEARRAY* array = SafeArrayCreate(VT_UI1, 2, bounds);
-    ArrayGuard guard {array};
+    ArrayGuard guard { array };
     ASSERT_NE(array, nullptr);
     LONG bound = 0;
     ASSERT_EQ(SafeArrayGetLBound(array, 2, &bound), S_OK);
@@ -67,30 +67,30 @@ TEST(SafeArray, TwoDimensionsAreColumnMajorWithLeftmostIndexFirst)
 
     for (LONG row = 0; row < 2; ++row)
         for (LONG column = 10; column < 13; ++column) {
-            LONG indices[2] = {row, column};
+            LONG indices[2] = { row, column };
             BYTE value = static_cast<BYTE>(row * 10 + (column - 10));
             ASSERT_EQ(SafeArrayPutElement(array, indices, &value), S_OK);
         }
     BYTE* data = nullptr;
     ASSERT_EQ(SafeArrayAccessData(array, reinterpret_cast<void**>(&data)), S_OK);
-    const BYTE expected[] = {0, 10, 1, 11, 2, 12};
+    const BYTE expected[] = { 0, 10, 1, 11, 2, 12 };
     EXPECT_EQ(std::vector<BYTE>(data, data + 6), std::vector<BYTE>(std::begin(expected), std::end(expected)));
     EXPECT_EQ(SafeArrayUnaccessData(array), S_OK);
 }
 
 TEST(SafeArray, IndicesOutsideAnyDimensionAreRejected)
 {
-    SAFEARRAYBOUND bounds[2] = {{2, 0}, {3, -1}};
+    SAFEARRAYBOUND bounds[2] = { { 2, 0 }, { 3, -1 } };
     SAFEARRAY* array = SafeArrayCreate(VT_I4, 2, bounds);
-    ArrayGuard guard {array};
+    ArrayGuard guard { array };
     LONG value = 5;
-    const LONG bad[][2] = {{2, 0}, {-1, 0}, {0, 2}, {0, -2}, {0x7FFFFFFF, 0}};
+    const LONG bad[][2] = { { 2, 0 }, { -1, 0 }, { 0, 2 }, { 0, -2 }, { 0x7FFFFFFF, 0 } };
     for (const auto& pair : bad) {
-        LONG indices[2] = {pair[0], pair[1]};
+        LONG indices[2] = { pair[0], pair[1] };
         EXPECT_EQ(SafeArrayPutElement(array, indices, &value), DISP_E_BADINDEX) << pair[0] << "," << pair[1];
         EXPECT_EQ(SafeArrayGetElement(array, indices, &value), DISP_E_BADINDEX);
     }
-    LONG good[2] = {1, 1};
+    LONG good[2] = { 1, 1 };
     EXPECT_EQ(SafeArrayPutElement(array, good, &value), S_OK);
     EXPECT_EQ(SafeArrayPutElement(array, nullptr, &value), E_INVALIDARG);
     EXPECT_EQ(SafeArrayPutElement(array, good, nullptr), E_INVALIDARG);
@@ -99,14 +99,14 @@ TEST(SafeArray, IndicesOutsideAnyDimensionAreRejected)
 
 TEST(SafeArray, BadCreationRequestsGiveNull)
 {
-    SAFEARRAYBOUND bound {4, 0};
+    SAFEARRAYBOUND bound { 4, 0 };
     EXPECT_EQ(SafeArrayCreate(VT_I4, 0, &bound), nullptr);
     EXPECT_EQ(SafeArrayCreate(VT_I4, 1, nullptr), nullptr);
     EXPECT_EQ(SafeArrayCreate(VT_EMPTY, 1, &bound), nullptr);
     EXPECT_EQ(SafeArrayCreate(VT_I4 | VT_BYREF, 1, &bound), nullptr);
-    SAFEARRAYBOUND huge[2] = {{0xFFFFFFFFu, 0}, {0xFFFFFFFFu, 0}};
+    SAFEARRAYBOUND huge[2] = { { 0xFFFFFFFFu, 0 }, { 0xFFFFFFFFu, 0 } };
     EXPECT_EQ(SafeArrayCreate(VT_VARIANT, 2, huge), nullptr);
-    SAFEARRAYBOUND past_end {10, 0x7FFFFFFF};
+    SAFEARRAYBOUND past_end { 10, 0x7FFFFFFF };
     EXPECT_EQ(SafeArrayCreate(VT_I4, 1, &past_end), nullptr);
 
     SAFEARRAY* empty = SafeArrayCreateVector(VT_BSTR, 0, 0);
@@ -121,11 +121,11 @@ TEST(SafeArray, BadCreationRequestsGiveNull)
 TEST(SafeArray, BstrElementsAreCopiedInAndOut)
 {
     SAFEARRAY* array = SafeArrayCreateVector(VT_BSTR, 0, 2);
-    ArrayGuard guard {array};
+    ArrayGuard guard { array };
     BSTR text = SysAllocString(u"원본");
     LONG index = 0;
     ASSERT_EQ(SafeArrayPutElement(array, &index, text), S_OK);
-    SysFreeString(text);  // the array holds its own copy
+    SysFreeString(text); // the array holds its own copy
     // Replacing frees the previous element (checked by the leak sanitizer).
     BSTR second = SysAllocString(u"둘째");
     ASSERT_EQ(SafeArrayPutElement(array, &index, second), S_OK);
@@ -207,11 +207,11 @@ TEST(SafeArray, InterfaceElementsAreCountedReferences)
 TEST(SafeArray, LockedArrayCannotBeDestroyedOrResized)
 {
     SAFEARRAY* array = SafeArrayCreateVector(VT_BSTR, 0, 2);
-    ArrayGuard guard {array};
+    ArrayGuard guard { array };
     void* data = nullptr;
     ASSERT_EQ(SafeArrayAccessData(array, &data), S_OK);
     EXPECT_EQ(SafeArrayDestroy(array), DISP_E_ARRAYISLOCKED);
-    SAFEARRAYBOUND bound {5, 0};
+    SAFEARRAYBOUND bound { 5, 0 };
     EXPECT_EQ(SafeArrayRedim(array, &bound), DISP_E_ARRAYISLOCKED);
 
     // A variant owning a locked array keeps it rather than leave it dangling.
@@ -230,30 +230,30 @@ TEST(SafeArray, LockedArrayCannotBeDestroyedOrResized)
 
 TEST(SafeArray, RedimKeepsSurvivorsAndReleasesDroppedElements)
 {
-    SAFEARRAYBOUND bounds[2] = {{2, 0}, {3, 0}};
+    SAFEARRAYBOUND bounds[2] = { { 2, 0 }, { 3, 0 } };
     SAFEARRAY* array = SafeArrayCreate(VT_BSTR, 2, bounds);
-    ArrayGuard guard {array};
+    ArrayGuard guard { array };
     for (LONG row = 0; row < 2; ++row)
         for (LONG column = 0; column < 3; ++column) {
-            LONG indices[2] = {row, column};
+            LONG indices[2] = { row, column };
             tavlo::com::Bstr text(std::u16string(1, static_cast<char16_t>(u'a' + row * 3 + column)));
             ASSERT_EQ(SafeArrayPutElement(array, indices, text.get()), S_OK);
         }
     // Redim resizes the last dimension.
-    SAFEARRAYBOUND shrink {2, 0};
+    SAFEARRAYBOUND shrink { 2, 0 };
     ASSERT_EQ(SafeArrayRedim(array, &shrink), S_OK);
     LONG upper = 0;
     SafeArrayGetUBound(array, 2, &upper);
     EXPECT_EQ(upper, 1);
-    LONG kept[2] = {1, 1};
+    LONG kept[2] = { 1, 1 };
     BSTR out = nullptr;
     ASSERT_EQ(SafeArrayGetElement(array, kept, &out), S_OK);
     EXPECT_EQ(tavlo::com::bstr_view(out), u"e");
     SysFreeString(out);
 
-    SAFEARRAYBOUND grow {4, 0};
+    SAFEARRAYBOUND grow { 4, 0 };
     ASSERT_EQ(SafeArrayRedim(array, &grow), S_OK);
-    LONG added[2] = {1, 3};
+    LONG added[2] = { 1, 3 };
     ASSERT_EQ(SafeArrayGetElement(array, added, &out), S_OK);
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(SafeArrayRedim(array, nullptr), E_INVALIDARG);

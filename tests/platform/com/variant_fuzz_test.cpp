@@ -18,9 +18,8 @@ using namespace tavlo::test;
 
 namespace {
 
-constexpr VARTYPE scalar_types[] = {VT_EMPTY, VT_NULL, VT_I2, VT_I4, VT_R4, VT_R8, VT_CY, VT_DATE, VT_BSTR,
-                                    VT_ERROR, VT_BOOL, VT_DECIMAL, VT_I1, VT_UI1, VT_UI2, VT_UI4, VT_I8,
-                                    VT_UI8, VT_INT, VT_UINT};
+constexpr VARTYPE scalar_types[] = { VT_EMPTY, VT_NULL, VT_I2, VT_I4, VT_R4, VT_R8, VT_CY, VT_DATE, VT_BSTR,
+    VT_ERROR, VT_BOOL, VT_DECIMAL, VT_I1, VT_UI1, VT_UI2, VT_UI4, VT_I8, VT_UI8, VT_INT, VT_UINT };
 
 bool expected_failure(HRESULT hr)
 {
@@ -29,7 +28,8 @@ bool expected_failure(HRESULT hr)
 
 std::u16string random_text(std::mt19937& random)
 {
-    static const std::u16string alphabet = u"0123456789012345678901234567890123456789 -+.,eE&HhOo:/TtrufalsRUFALS\t가\u00A0\uFFFF\xD800";
+    static const std::u16string alphabet
+        = u"0123456789012345678901234567890123456789 -+.,eE&HhOo:/TtrufalsRUFALS\t가\u00A0\uFFFF\xD800";
     std::uniform_int_distribution<int> length(0, 24);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     std::u16string text;
@@ -57,7 +57,7 @@ Variant random_scalar(std::mt19937& random)
     });
 }
 
-}  // namespace
+} // namespace
 
 TEST(VariantFuzz, RandomTextsConvertOrFailCleanly)
 {
@@ -90,7 +90,8 @@ TEST(VariantFuzz, RandomScalarsConvertAndCompareWithoutSurprises)
             if (SUCCEEDED(hr))
                 EXPECT_EQ(dest.type(), target);
             else
-                EXPECT_TRUE(expected_failure(hr)) << std::hex << hr << " from vt " << a.type() << " to " << target;
+                EXPECT_TRUE(expected_failure(hr))
+                    << std::hex << hr << " from vt " << a.type() << " to " << target;
         }
         const HRESULT forward = VarCmp(a.get(), b.get(), LOCALE_USER_DEFAULT, 0);
         const HRESULT backward = VarCmp(b.get(), a.get(), LOCALE_USER_DEFAULT, 0);
@@ -136,11 +137,11 @@ TEST(VariantFuzz, RandomArrayRequestsNeverTouchMemoryOutsideTheArray)
         SAFEARRAYBOUND bounds[3];
         const int count = dims(random);
         for (int d = 0; d < count; ++d)
-            bounds[d] = {static_cast<ULONG>(std::abs(small(random))), small(random)};
+            bounds[d] = { static_cast<ULONG>(std::abs(small(random))), small(random) };
         SAFEARRAY* array = SafeArrayCreate(VT_BSTR, static_cast<UINT>(count), bounds);
         ASSERT_NE(array, nullptr);
         for (int probe = 0; probe < 20; ++probe) {
-            LONG indices[3] = {small(random), small(random), small(random)};
+            LONG indices[3] = { small(random), small(random), small(random) };
             tavlo::com::Bstr value(u"x");
             const HRESULT put = SafeArrayPutElement(array, indices, value.get());
             BSTR out = nullptr;
@@ -152,7 +153,7 @@ TEST(VariantFuzz, RandomArrayRequestsNeverTouchMemoryOutsideTheArray)
             }
             SysFreeString(out);
         }
-        SAFEARRAYBOUND resize {static_cast<ULONG>(std::abs(small(random))), small(random)};
+        SAFEARRAYBOUND resize { static_cast<ULONG>(std::abs(small(random))), small(random) };
         EXPECT_EQ(SafeArrayRedim(array, &resize), S_OK);
         EXPECT_EQ(SafeArrayDestroy(array), S_OK);
     }

@@ -18,7 +18,7 @@ VARIANT text_variant(const char16_t* text)
     return v;
 }
 
-}  // namespace
+} // namespace
 
 TEST(VariantLifetime, ClearFreesOwnedValuesAndLeavesReferencesAlone)
 {
@@ -49,8 +49,8 @@ TEST(VariantLifetime, UnknownTypesAreRejectedUntouched)
 {
     VARIANT v;
     VariantInit(&v);
-    for (VARTYPE bad : {VARTYPE(15), VARTYPE(VT_VOID), VARTYPE(VT_VARIANT), VARTYPE(VT_EMPTY | VT_BYREF),
-                        VARTYPE(VT_NULL | VT_ARRAY), VARTYPE(VT_I4 | VT_RESERVED), VARTYPE(0x0FFF)}) {
+    for (VARTYPE bad : { VARTYPE(15), VARTYPE(VT_VOID), VARTYPE(VT_VARIANT), VARTYPE(VT_EMPTY | VT_BYREF),
+             VARTYPE(VT_NULL | VT_ARRAY), VARTYPE(VT_I4 | VT_RESERVED), VARTYPE(0x0FFF) }) {
         v.vt = bad;
         EXPECT_EQ(VariantClear(&v), DISP_E_BADVARTYPE) << bad;
         EXPECT_EQ(v.vt, bad);

@@ -16,8 +16,7 @@ namespace tavlo::test {
 
 using tavlo::com::Variant;
 
-template <typename Setter>
-Variant make_variant(VARTYPE vt, Setter set)
+template <typename Setter> Variant make_variant(VARTYPE vt, Setter set)
 {
     VARIANT raw;
     VariantInit(&raw);
@@ -100,7 +99,7 @@ inline Variant error_code(SCODE code)
 }
 inline Variant of_type(VARTYPE vt)
 {
-    return make_variant(vt, [](VARIANT&) { });
+    return make_variant(vt, [](VARIANT&) {});
 }
 
 inline bool same_value(const VARIANT& a, const VARIANT& b)
@@ -120,8 +119,8 @@ inline bool same_value(const VARIANT& a, const VARIANT& b)
     case VT_DATE:
         return std::fabs(a.date - b.date) < 1e-9;
     case VT_DECIMAL:
-        return a.decVal.sign == b.decVal.sign && a.decVal.scale == b.decVal.scale && a.decVal.Hi32 == b.decVal.Hi32
-            && a.decVal.Lo64 == b.decVal.Lo64;
+        return a.decVal.sign == b.decVal.sign && a.decVal.scale == b.decVal.scale
+            && a.decVal.Hi32 == b.decVal.Hi32 && a.decVal.Lo64 == b.decVal.Lo64;
     case VT_I1:
     case VT_UI1:
         return a.bVal == b.bVal;
@@ -158,4 +157,4 @@ inline std::string describe(const VARIANT& value)
     return text;
 }
 
-}  // namespace tavlo::test
+} // namespace tavlo::test

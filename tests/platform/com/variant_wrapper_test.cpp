@@ -26,7 +26,7 @@ TEST(VariantWrapper, ConstructorsPickTheAutomationType)
     EXPECT_EQ(Variant::missing().value().scode, DISP_E_PARAMNOTFOUND);
     EXPECT_EQ(Variant::from_utf8("한글").to_u16string(), u"한글");
     EXPECT_EQ(Variant(Bstr(u"b")).to_utf8(), "b");
-    const char16_t with_nul[] = {u'a', 0, u'b'};
+    const char16_t with_nul[] = { u'a', 0, u'b' };
     Bstr raw(std::u16string_view(with_nul, 3));
     EXPECT_EQ(Variant::from_bstr(raw.get()).to_u16string().size(), 3u);
     EXPECT_EQ(Variant(static_cast<const char16_t*>(nullptr)).to_u16string(), u"");

@@ -298,7 +298,8 @@ TEST(ViewTest, AssignCopiesTheDefinitionAndOptionallyTheRecords)
     k.ensure_header_style().set_text_color(ui::clRed);
     BandedColumn& amount = add(source, "amount", 2);
     amount.set_value_type(ValueType::Currency);
-    static_cast<CurrencyEditProperties&>(amount.create_properties(EditorKind::Currency)).set_display_format("0.0");
+    static_cast<CurrencyEditProperties&>(amount.create_properties(EditorKind::Currency))
+        .set_display_format("0.0");
     amount.set_footer_summary(SummaryKind::Sum, "0.00");
     k.set_group_index(0);
     amount.set_sort_order(SortOrder::Descending);

@@ -182,8 +182,8 @@ TEST_F(DataControllerTest, AppendTextsDropsExtraFieldsAndLeavesMissingOnesNull)
 
 TEST_F(DataControllerTest, AppendValuesConvertsAsSetValueAndIsAllOrNothing)
 {
-    const std::vector<ValueView> values { ValueView::whole(12), ValueView::floating(2.5), ValueView::date(45306.5),
-        ValueView::string("true"), ValueView::string("extra") };
+    const std::vector<ValueView> values { ValueView::whole(12), ValueView::floating(2.5),
+        ValueView::date(45306.5), ValueView::string("true"), ValueView::string("extra") };
     int r = data.append_values(values);
     data.append_record();
     for (int item = 0; item < 4; ++item)
@@ -193,8 +193,8 @@ TEST_F(DataControllerTest, AppendValuesConvertsAsSetValueAndIsAllOrNothing)
 
     const int before = data.record_count();
     EXPECT_EQ(error_of([&] {
-        data.append_values(std::vector<ValueView> { ValueView::string("bad"), ValueView::currency(1),
-            ValueView::date(-1e9) });
+        data.append_values(std::vector<ValueView> {
+            ValueView::string("bad"), ValueView::currency(1), ValueView::date(-1e9) });
     }),
         "'-1000000000' is out of range for DateTime in item 2");
     EXPECT_EQ(data.record_count(), before);

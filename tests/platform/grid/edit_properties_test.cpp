@@ -112,30 +112,35 @@ using MK = MaskEditProperties::MaskKind;
 using LS = ComboBoxProperties::ListStyle;
 
 INSTANTIATE_TEST_SUITE_P(Editors, DisplayTextTest,
-    testing::Values(
-        DisplayCase { "TextNull", text, Value(), "" },
+    testing::Values(DisplayCase { "TextNull", text, Value(), "" },
         DisplayCase { "TextHangul", text, Value::from_text("서울 지점"), "서울 지점" },
         DisplayCase { "TextNumber", text, Value::from_float(1.5), "1.5" },
-        DisplayCase { "CurrencyThousands", [] { return currency(); }, Value::from_currency(12345000), "1,234.5" },
-        DisplayCase { "CurrencyNegative", [] { return currency(); }, Value::from_currency(-12345670), "-1,234.57" },
+        DisplayCase {
+            "CurrencyThousands", [] { return currency(); }, Value::from_currency(12345000), "1,234.5" },
+        DisplayCase {
+            "CurrencyNegative", [] { return currency(); }, Value::from_currency(-12345670), "-1,234.57" },
         DisplayCase { "CurrencyZero", [] { return currency(); }, Value::from_currency(0), "0" },
         DisplayCase { "CurrencyNull", [] { return currency(); }, Value(), "" },
         DisplayCase { "CurrencyFromText", [] { return currency(); }, Value::from_text("1500"), "1,500" },
         DisplayCase { "CurrencyUnreadableText", [] { return currency(); }, Value::from_text("n/a"), "n/a" },
-        DisplayCase { "CurrencyWon", [] { return currency("#,##0원"); }, Value::from_integer(1500), "1,500원" },
-        DisplayCase { "CurrencyDecimalPlaces", [] { return currency(""); }, Value::from_currency(15000), "1.50" },
+        DisplayCase {
+            "CurrencyWon", [] { return currency("#,##0원"); }, Value::from_integer(1500), "1,500원" },
+        DisplayCase {
+            "CurrencyDecimalPlaces", [] { return currency(""); }, Value::from_currency(15000), "1.50" },
         DisplayCase { "CheckTrue", [] { return check(NS::Unchecked); }, Value::from_bool(true), "True" },
         DisplayCase { "CheckFalse", [] { return check(NS::Unchecked); }, Value::from_bool(false), "False" },
         DisplayCase { "CheckNullUnchecked", [] { return check(NS::Unchecked); }, Value(), "False" },
         DisplayCase { "CheckNullGrayed", [] { return check(NS::GrayedChecked); }, Value(), "" },
-        DisplayCase { "CheckTextTrue", [] { return check(NS::Unchecked); }, Value::from_text("true"), "True" },
+        DisplayCase {
+            "CheckTextTrue", [] { return check(NS::Unchecked); }, Value::from_text("true"), "True" },
         DisplayCase { "MaskLiteralsPutBack", [] { return mask(MK::Standard, "000-0000;0;_"); },
             Value::from_text("1234567"), "123-4567" },
         DisplayCase { "MaskLiteralsStored", [] { return mask(MK::Standard, "000-0000;1;_"); },
             Value::from_text("123-4567"), "123-4567" },
         DisplayCase { "MaskShortValue", [] { return mask(MK::Standard, "000-0000;0;_"); },
             Value::from_text("12"), "12" },
-        DisplayCase { "MaskRegExpr", [] { return mask(MK::RegExpr, "[0-9]+"); }, Value::from_text("42"), "42" },
+        DisplayCase {
+            "MaskRegExpr", [] { return mask(MK::RegExpr, "[0-9]+"); }, Value::from_text("42"), "42" },
         DisplayCase { "DateShort", [] { return date(); }, date_value(2024, 1, 15, 13, 5), "2024-01-15" },
         DisplayCase { "DateTimeKind", [] { return date(DateEditProperties::Kind::DateTime); },
             date_value(2024, 1, 15, 13, 5), "2024-01-15 13:05:00" },
@@ -215,11 +220,11 @@ std::unique_ptr<EditProperties> limited_currency()
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, ParseEditTextTest,
-    testing::Values(
-        ParseCase { "TextKeepsBlanks", text, " a ", Value::from_text(" a ") },
+    testing::Values(ParseCase { "TextKeepsBlanks", text, " a ", Value::from_text(" a ") },
         ParseCase { "TextMaxLengthCountsCharacters", limited_text, "가나다", Value::from_text("가나다") },
         ParseCase { "TextTooLong", limited_text, "abcd", {}, "longer than 3" },
-        ParseCase { "CurrencyThousands", [] { return currency(); }, "1,234.5", Value::from_currency(12345000) },
+        ParseCase {
+            "CurrencyThousands", [] { return currency(); }, "1,234.5", Value::from_currency(12345000) },
         ParseCase { "CurrencyBlankIsNull", [] { return currency(); }, "  ", Value() },
         ParseCase { "CurrencyGarbage", [] { return currency(); }, "12x", {}, "not a valid currency" },
         ParseCase { "CurrencyBelowMinimum", limited_currency, "12", {}, "at least 12.5" },
@@ -234,19 +239,24 @@ INSTANTIATE_TEST_SUITE_P(Editors, ParseEditTextTest,
             Value::from_text("1234567") },
         ParseCase { "MaskSavesLiterals", [] { return mask(MK::Standard, "000-0000;1;_"); }, "1234567",
             Value::from_text("123-4567") },
-        ParseCase { "MaskUpperCase", [] { return mask(MK::Standard, ">LL00"); }, "ab12", Value::from_text("AB12") },
+        ParseCase {
+            "MaskUpperCase", [] { return mask(MK::Standard, ">LL00"); }, "ab12", Value::from_text("AB12") },
         ParseCase { "MaskOptionalDigitsMayBeBlank", [] { return mask(MK::Standard, "0099"); }, "12",
             Value::from_text("12") },
-        ParseCase { "MaskRequiredMissing", [] { return mask(MK::Standard, "0000"); }, "12", {}, "does not match" },
+        ParseCase {
+            "MaskRequiredMissing", [] { return mask(MK::Standard, "0000"); }, "12", {}, "does not match" },
         ParseCase { "MaskWrongClass", [] { return mask(MK::Standard, "LL"); }, "a1", {}, "does not match" },
         ParseCase { "MaskTooLong", [] { return mask(MK::Standard, "00"); }, "123", {}, "does not match" },
-        ParseCase { "MaskHangulIsALetter", [] { return mask(MK::Standard, "LL"); }, "한글", Value::from_text("한글") },
+        ParseCase { "MaskHangulIsALetter", [] { return mask(MK::Standard, "LL"); }, "한글",
+            Value::from_text("한글") },
         ParseCase { "RegExprMatch", [] { return mask(MK::RegExpr, "[0-9]{3}-[0-9]{4}"); }, "123-4567",
             Value::from_text("123-4567") },
-        ParseCase { "RegExprWholeText", [] { return mask(MK::RegExprEx, "[0-9]+"); }, "12a", {}, "does not match" },
+        ParseCase {
+            "RegExprWholeText", [] { return mask(MK::RegExprEx, "[0-9]+"); }, "12a", {}, "does not match" },
         ParseCase { "DateIso", [] { return date(); }, "2024-01-15", date_value(2024, 1, 15) },
         ParseCase { "DateCompact", [] { return date(); }, "20240115", date_value(2024, 1, 15) },
-        ParseCase { "DateWithTime", [] { return date(); }, "2024-01-15 13:05", date_value(2024, 1, 15, 13, 5) },
+        ParseCase {
+            "DateWithTime", [] { return date(); }, "2024-01-15 13:05", date_value(2024, 1, 15, 13, 5) },
         ParseCase { "DateGarbage", [] { return date(); }, "2024-13-45", {}, "not a valid date" },
         ParseCase { "DateBlankIsNull", [] { return date(); }, "", Value() },
         ParseCase { "HyperLinkPrefix", [] { return std::make_unique<HyperLinkEditProperties>(); }, "www.a.kr",
@@ -257,8 +267,10 @@ INSTANTIATE_TEST_SUITE_P(Editors, ParseEditTextTest,
         ParseCase { "RadioCaptionIgnoringCase", radio, "one", Value::from_integer(1) },
         ParseCase { "RadioValueText", radio, "y", Value::from_text("Y") },
         ParseCase { "RadioUnknown", radio, "maybe", {}, "not one of the items" },
-        ParseCase { "ComboFixedListItem", [] { return combo(LS::FixedList); }, "busan", Value::from_text("Busan") },
-        ParseCase { "ComboFixedListRefuses", [] { return combo(LS::FixedList); }, "Incheon", {}, "not in the list" },
+        ParseCase {
+            "ComboFixedListItem", [] { return combo(LS::FixedList); }, "busan", Value::from_text("Busan") },
+        ParseCase {
+            "ComboFixedListRefuses", [] { return combo(LS::FixedList); }, "Incheon", {}, "not in the list" },
         ParseCase { "ComboEditListTakesAnything", [] { return combo(LS::EditList); }, "Incheon",
             Value::from_text("Incheon") },
         ParseCase { "ImageComboDescription", image_combo, "출금", Value::from_integer(2) },

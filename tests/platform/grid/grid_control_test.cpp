@@ -14,7 +14,6 @@
 #include "platform/ui/input_simulator.h"
 #include "platform/ui/key.h"
 
-
 namespace tavlo::grid {
 namespace {
 
@@ -127,7 +126,8 @@ TEST_F(GridControlTest, AModalWindowEndsAPressInProgress)
 // opens no editor on that click; a blank cell opens nothing.
 TEST_F(GridControlTest, HyperlinkCellsOpenTheirAddress)
 {
-    auto& link = static_cast<HyperLinkEditProperties&>(view->column(Name).create_properties(EditorKind::HyperLink));
+    auto& link
+        = static_cast<HyperLinkEditProperties&>(view->column(Name).create_properties(EditorKind::HyperLink));
     view->data().set_value(record_at(1), Name, Value::from_text("www.example.com"));
     view->data().set_value(record_at(2), Name, Value::from_text("  "));
     ui::Application& app = ui::Application::instance();

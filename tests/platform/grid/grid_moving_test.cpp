@@ -123,7 +123,8 @@ TEST_F(GridMovingTest, DroppedBeforeOrAfterTheHeaderUnderThePointer)
             EXPECT_GE(marker.right, edge);
             form->render();
             const ui::Picture shot = form->capture();
-            EXPECT_EQ(shot.pixel(marker.left + 1, (marker.top + marker.bottom) / 2), GridPainter::drop_marker_color);
+            EXPECT_EQ(shot.pixel(marker.left + 1, (marker.top + marker.bottom) / 2),
+                GridPainter::drop_marker_color);
         }
         // Nothing moves before the release.
         EXPECT_EQ(order(), before);
@@ -199,8 +200,8 @@ TEST_F(GridMovingTest, SwitchesKeepAColumnInPlace)
                 v.set_behavior_options(options);
             },
             C },
-        { "its band holds its own columns", [](BandedTableView& v) { v.band(0).set_hold_own_columns_only(true); },
-            D },
+        { "its band holds its own columns",
+            [](BandedTableView& v) { v.band(0).set_hold_own_columns_only(true); }, D },
         { "the target band holds its own columns",
             [](BandedTableView& v) { v.band(1).set_hold_own_columns_only(true); }, D },
     };

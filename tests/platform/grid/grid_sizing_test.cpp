@@ -67,7 +67,6 @@ protected:
         display.column_auto_width = true;
         view->set_display_options(display);
     }
-
 };
 
 TEST_F(GridSizingTest, DraggingAnEdgeSizesTheColumnDownToItsMinimum)
@@ -161,8 +160,8 @@ TEST_F(GridSizingTest, EdgeKindOnlyWhereSizingIsAllowed)
                 v.set_display_options(d);
             },
             B, GridHitKind::ColumnHeader },
-        { "band of set width, last column",
-            [](BandedTableView& v) { v.band(0).set_width(300); }, B, GridHitKind::ColumnHeader },
+        { "band of set width, last column", [](BandedTableView& v) { v.band(0).set_width(300); }, B,
+            GridHitKind::ColumnHeader },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -35,8 +35,9 @@ void define(BandedTableView& view)
 // gets past the INI syntax.
 constexpr const char* pieces[] = { "[G/", "Bands/Band", ": TcxGridBand]", ": TcxGridBandedColumn]",
     "[G: TcxGridBandedTableView]", "Parent=", "Position=", "Band=", "Row=", "Col=", "Width=", "LineCount=",
-    "GroupIndex=", "SortIndex=", "SortOrder=Ascending", "FilterCount=", "Filter0.Item=", "Filter0.Operator=Between",
-    "Filter0.Value=T:", "Filter0.Upper=C:", "-1", "0", "1", "2", "7", "1024", "4096", "\r\n", "\\", "=", "가" };
+    "GroupIndex=", "SortIndex=", "SortOrder=Ascending",
+    "FilterCount=", "Filter0.Item=", "Filter0.Operator=Between", "Filter0.Value=T:", "Filter0.Upper=C:", "-1",
+    "0", "1", "2", "7", "1024", "4096", "\r\n", "\\", "=", "가" };
 
 TEST(GridViewFuzz, DamagedLayoutsAreReadOrRefusedCleanly)
 {
@@ -94,8 +95,8 @@ TEST(GridViewFuzz, RandomTextsAgainstMasks)
     for (int round = 0; round < 2000; ++round) {
         MaskEditProperties editor;
         try {
-            editor.set_mask_kind(round % 2 ? MaskEditProperties::MaskKind::Standard
-                                           : MaskEditProperties::MaskKind::RegExpr);
+            editor.set_mask_kind(
+                round % 2 ? MaskEditProperties::MaskKind::Standard : MaskEditProperties::MaskKind::RegExpr);
             editor.set_edit_mask(random_text());
         } catch (const GridError&) {
             continue;
@@ -104,8 +105,7 @@ TEST(GridViewFuzz, RandomTextsAgainstMasks)
         try {
             Value value = editor.parse_edit_text(typed);
             editor.display_text(value);
-        } catch (const GridError&) {
-        }
+        } catch (const GridError&) { }
     }
 }
 

@@ -68,8 +68,7 @@ void rearrange(BandedTableView& view)
     view.column(1).set_sort_order(SortOrder::Descending);
     view.column(0).set_sort_order(SortOrder::Ascending);
     view.data_view().add_like_condition(0, "%k%", "contains k");
-    view.data_view().add_between_condition(
-        1, Value::from_text("0"), Value::from_text("2,000"), "0;2,000");
+    view.data_view().add_between_condition(1, Value::from_text("0"), Value::from_text("2,000"), "0;2,000");
     view.data_view().set_filter_active(true);
     ViewDisplayOptions options = view.display_options();
     options.footer = true;
@@ -89,10 +88,10 @@ std::string describe(const BandedTableView& view)
         const BandedColumn& c = view.column(i);
         out << "column " << i << " " << value_type_name(c.value_type()) << " at " << c.band_index() << ":"
             << c.row_index() << ":" << c.col_index() << " lines " << c.line_count() << " width " << c.width()
-            << " visible " << c.visible() << " sort " << static_cast<int>(c.sort_order()) << "/" << c.sort_index()
-            << " group " << c.group_index() << " footer " << static_cast<int>(c.footer_kind()) << " '"
-            << c.footer_format() << "' group footer " << static_cast<int>(c.group_footer_kind()) << " '"
-            << c.group_footer_format() << "'\n";
+            << " visible " << c.visible() << " sort " << static_cast<int>(c.sort_order()) << "/"
+            << c.sort_index() << " group " << c.group_index() << " footer "
+            << static_cast<int>(c.footer_kind()) << " '" << c.footer_format() << "' group footer "
+            << static_cast<int>(c.group_footer_kind()) << " '" << c.group_footer_format() << "'\n";
     }
     const FilterCriteria& filter = view.data_view().filter();
     out << "filter " << filter.active();
@@ -100,7 +99,8 @@ std::string describe(const BandedTableView& view)
         out << " [" << view.data().item_index_of(c.item) << " " << static_cast<int>(c.op) << " "
             << c.value.to_text() << " " << c.upper.to_text() << " " << c.display_text << "]";
     out << "\nfooter " << view.display_options().footer << " group footers "
-        << static_cast<int>(view.display_options().group_footers) << "\nrows " << view.data_view().row_count();
+        << static_cast<int>(view.display_options().group_footers) << "\nrows "
+        << view.data_view().row_count();
     return out.str();
 }
 
@@ -274,13 +274,16 @@ TEST_P(HostileLayoutTest, IsRefusedOrIgnoredWithoutDamage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, HostileLayoutTest,
-    testing::Values(HostileCase { "GarbageWidth", "Width=33", "Width=abc", "[G/0: TcxGridBandedColumn] Width=abc" },
+    testing::Values(
+        HostileCase { "GarbageWidth", "Width=33", "Width=abc", "[G/0: TcxGridBandedColumn] Width=abc" },
         HostileCase { "NegativeRow", "Row=1", "Row=-3", "Row=-3" },
         HostileCase { "HugeLineCount", "LineCount=2", "LineCount=99999999999", "LineCount" },
         HostileCase { "HugeColumnNumber", "", "[G/999999999: TcxGridBandedColumn]\r\nWidth=1\r\n",
             "has no valid number" },
-        HostileCase { "SignedColumnNumber", "", "[G/-1: TcxGridBandedColumn]\r\nWidth=1\r\n", "has no valid number" },
-        HostileCase { "HugeBandNumber", "", "[G/Bands/Band5000: TcxGridBand]\r\nWidth=1\r\n", "has no valid number" },
+        HostileCase {
+            "SignedColumnNumber", "", "[G/-1: TcxGridBandedColumn]\r\nWidth=1\r\n", "has no valid number" },
+        HostileCase {
+            "HugeBandNumber", "", "[G/Bands/Band5000: TcxGridBand]\r\nWidth=1\r\n", "has no valid number" },
         HostileCase { "HugeFilterCount", "FilterCount=2", "FilterCount=1000000", "FilterCount" },
         HostileCase { "IncompleteFilter", "FilterCount=2", "FilterCount=3", "Filter2" },
         HostileCase { "BadBound", "T:2,000", "Q:2", "Filter1.Upper" },

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/report/prepared_report.h"
 #include "platform/report/preview_control.h"
 #include "platform/report/preview_layout.h"
-#include "platform/report/prepared_report.h"
 #include "platform/report/report_units.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/form.h"
@@ -40,7 +40,8 @@ TEST(PreviewLayout, StacksPagesAndFindsThoseInView)
     EXPECT_EQ(layout.pages_between(0, 10), (std::pair<std::size_t, std::size_t> { 0, 0 }));
     EXPECT_EQ(layout.pages_between(105, 125), (std::pair<std::size_t, std::size_t> { 0, 2 }));
     EXPECT_EQ(layout.pages_between(110, 120), (std::pair<std::size_t, std::size_t> { 1, 1 }));
-    EXPECT_EQ(layout.pages_between(500 * 110, 500 * 110 + 300), (std::pair<std::size_t, std::size_t> { 500, 503 }));
+    EXPECT_EQ(
+        layout.pages_between(500 * 110, 500 * 110 + 300), (std::pair<std::size_t, std::size_t> { 500, 503 }));
     EXPECT_EQ(layout.page_at(0), 0u);
     EXPECT_EQ(layout.page_at(110), 1u);
     EXPECT_EQ(layout.page_at(10'000'000), 999u);
@@ -114,9 +115,11 @@ TEST_F(PreviewControlTest, ZoomHasAFloorAndFitModesFollowTheSize)
     EXPECT_GE(page.height() + 2 * PreviewLayout::gap, preview.view_rect().height() - 2);
 
     preview.set_zoom_mode(ZoomMode::page_width);
-    EXPECT_NEAR(preview.layout().page_rect(0).width(), preview.view_rect().width() - 2 * PreviewLayout::gap, 2);
+    EXPECT_NEAR(
+        preview.layout().page_rect(0).width(), preview.view_rect().width() - 2 * PreviewLayout::gap, 2);
     form.set_client_size(900, 400);
-    EXPECT_NEAR(preview.layout().page_rect(0).width(), preview.view_rect().width() - 2 * PreviewLayout::gap, 2);
+    EXPECT_NEAR(
+        preview.layout().page_rect(0).width(), preview.view_rect().width() - 2 * PreviewLayout::gap, 2);
     EXPECT_FALSE(preview.has_horizontal_bar());
     EXPECT_TRUE(preview.has_vertical_bar());
 }
@@ -139,7 +142,8 @@ TEST_F(PreviewControlTest, WheelKeysAndScrollBarsScroll)
     ui::InputSimulator::click_at(preview, { view.right + 5, view.bottom - 3 });
     EXPECT_EQ(preview.scroll_y(), view.height());
     // Dragging the thumb to the end reaches the end.
-    ui::InputSimulator::mouse_down(preview, { view.right + 5, view.height() * view.height() / preview.layout().content_height() + 2 });
+    ui::InputSimulator::mouse_down(
+        preview, { view.right + 5, view.height() * view.height() / preview.layout().content_height() + 2 });
     ui::InputSimulator::mouse_move(preview, { view.right + 5, view.bottom + 500 });
     ui::InputSimulator::mouse_up(preview, { view.right + 5, view.bottom + 500 });
     EXPECT_EQ(preview.scroll_y(), preview.max_scroll_y());

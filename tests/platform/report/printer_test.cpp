@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/report/band.h"
@@ -38,7 +38,8 @@ TEST_P(PaperSizes, TakeTheirSizeInTheOrientation)
 
 INSTANTIATE_TEST_SUITE_P(Printer, PaperSizes,
     testing::Values(PaperCase { "A4", 9, Orientation::portrait, 210, 297 },
-        PaperCase { "A4", 9, Orientation::landscape, 297, 210 }, PaperCase { "A3", 8, Orientation::portrait, 297, 420 },
+        PaperCase { "A4", 9, Orientation::landscape, 297, 210 },
+        PaperCase { "A3", 8, Orientation::portrait, 297, 420 },
         PaperCase { "B4 (JIS)", 12, Orientation::portrait, 257, 364 },
         PaperCase { "B5 (JIS)", 13, Orientation::landscape, 257, 182 },
         PaperCase { "Letter", 1, Orientation::portrait, 215.9, 279.4 },

@@ -2,7 +2,6 @@
 
 #include "platform/report/report_units.h"
 
-
 namespace tavlo::report::test {
 
 ReportPage& add_plain_page(Report& report, double body_height)

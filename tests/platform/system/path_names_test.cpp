@@ -26,7 +26,7 @@ TEST(PathNames, ANameBecomesExactlyOneComponent)
         { "계좌목록", "계좌목록", true },
         { "A B.C", "A B.C", true },
         { "..A", "..A", true },
-        { "A\\B", "A\\B", true },  // a plain character here, not a separator
+        { "A\\B", "A\\B", true }, // a plain character here, not a separator
         { "A/B", "A_B", false },
         { "../../etc", ".._.._etc", false },
         { "/etc/passwd", "_etc_passwd", false },

@@ -34,11 +34,17 @@ ToolRun rescomp(const std::string& arguments, const fs::path& scratch)
     return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, output };
 }
 
-void write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void write(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
 
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string quoted(const fs::path& path)
+{
+    return "'" + path.string() + "'";
+}
 
-}  // namespace
+} // namespace
 
 TEST(Rescomp, BuildsFromEntriesListsAndFolders)
 {
@@ -54,7 +60,8 @@ TEST(Rescomp, BuildsFromEntriesListsAndFolders)
         "  BMP   LOGO_A   logo a.bmp  \n");
     fs::path archive = dir.path() / "Images.dll";
     ToolRun run = rescomp("--output " + quoted(archive) + " --list " + quoted(dir.path() / "list.txt")
-            + " --folder 10 " + quoted(dir.path() / "pics") + " --entry 2 7 " + quoted(dir.path() / "logo a.bmp"),
+            + " --folder 10 " + quoted(dir.path() / "pics") + " --entry 2 7 "
+            + quoted(dir.path() / "logo a.bmp"),
         dir.path());
     ASSERT_EQ(run.status, 0) << run.output;
 
@@ -79,8 +86,9 @@ TEST(Rescomp, AFailedBuildLeavesThePreviousArchive)
     TempDir dir;
     write(dir.path() / "a.png", "a");
     fs::path archive = dir.path() / "out.res";
-    ASSERT_EQ(rescomp("--output " + quoted(archive) + " --entry 10 A " + quoted(dir.path() / "a.png"), dir.path())
-                  .status,
+    ASSERT_EQ(
+        rescomp("--output " + quoted(archive) + " --entry 10 A " + quoted(dir.path() / "a.png"), dir.path())
+            .status,
         0);
 
     struct Case {
@@ -94,7 +102,8 @@ TEST(Rescomp, AFailedBuildLeavesThePreviousArchive)
     write(dir.path() / "bad-list.txt", "RCDATA ONLY_A_NAME\n");
     const Case cases[] = {
         { "MissingFile", out + " --entry 10 B " + quoted(dir.path() / "missing.png"), 1, "no such file" },
-        { "Duplicate", out + " --entry 10 A " + a_png + " --entry 10 a " + a_png, 1, "duplicate resource #10/a" },
+        { "Duplicate", out + " --entry 10 A " + a_png + " --entry 10 a " + a_png, 1,
+            "duplicate resource #10/a" },
         { "BadType", out + " --entry 70000 A " + a_png, 1, "out of range" },
         { "BadList", out + " --list " + quoted(dir.path() / "bad-list.txt"), 1, "bad-list.txt:1: expected" },
         { "MissingFolder", out + " --folder 10 " + quoted(dir.path() / "nope"), 1, "no such folder" },

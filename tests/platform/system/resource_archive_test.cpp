@@ -14,9 +14,15 @@ using namespace tavlo::sys;
 
 namespace {
 
-std::vector<std::uint8_t> bytes_of(const std::string& text) { return { text.begin(), text.end() }; }
+std::vector<std::uint8_t> bytes_of(const std::string& text)
+{
+    return { text.begin(), text.end() };
+}
 
-std::string text_of(std::span<const std::uint8_t> bytes) { return { bytes.begin(), bytes.end() }; }
+std::string text_of(std::span<const std::uint8_t> bytes)
+{
+    return { bytes.begin(), bytes.end() };
+}
 
 void put_u32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value)
 {
@@ -24,7 +30,7 @@ void put_u32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t val
         bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-}  // namespace
+} // namespace
 
 TEST(ResourceId, NumbersNamesAndCase)
 {
@@ -133,8 +139,7 @@ TEST_P(ResourceArchiveDamage, IsRejectedWithAClearMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResourceArchiveDamage,
-    testing::Values(
-        Damage { "Empty", [](auto& b) { b.clear(); }, "truncated header" },
+    testing::Values(Damage { "Empty", [](auto& b) { b.clear(); }, "truncated header" },
         Damage { "HalfHeader", [](auto& b) { b.resize(10); }, "truncated header" },
         Damage { "BadMagic", [](auto& b) { b[0] = 'X'; }, "bad magic" },
         Damage { "NewerVersion", [](auto& b) { put_u32(b, 8, 2); }, "unsupported version 2" },
@@ -144,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResourceArchiveDamage,
         Damage { "TruncatedData", [](auto& b) { b.pop_back(); }, "lies outside the file" },
         Damage { "TypeNumberZero", [](auto& b) { put_u32(b, 16, 0); }, "bad number 0" },
         Damage { "TypeNumberTooBig", [](auto& b) { put_u32(b, 16, 70000); }, "bad number 70000" },
-        Damage { "NameOffsetPastEnd", [](auto& b) { put_u32(b, 24, 0xFFFFFFF0); }, "name of entry 0 lies outside" },
+        Damage { "NameOffsetPastEnd", [](auto& b) { put_u32(b, 24, 0xFFFFFFF0); },
+            "name of entry 0 lies outside" },
         Damage { "NameIntoHeader", [](auto& b) { put_u32(b, 24, 0); }, "name of entry 0 lies outside" },
         Damage { "NameTooLong", [](auto& b) { put_u32(b, 28, 5000); }, "longer than 1024" },
         Damage { "NameWithNul", [](auto& b) { b[65] = 0; }, "NUL" },

@@ -45,7 +45,7 @@ bool read_everything(std::vector<std::uint8_t> bytes)
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(ResourceArchiveFuzz, EveryTruncationIsRejected)
 {
@@ -67,9 +67,15 @@ TEST(ResourceArchiveFuzz, RandomDamageNeverReadsOutOfBounds)
         for (int i = 0; i < changes; ++i) {
             std::size_t at = random() % bytes.size();
             switch (random() % 3) {
-            case 0: bytes[at] = static_cast<std::uint8_t>(random()); break;
-            case 1: bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8)); break;
-            default: bytes[at] = (random() % 2) ? 0xFF : 0x00; break;
+            case 0:
+                bytes[at] = static_cast<std::uint8_t>(random());
+                break;
+            case 1:
+                bytes[at] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+                break;
+            default:
+                bytes[at] = (random() % 2) ? 0xFF : 0x00;
+                break;
             }
         }
         if (random() % 5 == 0)

@@ -55,7 +55,7 @@ std::string marker_of(const ResourceModuleHandle& module)
     return { bytes.begin(), bytes.end() };
 }
 
-}  // namespace
+} // namespace
 
 TEST(ResourceModule, SearchesTheCallerFolderThenTheResourcePath)
 {

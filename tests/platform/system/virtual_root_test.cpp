@@ -20,7 +20,7 @@ struct Place {
 
 class VirtualRootPlace : public testing::TestWithParam<Place> { };
 
-}  // namespace
+} // namespace
 
 TEST_P(VirtualRootPlace, LiesUnderTheRootAndIsCreatedOnlyOnRequest)
 {

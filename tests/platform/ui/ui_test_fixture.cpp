@@ -3,7 +3,6 @@
 #include "platform/ui/application.h"
 #include "tests/support/temp_root.h"
 
-
 namespace tavlo::test {
 
 namespace {

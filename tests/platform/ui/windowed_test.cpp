@@ -20,7 +20,6 @@
 #include "platform/ui/message_box_form.h"
 #include "platform/ui/picture.h"
 
-
 namespace tavlo::ui {
 namespace {
 
@@ -131,7 +130,9 @@ TEST(UiWindowed, RealWindowTakesMouseKeysAndModalBoxes)
     pump_until([] { return false; }, 500);
     // On a busy machine the window may be mapped later still; a click sent
     // before that would be lost.
-    ASSERT_EQ(std::system("timeout 20 xdotool search --sync --onlyvisible --name 'Tavlo smoke' >/dev/null 2>&1"), 0);
+    ASSERT_EQ(
+        std::system("timeout 20 xdotool search --sync --onlyvisible --name 'Tavlo smoke' >/dev/null 2>&1"),
+        0);
     pump_until([] { return false; }, 200);
 
     const Point target = button.to_screen(Point { 50, 15 });
