@@ -1,0 +1,25 @@
+#pragma once
+// Trimming blanks from either end of a text. The system knows two sets of
+// blanks: spaces and tabs within a line (INI files, set texts, number texts,
+// memo expressions, file names typed in a dialog), and those together with
+// line breaks around a value typed or read as a whole (cell values, layout
+// files). Other characters, no-break spaces among them, are never blanks.
+
+#include <string_view>
+
+namespace tavlo::text {
+
+inline constexpr std::string_view spaces_and_tabs = " \t";
+inline constexpr std::string_view blanks = " \t\r\n";
+
+// Without the characters of `set` at the start, at the end, or both.
+std::string_view trim_start(std::string_view text, std::string_view set);
+std::string_view trim_end(std::string_view text, std::string_view set);
+std::string_view trim(std::string_view text, std::string_view set);
+
+// Without spaces, tabs, carriage returns and line feeds at either end.
+std::string_view trim_blanks(std::string_view text);
+// Without spaces and tabs at either end.
+std::string_view trim_spaces_and_tabs(std::string_view text);
+
+} // namespace tavlo::text
