@@ -4,45 +4,13 @@
 #include <cstdio>
 
 #include "platform/com/number_text.h"
+#include "platform/text/civil_date.h"
 
 namespace tavlo::com {
 
 namespace {
 
-constexpr long long serial_of_1970 = 25569; // 1970-01-01 as a date serial
 constexpr long long seconds_per_day = 86400;
-
-// Days since 1970-01-01 of a proleptic Gregorian date.
-long long days_from_civil(long long year, unsigned month, unsigned day)
-{
-    year -= month <= 2;
-    const long long era = (year >= 0 ? year : year - 399) / 400;
-    const unsigned year_of_era = static_cast<unsigned>(year - era * 400);
-    const unsigned day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const unsigned day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-    return era * 146097 + static_cast<long long>(day_of_era) - 719468;
-}
-
-void civil_from_days(long long days, long long* year, unsigned* month, unsigned* day)
-{
-    days += 719468;
-    const long long era = (days >= 0 ? days : days - 146096) / 146097;
-    const unsigned day_of_era = static_cast<unsigned>(days - era * 146097);
-    const unsigned year_of_era
-        = (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
-    const unsigned day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
-    const unsigned shifted_month = (5 * day_of_year + 2) / 153;
-    *day = day_of_year - (153 * shifted_month + 2) / 5 + 1;
-    *month = shifted_month < 10 ? shifted_month + 3 : shifted_month - 9;
-    *year = static_cast<long long>(year_of_era) + era * 400 + (*month <= 2);
-}
-
-unsigned days_in_month(long long year, unsigned month)
-{
-    static constexpr unsigned lengths[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : lengths[month - 1];
-}
 
 // Reads between min_digits and max_digits decimal digits.
 bool read_number(std::u16string_view& text, std::size_t min_digits, std::size_t max_digits, unsigned* value)
@@ -84,9 +52,10 @@ bool parse_date_part(std::u16string_view& text, long long* days)
     } else if (!read_number(rest, 2, 2, &month) || !read_number(rest, 2, 2, &day)) {
         return false;
     }
-    if (year < 100 || month < 1 || month > 12 || day < 1 || day > days_in_month(year, month))
+    if (year < 100 || month < 1 || month > 12 || day < 1
+        || day > static_cast<unsigned>(text::days_in_month(year, static_cast<int>(month))))
         return false;
-    *days = days_from_civil(year, month, day) + serial_of_1970;
+    *days = text::serial_day(year, static_cast<int>(month), static_cast<int>(day));
     text = rest;
     return true;
 }
@@ -157,16 +126,13 @@ bool format_date_text(double serial, std::string* text)
             ++days;
         }
     }
-    long long year = 0;
-    unsigned month = 0;
-    unsigned day = 0;
-    civil_from_days(days - serial_of_1970, &year, &month, &day);
+    const text::CivilDate date = text::civil_date(days);
     char buffer[40];
     if (seconds == 0)
-        std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02u", year, month, day);
+        std::snprintf(buffer, sizeof buffer, "%04lld-%02d-%02d", date.year, date.month, date.day);
     else
-        std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02u %02lld:%02lld:%02lld", year, month, day,
-            seconds / 3600, seconds / 60 % 60, seconds % 60);
+        std::snprintf(buffer, sizeof buffer, "%04lld-%02d-%02d %02lld:%02lld:%02lld", date.year, date.month,
+            date.day, seconds / 3600, seconds / 60 % 60, seconds % 60);
     *text = buffer;
     return true;
 }

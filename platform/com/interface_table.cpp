@@ -7,6 +7,7 @@
 #include "platform/com/interface_type_info.h"
 #include "platform/com/member_binding.h"
 #include "platform/com/text_conversion.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::com {
 
@@ -68,24 +69,11 @@ Storage storage_of(VARTYPE base)
     }
 }
 
-char16_t fold(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
-std::u16string folded(const std::u16string& text)
-{
-    std::u16string result = text;
-    for (char16_t& c : result)
-        c = fold(c);
-    return result;
-}
-
 // Orders a stored folded name against a caller's name, folding on the fly.
 int compare_folded(const std::u16string& stored, const OLECHAR* name)
 {
     for (std::size_t i = 0;; ++i) {
-        const char16_t theirs = fold(name[i]);
+        const char16_t theirs = text::lower_ascii(name[i]);
         if (i == stored.size())
             return theirs == 0 ? 0 : -1;
         if (theirs == 0)
@@ -97,7 +85,7 @@ int compare_folded(const std::u16string& stored, const OLECHAR* name)
 
 bool equal_folded(const std::u16string& stored, const OLECHAR* name)
 {
-    return compare_folded(folded(stored), name) == 0;
+    return compare_folded(text::lower_ascii(stored), name) == 0;
 }
 
 bool equal_exact(const std::u16string& stored, const OLECHAR* name)
@@ -253,13 +241,13 @@ void InterfaceTable::index()
         if (it == m_by_id.end()) {
             m_by_id.push_back(DispidEntry { member.dispid });
             it = m_by_id.end() - 1;
-            NameEntry name { member.exact_case ? member.wide_name : folded(member.wide_name), member.dispid,
-                member.late_bound };
+            NameEntry name { member.exact_case ? member.wide_name : text::lower_ascii(member.wide_name),
+                member.dispid, member.late_bound };
             (member.exact_case ? m_exact_names : m_names).push_back(std::move(name));
         } else {
             const MemberInfo& first = m_members[static_cast<std::size_t>(
                 std::max({ it->method, it->get, it->put, it->putref, it->variadic }))];
-            if (folded(first.wide_name) != folded(member.wide_name))
+            if (text::lower_ascii(first.wide_name) != text::lower_ascii(member.wide_name))
                 throw std::logic_error("Interface table " + m_name + ": dispatch id "
                     + std::to_string(member.dispid) + " is used by " + first.name + " and " + member.name);
         }

@@ -1,5 +1,6 @@
 #include "platform/com/number_text.h"
 
+#include "platform/text/blanks.h"
 #include <charconv>
 #include <cmath>
 
@@ -56,18 +57,9 @@ bool parse_radix_literal(std::u16string_view text, NumberText* number)
 
 } // namespace
 
-bool is_text_space(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u00A0' || c == u'\u3000';
-}
-
 std::u16string_view trim_text(std::u16string_view text)
 {
-    while (!text.empty() && is_text_space(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && is_text_space(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return text::trim(text, text_spaces);
 }
 
 bool parse_number_text(std::u16string_view text, NumberText* number)

@@ -20,8 +20,9 @@ struct NumberText {
 // Reads "  -1,234.5e3 ", "&HFF", "&O17"; false when the text is not a number.
 bool parse_number_text(std::u16string_view text, NumberText* number);
 
-// Whitespace allowed around numbers, dates and Boolean words.
-bool is_text_space(char16_t c);
+// Whitespace allowed around numbers, dates and Boolean words: blanks, line
+// breaks, the no-break space and the ideographic space.
+inline constexpr std::u16string_view text_spaces = u" \t\r\n\u00A0\u3000";
 std::u16string_view trim_text(std::u16string_view text);
 
 // The shortest form with at most significant_digits digits: "0.1", "1E+20", "1.5E-07".

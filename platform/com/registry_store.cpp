@@ -11,33 +11,12 @@
 #include <sstream>
 
 #include "platform/com/com_error.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/blanks.h"
 
 namespace tavlo::com {
 
 namespace {
-
-char fold(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string folded(std::string_view text)
-{
-    std::string result(text);
-    for (char& c : result)
-        c = fold(c);
-    return result;
-}
-
-bool equal_folded(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (fold(a[i]) != fold(b[i]))
-            return false;
-    return true;
-}
 
 // Empty components would make two spellings of one key.
 bool valid_key_path(std::string_view path)
@@ -83,13 +62,10 @@ std::string quote_text(std::string_view text)
     return result;
 }
 
+// Lines may end in CR LF.
 std::string_view trimmed(std::string_view line)
 {
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
-        line.remove_prefix(1);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
-        line.remove_suffix(1);
-    return line;
+    return text::trim_end(text::trim_start(line, text::spaces_and_tabs), " \t\r");
 }
 
 // Reads a quoted string at the start of text; returns the rest or nothing.
@@ -248,7 +224,7 @@ RegistryStore RegistryStore::parse(std::string_view text, const std::string& sou
             fail("unexpected text after the value");
         bool replaced = false;
         for (Value& existing : current->values) {
-            if (equal_folded(existing.name, name)) {
+            if (text::same_text_ignoring_case(existing.name, name)) {
                 existing.data = data;
                 replaced = true;
             }
@@ -271,7 +247,7 @@ void RegistryStore::update(
 RegistryStore::Key& RegistryStore::key_for_write(std::string_view key)
 {
     check_key_path(key);
-    auto [it, inserted] = m_keys.try_emplace(folded(key));
+    auto [it, inserted] = m_keys.try_emplace(text::lower_ascii(key));
     if (inserted)
         it->second.path = std::string(key);
     return it->second;
@@ -279,7 +255,7 @@ RegistryStore::Key& RegistryStore::key_for_write(std::string_view key)
 
 const RegistryStore::Key* RegistryStore::find(std::string_view key) const
 {
-    auto it = m_keys.find(folded(key));
+    auto it = m_keys.find(text::lower_ascii(key));
     return it == m_keys.end() ? nullptr : &it->second;
 }
 
@@ -287,7 +263,7 @@ std::optional<std::string> RegistryStore::value(std::string_view key, std::strin
 {
     if (const Key* found = find(key))
         for (const Value& value : found->values)
-            if (equal_folded(value.name, name))
+            if (text::same_text_ignoring_case(value.name, name))
                 return value.data;
     return std::nullopt;
 }
@@ -305,7 +281,7 @@ void RegistryStore::set_value(std::string_view key, std::string_view name, std::
 {
     Key& target = key_for_write(key);
     for (Value& value : target.values) {
-        if (equal_folded(value.name, name)) {
+        if (text::same_text_ignoring_case(value.name, name)) {
             value.data = std::string(data);
             return;
         }
@@ -320,12 +296,12 @@ void RegistryStore::set_value(std::string_view key, std::string_view name, std::
 
 bool RegistryStore::delete_value(std::string_view key, std::string_view name)
 {
-    auto it = m_keys.find(folded(key));
+    auto it = m_keys.find(text::lower_ascii(key));
     if (it == m_keys.end())
         return false;
     auto& values = it->second.values;
     for (auto value = values.begin(); value != values.end(); ++value) {
-        if (equal_folded(value->name, name)) {
+        if (text::same_text_ignoring_case(value->name, name)) {
             values.erase(value);
             return true;
         }
@@ -340,7 +316,7 @@ void RegistryStore::create_key(std::string_view key)
 
 bool RegistryStore::key_exists(std::string_view key) const
 {
-    const std::string folded_key = folded(key);
+    const std::string folded_key = text::lower_ascii(key);
     if (m_keys.count(folded_key))
         return true;
     const std::string prefix = folded_key + '\\';
@@ -350,7 +326,7 @@ bool RegistryStore::key_exists(std::string_view key) const
 
 bool RegistryStore::delete_tree(std::string_view key)
 {
-    const std::string folded_key = folded(key);
+    const std::string folded_key = text::lower_ascii(key);
     bool removed = m_keys.erase(folded_key) > 0;
     const std::string prefix = folded_key + '\\';
     auto it = m_keys.lower_bound(prefix);
@@ -363,7 +339,7 @@ bool RegistryStore::delete_tree(std::string_view key)
 
 std::vector<std::string> RegistryStore::subkeys(std::string_view key) const
 {
-    const std::string prefix = folded(key) + '\\';
+    const std::string prefix = text::lower_ascii(key) + '\\';
     std::vector<std::string> names;
     std::string last_folded;
     for (auto it = m_keys.lower_bound(prefix);

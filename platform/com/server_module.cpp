@@ -7,6 +7,7 @@
 #include "platform/com/guard.h"
 #include "platform/com/guid_string.h"
 #include "platform/com/system_root.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::com {
 
@@ -15,16 +16,6 @@ namespace {
 const std::string classes_root = "HKEY_CLASSES_ROOT\\";
 // The automation marshaller, proxy and stub of every dual and dispatch interface.
 const std::string automation_marshaller = "{00020424-0000-0000-C000-000000000046}";
-
-bool same_guid_text(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 void check_prog_id(const std::string& prog_id)
 {
@@ -137,14 +128,14 @@ void ServerModule::remove_registration(RegistryStore& registry) const
         if (id.empty() || id.find('\\') != std::string::npos)
             continue;
         const auto owner = registry.value(classes_root + id + "\\CLSID");
-        if (!owner || same_guid_text(*owner, clsid))
+        if (!owner || text::same_text_ignoring_case(*owner, clsid))
             registry.delete_tree(classes_root + id);
     }
     registry.delete_tree(classes_root + "TypeLib\\" + libid + "\\" + m_library.version_text());
     for (const InterfaceTable* table : m_library.interfaces) {
         const std::string key = classes_root + "Interface\\" + guid_string(table->iid());
         const auto owner = registry.value(key + "\\TypeLib");
-        if (!owner || same_guid_text(*owner, libid))
+        if (!owner || text::same_text_ignoring_case(*owner, libid))
             registry.delete_tree(key);
     }
 }

@@ -24,6 +24,7 @@
 #include "platform/com/number_text.h"
 #include "platform/com/variant_number.h"
 #include "platform/com/variant_types.h"
+#include "platform/text/ascii_case.h"
 
 using tavlo::com::DecimalNumber;
 using tavlo::com::uint128;
@@ -292,20 +293,6 @@ std::u16string_view text_of(BSTR text)
     return text ? std::u16string_view(text, SysStringLen(text)) : std::u16string_view();
 }
 
-bool equals_ignoring_ascii_case(std::u16string_view text, std::string_view word)
-{
-    if (text.size() != word.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char16_t c = text[i];
-        if (c >= u'A' && c <= u'Z')
-            c = static_cast<char16_t>(c - u'A' + u'a');
-        if (c != static_cast<char16_t>(word[i]))
-            return false;
-    }
-    return true;
-}
-
 HRESULT to_text(const VARIANT& source, VARIANT* out)
 {
     switch (source.vt) {
@@ -334,8 +321,8 @@ HRESULT from_text(BSTR source, VARTYPE vt, VARIANT* out)
     const std::u16string_view text = text_of(source);
     if (vt == VT_BOOL) {
         const std::u16string_view word = tavlo::com::trim_text(text);
-        if (equals_ignoring_ascii_case(word, "true") || equals_ignoring_ascii_case(word, "false")) {
-            out->boolVal = equals_ignoring_ascii_case(word, "true") ? VARIANT_TRUE : VARIANT_FALSE;
+        if (tavlo::text::same_text_ignoring_case(word, "true") || tavlo::text::same_text_ignoring_case(word, "false")) {
+            out->boolVal = tavlo::text::same_text_ignoring_case(word, "true") ? VARIANT_TRUE : VARIANT_FALSE;
             out->vt = VT_BOOL;
             return S_OK;
         }

@@ -16,6 +16,7 @@ inline constexpr std::string_view blanks = " \t\r\n";
 std::string_view trim_start(std::string_view text, std::string_view set);
 std::string_view trim_end(std::string_view text, std::string_view set);
 std::string_view trim(std::string_view text, std::string_view set);
+std::u16string_view trim(std::u16string_view text, std::u16string_view set);
 
 // Without spaces, tabs, carriage returns and line feeds at either end.
 std::string_view trim_blanks(std::string_view text);

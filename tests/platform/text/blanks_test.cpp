@@ -41,6 +41,7 @@ TEST(Trim, EitherEndWithAnySet)
     EXPECT_EQ(trim_start("--x--", "-"), "x--");
     EXPECT_EQ(trim_end("--x--", "-"), "--x");
     EXPECT_EQ(trim("xyx", "xy"), "");
+    EXPECT_EQ(trim(u"\u3000 값\u00A0", u" \u00A0\u3000"), u"값");
 }
 
 } // namespace
