@@ -4,22 +4,11 @@
 #include <stdexcept>
 
 #include "platform/base/class_registry.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::base {
 
 namespace {
-
-bool equal_ignoring_case(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
 
 // A parent chain longer than this is a registration loop.
 constexpr int max_depth = 64;
@@ -45,11 +34,11 @@ bool ClassInfo::inherits_from(std::string_view class_name) const
 {
     const ClassInfo* current = this;
     for (int depth = 0; current != nullptr && depth < max_depth; ++depth) {
-        if (equal_ignoring_case(current->m_name, class_name))
+        if (text::same_text_ignoring_case(current->m_name, class_name))
             return true;
         if (current->m_parent_name.empty())
             return false;
-        if (equal_ignoring_case(current->m_parent_name, class_name))
+        if (text::same_text_ignoring_case(current->m_parent_name, class_name))
             return true;
         current = current->parent();
     }
@@ -67,7 +56,7 @@ std::vector<const PropertyInfo*> ClassInfo::all_properties() const
         for (const PropertyInfo& property : (*level)->m_properties) {
             // A redeclared property replaces the inherited one in place.
             const auto inherited = std::find_if(all.begin(), all.end(), [&](const PropertyInfo* known) {
-                return equal_ignoring_case(known->name(), property.name());
+                return text::same_text_ignoring_case(known->name(), property.name());
             });
             if (inherited != all.end())
                 *inherited = &property;
@@ -83,7 +72,7 @@ const PropertyInfo* ClassInfo::find_property(std::string_view name) const
     const ClassInfo* current = this;
     for (int depth = 0; current != nullptr && depth < max_depth; ++depth) {
         for (const PropertyInfo& property : current->m_properties)
-            if (equal_ignoring_case(property.name(), name))
+            if (text::same_text_ignoring_case(property.name(), name))
                 return &property;
         current = current->parent();
     }

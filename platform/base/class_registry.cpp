@@ -3,21 +3,9 @@
 #include <algorithm>
 
 #include "platform/base/component.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::base {
-
-namespace {
-
-std::string fold(std::string_view name)
-{
-    std::string folded(name);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return folded;
-}
-
-} // namespace
 
 ClassRegistry::ClassRegistry()
 {
@@ -37,7 +25,7 @@ ClassRegistry& ClassRegistry::instance()
 const ClassInfo& ClassRegistry::register_class(ClassInfo info)
 {
     std::lock_guard lock(m_mutex);
-    std::string key = fold(info.name());
+    std::string key = text::lower_ascii(info.name());
     const auto found = m_classes.find(key);
     if (found != m_classes.end())
         return *found->second;
@@ -50,18 +38,18 @@ const ClassInfo& ClassRegistry::register_class(ClassInfo info)
 void ClassRegistry::unregister_class(std::string_view name)
 {
     std::lock_guard lock(m_mutex);
-    const std::string key = fold(name);
+    const std::string key = text::lower_ascii(name);
     if (m_classes.erase(key) == 0)
         return;
     m_order.erase(std::remove_if(m_order.begin(), m_order.end(),
-                      [&](const std::string& registered) { return fold(registered) == key; }),
+                      [&](const std::string& registered) { return text::lower_ascii(registered) == key; }),
         m_order.end());
 }
 
 const ClassInfo* ClassRegistry::find(std::string_view name) const
 {
     std::lock_guard lock(m_mutex);
-    const auto found = m_classes.find(fold(name));
+    const auto found = m_classes.find(text::lower_ascii(name));
     return found == m_classes.end() ? nullptr : found->second.get();
 }
 

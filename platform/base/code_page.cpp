@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/text/utf16.h"
+
 namespace tavlo::base {
 
 namespace {
@@ -65,15 +67,6 @@ private:
 
 thread_local ConverterCache t_converters;
 
-bool is_high_surrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool is_low_surrogate(char16_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 // A stretch of text worth handing to iconv starts at a non-ASCII unit and
 // ends before a run of ASCII long enough to copy faster by hand. Short ASCII
 // gaps (spaces between Korean words) stay inside so one call covers them.
@@ -121,10 +114,10 @@ void encode_stretch(iconv_t converter, const char16_t* units, std::size_t count,
         char16_t unit;
         std::memcpy(&unit, in, sizeof unit);
         std::size_t skip = sizeof(char16_t);
-        if (is_high_surrogate(unit) && in_left >= 2 * sizeof(char16_t)) {
+        if (text::is_high_surrogate(unit) && in_left >= 2 * sizeof(char16_t)) {
             char16_t next;
             std::memcpy(&next, in + sizeof(char16_t), sizeof next);
-            if (is_low_surrogate(next))
+            if (text::is_low_surrogate(next))
                 skip = 2 * sizeof(char16_t);
         }
         out.push_back('?');
@@ -166,25 +159,6 @@ bool is_ascii(std::string_view text)
         if (c >= 0x80)
             return false;
     return true;
-}
-
-void append_utf8(std::string& out, char32_t code_point)
-{
-    if (code_point < 0x80) {
-        out.push_back(static_cast<char>(code_point));
-    } else if (code_point < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code_point >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
-    } else if (code_point < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code_point >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code_point >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code_point >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code_point >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code_point & 0x3F)));
-    }
 }
 
 } // namespace
@@ -298,103 +272,6 @@ std::string ansi_to_utf8(std::string_view bytes)
     if (is_ascii(bytes))
         return std::string(bytes);
     return utf16_to_utf8(ansi_to_utf16(bytes));
-}
-
-std::u16string utf8_to_utf16(std::string_view text)
-{
-    std::u16string out;
-    out.reserve(text.size());
-    const std::size_t size = text.size();
-    std::size_t at = 0;
-    while (at < size) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++at;
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t code_point = 0;
-        char32_t minimum = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            code_point = lead & 0x1F;
-            minimum = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            code_point = lead & 0x0F;
-            minimum = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            code_point = lead & 0x07;
-            minimum = 0x10000;
-        }
-        // One U+FFFD per maximal invalid subsequence, as the Unicode standard
-        // recommends.
-        std::size_t taken = 1;
-        bool valid = length != 0;
-        while (valid && taken < length) {
-            if (at + taken >= size) {
-                valid = false;
-                break;
-            }
-            const auto next = static_cast<unsigned char>(text[at + taken]);
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            code_point = (code_point << 6) | (next & 0x3F);
-            ++taken;
-            // Reject overlong forms, surrogates and values past U+10FFFF as
-            // early as the second byte shows them.
-            if (taken == 2) {
-                const char32_t shift = 6 * static_cast<char32_t>(length - 2);
-                const char32_t smallest_possible = code_point << shift;
-                const char32_t largest_possible = smallest_possible | ((char32_t(1) << shift) - 1);
-                if (largest_possible < minimum || smallest_possible > 0x10FFFF
-                    || (length == 3 && smallest_possible >= 0xD800 && smallest_possible <= 0xDFFF)) {
-                    valid = false;
-                    --taken;
-                    break;
-                }
-            }
-        }
-        if (!valid) {
-            out.push_back(u'\uFFFD');
-            at += taken;
-            continue;
-        }
-        if (code_point >= 0x10000) {
-            code_point -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (code_point >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (code_point & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(code_point));
-        }
-        at += length;
-    }
-    return out;
-}
-
-std::string utf16_to_utf8(std::u16string_view text)
-{
-    std::string out;
-    out.reserve(text.size() + text.size() / 2);
-    const std::size_t size = text.size();
-    for (std::size_t at = 0; at < size; ++at) {
-        const char16_t unit = text[at];
-        if (unit < 0x80) {
-            out.push_back(static_cast<char>(unit));
-        } else if (is_high_surrogate(unit) && at + 1 < size && is_low_surrogate(text[at + 1])) {
-            append_utf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(text[at + 1]) - 0xDC00));
-            ++at;
-        } else if (is_high_surrogate(unit) || is_low_surrogate(unit)) {
-            append_utf8(out, 0xFFFD);
-        } else {
-            append_utf8(out, unit);
-        }
-    }
-    return out;
 }
 
 std::size_t ansi_length(std::string_view utf8_text)

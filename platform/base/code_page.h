@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/utf16.h"
+
 namespace tavlo::base {
 
 // The process's ANSI code page: 949 unless changed.
@@ -24,8 +26,9 @@ std::string utf16_to_ansi(std::u16string_view text);
 std::u16string ansi_to_utf16(std::string_view bytes);
 std::string utf8_to_ansi(std::string_view text);
 std::string ansi_to_utf8(std::string_view bytes);
-std::u16string utf8_to_utf16(std::string_view text);
-std::string utf16_to_utf8(std::u16string_view text);
+// UTF-8 and UTF-16 convert by the text library's rules.
+using text::utf16_to_utf8;
+using text::utf8_to_utf16;
 
 // Byte length of the text once converted to the ANSI code page (a Hangul
 // syllable counts 2 under code page 949).

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/base/number_format.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::base {
 
@@ -107,18 +108,6 @@ constexpr std::array<Colour, 31> system_scheme {
     rgb_colour(240, 240, 240), // menu bar
 };
 
-bool equal_ignoring_case(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool is_system_colour(Colour colour)
@@ -129,7 +118,7 @@ bool is_system_colour(Colour colour)
 std::optional<Colour> colour_from_name(std::string_view name)
 {
     for (const NamedColour& entry : named_colours)
-        if (equal_ignoring_case(entry.name, name))
+        if (text::same_text_ignoring_case(entry.name, name))
             return entry.colour;
     return std::nullopt;
 }

@@ -4,22 +4,15 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "platform/text/ascii_case.h"
+
 namespace tavlo::base {
 
 namespace {
 
-std::string fold(std::string_view name)
-{
-    std::string folded(name);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return folded;
-}
-
 bool is_identifier(std::string_view name)
 {
-    auto is_letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    auto is_letter = [](char c) { return text::is_ascii_letter(c) || c == '_'; };
     if (name.empty() || !is_letter(name.front()))
         return false;
     return std::all_of(
@@ -59,14 +52,14 @@ void Component::set_name(std::string_view name)
     if (!name.empty() && !is_identifier(name))
         throw std::invalid_argument("'" + std::string(name) + "' is not a valid component name");
     if (m_owner != nullptr) {
-        const std::string folded = fold(name);
+        const std::string folded = text::lower_ascii(name);
         if (!name.empty()) {
             const auto clash = m_owner->m_names.find(folded);
             if (clash != m_owner->m_names.end() && clash->second != this)
                 throw std::invalid_argument("A component named " + std::string(name) + " already exists");
         }
         if (!m_name.empty())
-            m_owner->m_names.erase(fold(m_name));
+            m_owner->m_names.erase(text::lower_ascii(m_name));
         if (!name.empty())
             m_owner->m_names[folded] = this;
     }
@@ -76,11 +69,11 @@ void Component::set_name(std::string_view name)
 void Component::adopt(Component* component)
 {
     assert(component != nullptr && component->m_owner == nullptr && component != this);
-    if (!component->m_name.empty() && m_names.contains(fold(component->m_name)))
+    if (!component->m_name.empty() && m_names.contains(text::lower_ascii(component->m_name)))
         throw std::invalid_argument("A component named " + component->m_name + " already exists");
     m_components.emplace_back(component);
     if (!component->m_name.empty())
-        m_names[fold(component->m_name)] = component;
+        m_names[text::lower_ascii(component->m_name)] = component;
     component->m_owner = this;
     notification(*component, Operation::insert);
 }
@@ -94,7 +87,7 @@ std::unique_ptr<Component> Component::release_owned(Component& component)
     std::unique_ptr<Component> released = std::move(*found);
     m_components.erase(found);
     if (!component.m_name.empty())
-        m_names.erase(fold(component.m_name));
+        m_names.erase(text::lower_ascii(component.m_name));
     component.m_owner = nullptr;
     return released;
 }
@@ -121,7 +114,7 @@ void Component::destroy_components()
         std::unique_ptr<Component> last = std::move(m_components.back());
         m_components.pop_back();
         if (!last->m_name.empty())
-            m_names.erase(fold(last->m_name));
+            m_names.erase(text::lower_ascii(last->m_name));
         last->m_owner = nullptr;
         last.reset();
     }
@@ -142,7 +135,7 @@ Component* Component::find_component(std::string_view name) const
 {
     if (name.empty())
         return nullptr;
-    const auto found = m_names.find(fold(name));
+    const auto found = m_names.find(text::lower_ascii(name));
     return found == m_names.end() ? nullptr : found->second;
 }
 

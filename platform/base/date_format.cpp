@@ -1,8 +1,7 @@
 #include "platform/base/date_format.h"
 
 #include "platform/base/date_time.h"
-
-#include <cctype>
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::base {
 
@@ -11,21 +10,6 @@ namespace {
 // Formats nest through c, t, tt, ddddd and dddddd; a settings format that
 // names itself must not recurse for ever.
 constexpr int max_nesting = 3;
-
-char upper(char c)
-{
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-bool starts_with_ignoring_case(std::string_view text, std::size_t at, std::string_view prefix)
-{
-    if (text.size() - at < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (upper(text[at + i]) != prefix[i])
-            return false;
-    return true;
-}
 
 void append_number(std::string& out, int value, int min_digits)
 {
@@ -37,8 +21,9 @@ void append_number(std::string& out, int value, int min_digits)
 
 bool is_am_pm_at(std::string_view format, std::size_t at)
 {
-    return starts_with_ignoring_case(format, at, "AM/PM") || starts_with_ignoring_case(format, at, "A/P")
-        || starts_with_ignoring_case(format, at, "AMPM");
+    return text::starts_with_ignoring_case(format.substr(at), "AM/PM")
+        || text::starts_with_ignoring_case(format.substr(at), "A/P")
+        || text::starts_with_ignoring_case(format.substr(at), "AMPM");
 }
 
 // Whether the hour at `at` is on the 12-hour clock: an am/pm specifier lies
@@ -102,7 +87,7 @@ public:
                 at = end == pattern.size() ? end : end + 1;
                 continue;
             }
-            char token = upper(c);
+            char token = text::upper_ascii(c);
             const bool letter = token >= 'A' && token <= 'Z';
             if (token == 'M' && last_token == 'H')
                 token = 'N';
@@ -193,9 +178,9 @@ public:
 private:
     static std::size_t run_length(std::string_view format, std::size_t at)
     {
-        const char letter = upper(format[at]);
+        const char letter = text::upper_ascii(format[at]);
         std::size_t end = at + 1;
-        while (end < format.size() && upper(format[end]) == letter)
+        while (end < format.size() && text::upper_ascii(format[end]) == letter)
             ++end;
         return end - at;
     }
@@ -213,15 +198,15 @@ private:
     std::size_t append_am_pm(std::string& out, std::string_view format, std::size_t at)
     {
         const bool pm = m_parts.hour >= 12;
-        if (starts_with_ignoring_case(format, at, "AMPM")) {
+        if (text::starts_with_ignoring_case(format.substr(at), "AMPM")) {
             out += pm ? m_settings.time_pm_string : m_settings.time_am_string;
             return 4;
         }
-        if (starts_with_ignoring_case(format, at, "AM/PM")) {
+        if (text::starts_with_ignoring_case(format.substr(at), "AM/PM")) {
             out.append(format.substr(pm ? at + 3 : at, 2));
             return 5;
         }
-        if (starts_with_ignoring_case(format, at, "A/P")) {
+        if (text::starts_with_ignoring_case(format.substr(at), "A/P")) {
             out.push_back(format[pm ? at + 2 : at]);
             return 3;
         }

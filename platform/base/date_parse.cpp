@@ -1,11 +1,11 @@
 #include "platform/base/date_parse.h"
 
-#include <cctype>
 #include <stdexcept>
 #include <string>
 
 #include "platform/base/date_time.h"
 #include "platform/base/number_format.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::base {
 
@@ -24,7 +24,7 @@ DateOrder date_order(std::string_view short_date_format)
             at = close;
             continue;
         }
-        switch (std::toupper(static_cast<unsigned char>(c))) {
+        switch (text::upper_ascii(c)) {
         case 'Y':
             return DateOrder::year_month_day;
         case 'M':
@@ -113,12 +113,8 @@ public:
     bool word(std::string_view text)
     {
         skip_blanks();
-        if (text.empty() || m_text.size() - m_at < text.size())
+        if (text.empty() || !text::starts_with_ignoring_case(m_text.substr(m_at), text))
             return false;
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (std::toupper(static_cast<unsigned char>(m_text[m_at + i]))
-                != std::toupper(static_cast<unsigned char>(text[i])))
-                return false;
         m_at += text.size();
         return true;
     }

@@ -5,58 +5,25 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/text/civil_date.h"
+
 namespace tavlo::base {
-
-namespace {
-
-// 1899-12-30 counted from 1970-01-01.
-constexpr long long serial_epoch_in_unix_days = -25569;
-
-long long days_from_civil(long long year, unsigned month, unsigned day)
-{
-    year -= month <= 2;
-    const long long era = (year >= 0 ? year : year - 399) / 400;
-    const auto year_of_era = static_cast<unsigned>(year - era * 400);
-    const unsigned day_of_year = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-    const unsigned day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-    return era * 146097 + static_cast<long long>(day_of_era) - 719468;
-}
-
-void civil_from_days(long long days, int& year, int& month, int& day)
-{
-    days += 719468;
-    const long long era = (days >= 0 ? days : days - 146096) / 146097;
-    const auto day_of_era = static_cast<unsigned>(days - era * 146097);
-    const unsigned year_of_era
-        = (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
-    const unsigned day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
-    const unsigned shifted_month = (5 * day_of_year + 2) / 153;
-    day = static_cast<int>(day_of_year - (153 * shifted_month + 2) / 5 + 1);
-    month = static_cast<int>(shifted_month < 10 ? shifted_month + 3 : shifted_month - 9);
-    year = static_cast<int>(static_cast<long long>(year_of_era) + era * 400 + (month <= 2));
-}
-
-} // namespace
 
 bool is_leap_year(int year)
 {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return text::is_leap_year(year);
 }
 
 int days_in_month(int year, int month)
 {
-    static constexpr int days[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-    if (month < 1 || month > 12)
-        return 0;
-    return month == 2 && is_leap_year(year) ? 29 : days[month - 1];
+    return text::days_in_month(year, month);
 }
 
 std::optional<double> try_encode_date(int year, int month, int day)
 {
     if (year < 1 || year > 9999 || day < 1 || day > days_in_month(year, month))
         return std::nullopt;
-    return static_cast<double>(days_from_civil(year, static_cast<unsigned>(month), static_cast<unsigned>(day))
-        - serial_epoch_in_unix_days);
+    return static_cast<double>(text::serial_day(year, month, day));
 }
 
 std::optional<double> try_encode_time(int hour, int minute, int second, int millisecond)
@@ -125,7 +92,10 @@ DateTimeParts decode_date_time(double serial)
         }
     }
     DateTimeParts parts;
-    civil_from_days(days + serial_epoch_in_unix_days, parts.year, parts.month, parts.day);
+    const text::CivilDate date = text::civil_date(days);
+    parts.year = static_cast<int>(date.year);
+    parts.month = date.month;
+    parts.day = date.day;
     parts.millisecond = static_cast<int>(milliseconds % 1000);
     parts.second = static_cast<int>(milliseconds / 1000 % 60);
     parts.minute = static_cast<int>(milliseconds / 60000 % 60);
@@ -136,9 +106,7 @@ DateTimeParts decode_date_time(double serial)
 int day_of_week(double serial)
 {
     const auto parts = decode_date_time(serial);
-    const long long days
-        = days_from_civil(parts.year, static_cast<unsigned>(parts.month), static_cast<unsigned>(parts.day))
-        - serial_epoch_in_unix_days;
+    const long long days = text::serial_day(parts.year, parts.month, parts.day);
     // Day 0 was a Saturday.
     return static_cast<int>(((days % 7) + 7 + 6) % 7) + 1;
 }

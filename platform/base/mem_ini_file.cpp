@@ -6,33 +6,17 @@
 #include "platform/base/code_page.h"
 #include "platform/base/number_format.h"
 #include "platform/base/stream.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/blanks.h"
 
 namespace tavlo::base {
 
 namespace {
 
-bool is_blank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trim(std::string_view text)
-{
-    while (!text.empty() && is_blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && is_blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
+// Sections and keys match with blanks trimmed, ignoring case.
 std::string fold(std::string_view name)
 {
-    name = trim(name);
-    std::string folded(name);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return folded;
+    return text::lower_ascii(text::trim_spaces_and_tabs(name));
 }
 
 bool has_line_break(std::string_view text)
@@ -43,7 +27,7 @@ bool has_line_break(std::string_view text)
 bool needs_quotes(std::string_view value)
 {
     return !value.empty()
-        && (is_blank(value.front()) || is_blank(value.back())
+        && (text::trim_spaces_and_tabs(value).size() != value.size()
             || (value.size() >= 2 && value.front() == '"' && value.back() == '"'));
 }
 
@@ -58,7 +42,7 @@ void check_names(std::string_view section, std::string_view key)
 {
     if (has_line_break(section) || section.find(']') != std::string_view::npos)
         throw std::invalid_argument("'" + std::string(section) + "' is not a valid INI section name");
-    const std::string_view trimmed = trim(key);
+    const std::string_view trimmed = text::trim_spaces_and_tabs(key);
     if (trimmed.empty() || has_line_break(key) || key.find('=') != std::string_view::npos
         || trimmed.front() == '[' || trimmed.front() == ';' || trimmed.front() == '#')
         throw std::invalid_argument("'" + std::string(key) + "' is not a valid INI key name");
@@ -132,7 +116,7 @@ void MemIniFile::set_bytes(std::string_view bytes)
 
 void MemIniFile::parse_line(std::string_view line, Section*& current)
 {
-    line = trim(line);
+    line = text::trim_spaces_and_tabs(line);
     if (line.empty() || line.front() == ';' || line.front() == '#')
         return;
     if (line.front() == '[') {
@@ -142,7 +126,7 @@ void MemIniFile::parse_line(std::string_view line, Section*& current)
             current = nullptr;
             return;
         }
-        const std::string_view name = trim(line.substr(1, close - 1));
+        const std::string_view name = text::trim_spaces_and_tabs(line.substr(1, close - 1));
         current = find_section(name);
         if (current == nullptr)
             current = &add_section(name);
@@ -151,14 +135,15 @@ void MemIniFile::parse_line(std::string_view line, Section*& current)
     const std::size_t equals = line.find('=');
     if (current == nullptr || equals == std::string_view::npos)
         return;
-    const std::string_view key = trim(line.substr(0, equals));
+    const std::string_view key = text::trim_spaces_and_tabs(line.substr(0, equals));
     if (key.empty())
         return;
     std::string folded = fold(key);
     if (current->index.contains(folded))
         return;
     current->index.emplace(std::move(folded), current->entries.size());
-    current->entries.push_back({ std::string(key), std::string(unquote(trim(line.substr(equals + 1)))) });
+    current->entries.push_back(
+        { std::string(key), std::string(unquote(text::trim_spaces_and_tabs(line.substr(equals + 1)))) });
 }
 
 std::string MemIniFile::text() const
@@ -215,7 +200,7 @@ MemIniFile::Section* MemIniFile::find_section(std::string_view name)
 MemIniFile::Section& MemIniFile::add_section(std::string_view name)
 {
     m_section_index.emplace(fold(name), m_sections.size());
-    m_sections.push_back({ std::string(trim(name)), {}, {} });
+    m_sections.push_back({ std::string(text::trim_spaces_and_tabs(name)), {}, {} });
     return m_sections.back();
 }
 
@@ -248,7 +233,7 @@ std::int32_t MemIniFile::read_integer(
     const std::string* value = find_value(section, key);
     if (value == nullptr)
         return fallback;
-    return try_str_to_int(trim(*value)).value_or(fallback);
+    return try_str_to_int(text::trim_spaces_and_tabs(*value)).value_or(fallback);
 }
 
 bool MemIniFile::read_bool(std::string_view section, std::string_view key, bool fallback) const
@@ -256,7 +241,7 @@ bool MemIniFile::read_bool(std::string_view section, std::string_view key, bool 
     const std::string* value = find_value(section, key);
     if (value == nullptr)
         return fallback;
-    if (const auto number = try_str_to_int(trim(*value)))
+    if (const auto number = try_str_to_int(text::trim_spaces_and_tabs(*value)))
         return *number != 0;
     return parse_bool_word(*value).value_or(fallback);
 }
@@ -293,7 +278,7 @@ void MemIniFile::write_string(std::string_view section, std::string_view key, st
         return;
     }
     target->index.emplace(std::move(folded), target->entries.size());
-    target->entries.push_back({ std::string(trim(key)), std::string(value) });
+    target->entries.push_back({ std::string(text::trim_spaces_and_tabs(key)), std::string(value) });
     m_modified = true;
 }
 

@@ -7,6 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/text/ascii_case.h"
+#include "platform/text/blanks.h"
+
 namespace tavlo::base {
 
 namespace {
@@ -572,11 +575,7 @@ std::optional<double> try_str_to_float(std::string_view text)
 
 std::optional<double> try_str_to_float(std::string_view text, const FormatSettings& settings)
 {
-    auto is_blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && is_blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && is_blank(text.back()))
-        text.remove_suffix(1);
+    text = text::trim_spaces_and_tabs(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';
@@ -645,9 +644,7 @@ std::string int_to_hex(std::int64_t value, int digits)
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(value), 16);
     std::string text(buffer, result.ptr);
-    for (char& c : text)
-        if (c >= 'a' && c <= 'f')
-            c = static_cast<char>(c - 'a' + 'A');
+    text = text::upper_ascii(text);
     digits = std::clamp(digits, 0, 16);
     if (static_cast<int>(text.size()) < digits)
         text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');

@@ -4,24 +4,9 @@
 
 #include "platform/base/colour.h"
 #include "platform/base/set_text.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::base {
-
-namespace {
-
-bool equal_ignoring_case(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 PropertyInfo::PropertyInfo(std::string name, PropertyKind kind, Getter getter, Setter setter)
     : m_name(std::move(name))
@@ -87,7 +72,7 @@ bool PropertyInfo::assign(Persistent& object, const PropertyValue& value) const
         std::int64_t ordinal = 0;
         if (value.is_text()) {
             const auto found = std::find_if(m_names.begin(), m_names.end(),
-                [&](const std::string& name) { return equal_ignoring_case(name, value.text()); });
+                [&](const std::string& name) { return text::same_text_ignoring_case(name, value.text()); });
             if (found == m_names.end())
                 return true;
             ordinal = found - m_names.begin();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/base/number_format.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::base {
 
@@ -58,7 +59,7 @@ bool PropertyValue::to_bool() const
         std::string folded;
         for (char c : value)
             if (c != ' ')
-                folded.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+                folded.push_back(text::lower_ascii(c));
         if (folded == "true")
             return true;
         if (folded == "false")

@@ -2,32 +2,10 @@
 
 #include <stdexcept>
 
+#include "platform/text/ascii_case.h"
+#include "platform/text/blanks.h"
+
 namespace tavlo::base {
-
-namespace {
-
-std::string_view trim(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool equal_ignoring_case(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 std::string set_to_text(std::uint64_t bits, const std::vector<std::string>& element_names, bool brackets)
 {
@@ -50,7 +28,7 @@ std::string set_to_text(std::uint64_t bits, const std::vector<std::string>& elem
 
 std::uint64_t text_to_set(std::string_view text, const std::vector<std::string>& element_names)
 {
-    text = trim(text);
+    text = text::trim_spaces_and_tabs(text);
     const bool open = !text.empty() && text.front() == '[';
     const bool close = !text.empty() && text.back() == ']';
     if (open != close || (open && text.size() < 2))
@@ -60,13 +38,13 @@ std::uint64_t text_to_set(std::string_view text, const std::vector<std::string>&
     std::uint64_t bits = 0;
     while (!text.empty()) {
         const std::size_t comma = text.find(',');
-        const std::string_view item = trim(text.substr(0, comma));
+        const std::string_view item = text::trim_spaces_and_tabs(text.substr(0, comma));
         text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
         if (item.empty())
             continue;
         bool found = false;
         for (std::size_t i = 0; i < element_names.size() && i < 64; ++i) {
-            if (equal_ignoring_case(element_names[i], item)) {
+            if (text::same_text_ignoring_case(element_names[i], item)) {
                 bits |= std::uint64_t(1) << i;
                 found = true;
                 break;

@@ -1,8 +1,9 @@
 #include "platform/com/number_text.h"
 
-#include "platform/text/blanks.h"
 #include <charconv>
 #include <cmath>
+
+#include "platform/text/blanks.h"
 
 namespace tavlo::com {
 
