@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/text/ascii_case.h"
+
 namespace tavlo::sys {
 
 namespace {
@@ -23,11 +25,6 @@ bool parse_number_name(std::string_view name, int& number)
         return false;
     number = value;
     return true;
-}
-
-char fold(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 } // namespace
@@ -65,8 +62,9 @@ std::strong_ordering ResourceId::operator<=>(const ResourceId& other) const
         return m_number <=> other.m_number;
     std::size_t common = std::min(m_name.size(), other.m_name.size());
     for (std::size_t i = 0; i < common; ++i) {
-        auto a = static_cast<unsigned char>(fold(m_name[i]));
-        auto b = static_cast<unsigned char>(fold(other.m_name[i]));
+        // Upper case, as the system orders resource names.
+        auto a = static_cast<unsigned char>(text::upper_ascii(m_name[i]));
+        auto b = static_cast<unsigned char>(text::upper_ascii(other.m_name[i]));
         if (a != b)
             return a <=> b;
     }

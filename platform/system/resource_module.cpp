@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 
 #include "platform/system/resource_not_found_error.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::sys {
 
@@ -21,22 +22,6 @@ bool is_file(const fs::path& path)
     return fs::is_regular_file(path, ignored);
 }
 
-bool same_ignoring_ascii_case(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z')
-            x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z')
-            y = static_cast<char>(y - 'a' + 'A');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 fs::path find_in_folder(const fs::path& folder, const std::string& file_name)
 {
     fs::path exact = folder / file_name;
@@ -47,7 +32,7 @@ fs::path find_in_folder(const fs::path& folder, const std::string& file_name)
     std::vector<fs::path> matches;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (same_ignoring_ascii_case(it->path().filename().string(), file_name) && is_file(it->path()))
+        if (text::same_text_ignoring_case(it->path().filename().string(), file_name) && is_file(it->path()))
             matches.push_back(it->path());
     }
     if (matches.empty())

@@ -11,6 +11,7 @@
 #include "platform/system/resource_archive.h"
 #include "platform/system/resource_archive_writer.h"
 #include "platform/system/resource_module.h"
+#include "platform/text/ascii_case.h"
 
 using namespace tavlo::sys;
 
@@ -48,10 +49,7 @@ void BM_FindResource(benchmark::State& state)
     // Looked up in lower case, as callers may write the names.
     std::vector<std::string> names;
     for (int i = 0; i < 256; ++i) {
-        std::string name = picture_name((i * 7919) % entries);
-        for (char& c : name)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        names.push_back(name);
+        names.push_back(tavlo::text::lower_ascii(picture_name((i * 7919) % entries)));
     }
     std::size_t next = 0;
     for (auto _ : state) {
