@@ -8,13 +8,13 @@
 #include "platform/grid/currency_edit_properties.h"
 #include "platform/grid/grid_inplace_edit.h"
 #include "platform/grid/hyper_link_edit_properties.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/application.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font_map.h"
 #include "platform/ui/form.h"
 #include "platform/ui/key.h"
-#include "platform/ui/utf8.h"
 
 namespace tavlo::grid {
 
@@ -592,7 +592,7 @@ bool GridControl::show_editor(std::string_view initial_text, bool replace)
     if (replace) {
         m_editor->set_text(std::string(initial_text));
         m_editor->clear_selection();
-        m_editor->set_sel_start(static_cast<int>(ui::utf8_decode(initial_text).size()));
+        m_editor->set_sel_start(static_cast<int>(text::utf8_decode(initial_text).size()));
     } else {
         m_editor->set_text(edit_text(column, record));
         m_editor->select_all();
@@ -1251,7 +1251,7 @@ void GridControl::key_press(char32_t& key)
     }
     if (key < 32 || key == 127 || !text_editable(column))
         return;
-    if (show_editor(ui::utf8_encode(key), true))
+    if (show_editor(text::utf8_encode(key), true))
         key = 0;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/ui/application.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/text/ascii_case.h"
 #include "platform/ui/form.h"
 #include "platform/ui/headless_backend.h"
 #include "platform/ui/message_box.h"
@@ -140,12 +140,7 @@ bool Application::open_url(const std::string& url)
 {
     static constexpr std::string_view schemes[] = { "http://", "https://", "ftp://", "mailto:" };
     const auto allowed = [&](std::string_view scheme) {
-        if (url.size() <= scheme.size())
-            return false;
-        for (std::size_t i = 0; i < scheme.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i])
-                return false;
-        return true;
+        return url.size() > scheme.size() && text::starts_with_ignoring_case(url, scheme);
     };
     if (std::none_of(std::begin(schemes), std::end(schemes), allowed))
         return false;

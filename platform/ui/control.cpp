@@ -5,9 +5,9 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/caption_accelerator.h"
 #include "platform/ui/form.h"
 #include "platform/ui/popup_menu.h"
-#include "platform/ui/utf8.h"
 
 namespace tavlo::ui {
 
@@ -505,20 +505,7 @@ void Control::focus_changed(bool gained)
 
 char32_t Control::accelerator() const
 {
-    const std::u32string text = utf8_decode(m_caption);
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == U'&') {
-            if (text[i + 1] == U'&') {
-                ++i;
-                continue;
-            }
-            char32_t c = text[i + 1];
-            if (c >= U'a' && c <= U'z')
-                c = c - U'a' + U'A';
-            return c;
-        }
-    }
-    return 0;
+    return caption_accelerator(m_caption);
 }
 
 bool Control::accelerate()

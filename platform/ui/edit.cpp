@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "platform/base/code_page.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font_map.h"
 #include "platform/ui/form.h"
 #include "platform/ui/key.h"
 #include "platform/ui/theme.h"
-#include "platform/ui/utf8.h"
 
 namespace tavlo::ui {
 
@@ -33,12 +33,12 @@ Edit::Edit()
 
 std::string Edit::text() const
 {
-    return utf8_encode(m_text);
+    return text::utf8_encode(m_text);
 }
 
 void Edit::set_text(const std::string& text)
 {
-    std::u32string next = utf8_decode(text);
+    std::u32string next = text::utf8_decode(text);
     if (next == m_text)
         return;
     m_text = std::move(next);
@@ -88,12 +88,12 @@ void Edit::set_sel_length(int length)
 
 std::string Edit::sel_text() const
 {
-    return utf8_encode(m_text.substr(sel_start(), sel_length()));
+    return text::utf8_encode(m_text.substr(sel_start(), sel_length()));
 }
 
 void Edit::set_sel_text(const std::string& text)
 {
-    replace_selection(utf8_decode(text), false);
+    replace_selection(text::utf8_decode(text), false);
 }
 
 void Edit::select_all()
@@ -118,12 +118,12 @@ bool Edit::replace_selection(const std::u32string& text, bool user_input)
     if (user_input && m_max_length > 0) {
         std::u32string rest = m_text;
         rest.erase(start, length);
-        const std::size_t used = base::ansi_length(utf8_encode(rest));
+        const std::size_t used = base::ansi_length(text::utf8_encode(rest));
         // Keep the longest head of the insertion that fits.
         std::size_t keep = 0;
         std::size_t bytes = used;
         for (; keep < insert.size(); ++keep) {
-            const std::size_t add = base::ansi_length(utf8_encode(insert[keep]));
+            const std::size_t add = base::ansi_length(text::utf8_encode(insert[keep]));
             if (bytes + add > static_cast<std::size_t>(m_max_length))
                 break;
             bytes += add;
@@ -161,7 +161,7 @@ const std::vector<int>& Edit::offsets() const
     if (m_offsets_valid)
         return m_offsets;
     const std::u32string chars = shown();
-    const std::string utf8 = utf8_encode(chars);
+    const std::string utf8 = text::utf8_encode(chars);
     m_offsets.assign(chars.size() + 1, 0);
     PangoLayout* layout = FontMap::instance().create_layout(nullptr, font());
     pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
@@ -171,7 +171,7 @@ const std::vector<int>& Edit::offsets() const
         pango_layout_index_to_pos(layout, byte, &pos);
         m_offsets[i] = PANGO_PIXELS(pos.x);
         if (i < chars.size())
-            byte += static_cast<int>(utf8_encode(chars[i]).size());
+            byte += static_cast<int>(text::utf8_encode(chars[i]).size());
     }
     if (!chars.empty()) {
         int w = 0;
@@ -242,7 +242,7 @@ void Edit::paint(Canvas& canvas)
     const int x0 = area.left - m_scroll;
     const std::u32string chars = shown();
     canvas.brush().style = BrushStyle::clear;
-    canvas.text_out(x0, y, utf8_encode(chars));
+    canvas.text_out(x0, y, text::utf8_encode(chars));
     const bool has_focus = shows_focus();
     if (has_focus && sel_length() > 0) {
         const int s = sel_start();
@@ -252,7 +252,7 @@ void Edit::paint(Canvas& canvas)
         canvas.save();
         canvas.clip(sel);
         canvas.font().set_color(clHighlightText);
-        canvas.text_out(x0, y, utf8_encode(chars));
+        canvas.text_out(x0, y, text::utf8_encode(chars));
         canvas.restore();
     }
     int caret_x = x0 + off[std::min<std::size_t>(m_caret, off.size() - 1)];
@@ -260,7 +260,7 @@ void Edit::paint(Canvas& canvas)
         Font f = font();
         f.set_style(f.style() | fsUnderline);
         canvas.set_font(f);
-        const std::string comp = utf8_encode(m_composition);
+        const std::string comp = text::utf8_encode(m_composition);
         const int w = canvas.text_width(comp);
         canvas.fill_rect(Rect { caret_x, y, caret_x + w, y + line_h }, color());
         canvas.text_out(caret_x, y, comp);
@@ -395,7 +395,7 @@ void Edit::key_press(char32_t& key)
 
 void Edit::composition(std::string_view text)
 {
-    m_composition = utf8_decode(text);
+    m_composition = text::utf8_decode(text);
     invalidate();
 }
 
@@ -420,7 +420,7 @@ void Edit::paste_from_clipboard()
 {
     if (m_read_only)
         return;
-    std::u32string text = utf8_decode(Application::instance().clipboard_text());
+    std::u32string text = text::utf8_decode(Application::instance().clipboard_text());
     // One line only: the rest of a multi-line paste is dropped.
     const auto eol = text.find_first_of(U"\r\n");
     if (eol != std::u32string::npos)

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/text/ascii_case.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/key.h"
-#include "platform/ui/utf8.h"
 
 namespace tavlo::ui {
 
@@ -651,8 +652,7 @@ bool Form::dialog_key(std::uint16_t key, ShiftState shift)
 
 bool Form::try_accelerator(char32_t ch)
 {
-    if (ch >= U'a' && ch <= U'z')
-        ch = ch - U'a' + U'A';
+    ch = text::upper_ascii(ch);
     std::function<Control*(Control&)> find = [&](Control& parent) -> Control* {
         for (auto& c : parent.children()) {
             if (!c->showing() || !c->effectively_enabled())
@@ -741,7 +741,7 @@ void Form::key_press(char32_t& key)
 
 void Form::dispatch_text_input(std::string_view utf8)
 {
-    for (char32_t ch : utf8_decode(utf8)) {
+    for (char32_t ch : text::utf8_decode(utf8)) {
         if (!m_visible)
             return;
         dispatch_key_press(ch);

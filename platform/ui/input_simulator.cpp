@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
+#include "platform/text/ascii_case.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/form.h"
 #include "platform/ui/list_box.h"
-#include "platform/ui/utf8.h"
 
 namespace tavlo::ui {
 
@@ -107,14 +108,14 @@ void InputSimulator::text_input(Control& on_form_of, std::string_view utf8)
 void InputSimulator::type(Control& on_form_of, std::string_view utf8)
 {
     Form& f = form_of(on_form_of);
-    for (char32_t ch : utf8_decode(utf8)) {
+    for (char32_t ch : text::utf8_decode(utf8)) {
         if (!f.visible())
             return;
         if (ch >= 32 && ch < 127) {
             std::uint16_t key = 0;
             ShiftState shift = 0;
             if (ch >= U'a' && ch <= U'z') {
-                key = static_cast<std::uint16_t>(ch - U'a' + 'A');
+                key = static_cast<std::uint16_t>(text::upper_ascii(ch));
             } else if (ch >= U'A' && ch <= U'Z') {
                 key = static_cast<std::uint16_t>(ch);
                 shift = ssShift;
@@ -127,7 +128,7 @@ void InputSimulator::type(Control& on_form_of, std::string_view utf8)
             if (key)
                 f.dispatch_key_up(key, shift);
         } else {
-            f.dispatch_text_input(utf8_encode(ch));
+            f.dispatch_text_input(text::utf8_encode(ch));
         }
     }
 }

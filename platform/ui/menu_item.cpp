@@ -1,7 +1,7 @@
 #include "platform/ui/menu_item.h"
 
 #include "platform/ui/application.h"
-#include "platform/ui/utf8.h"
+#include "platform/ui/caption_accelerator.h"
 
 namespace tavlo::ui {
 
@@ -11,20 +11,7 @@ MenuItem::MenuItem(std::string caption)
 
 char32_t MenuItem::accelerator() const
 {
-    const std::u32string text = utf8_decode(m_caption);
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != U'&')
-            continue;
-        if (text[i + 1] == U'&') {
-            ++i;
-            continue;
-        }
-        char32_t c = text[i + 1];
-        if (c >= U'a' && c <= U'z')
-            c = c - U'a' + U'A';
-        return c;
-    }
-    return 0;
+    return caption_accelerator(m_caption);
 }
 
 void MenuItem::click()

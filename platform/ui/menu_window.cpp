@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text/ascii_case.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font_map.h"
@@ -268,9 +269,7 @@ void MenuWindow::key_press(char32_t& key)
     Form::key_press(key);
     if (key <= 32)
         return;
-    char32_t upper = key;
-    if (upper >= U'a' && upper <= U'z')
-        upper = upper - U'a' + U'A';
+    const char32_t upper = text::upper_ascii(key);
     // One item with the accelerator is chosen at once; several are cycled.
     std::vector<int> matches;
     for (std::size_t i = 0; i < m_rows.size(); ++i)

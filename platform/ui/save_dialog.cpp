@@ -1,8 +1,8 @@
 #include "platform/ui/save_dialog.h"
 
-#include <cctype>
 #include <filesystem>
 
+#include "platform/text/ascii_case.h"
 #include "platform/ui/save_dialog_form.h"
 
 namespace tavlo::ui {
@@ -15,10 +15,7 @@ bool glob(const char* p, const char* s)
     const char* star = nullptr;
     const char* resume = nullptr;
     while (*s) {
-        if (*p == '?'
-            || (*p
-                && std::tolower(static_cast<unsigned char>(*p))
-                    == std::tolower(static_cast<unsigned char>(*s)))) {
+        if (*p == '?' || (*p && text::lower_ascii(*p) == text::lower_ascii(*s))) {
             ++p;
             ++s;
         } else if (*p == '*') {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/text/blanks.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
@@ -15,19 +16,6 @@
 namespace tavlo::ui {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-} // namespace
 
 SaveDialogForm::SaveDialogForm(const SaveDialog& settings)
     : m_settings(settings)
@@ -176,7 +164,7 @@ void SaveDialogForm::refresh()
 
 bool SaveDialogForm::accept()
 {
-    const std::string name = trimmed(m_name->text());
+    const std::string name(text::trim_spaces_and_tabs(m_name->text()));
     if (name.empty())
         return false;
     fs::path path(name);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/utf8.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/edit.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/input_simulator.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/save_dialog.h"
-#include "platform/ui/utf8.h"
 #include "tests/platform/ui/ui_test_fixture.h"
 
 namespace tavlo::ui {
@@ -112,7 +112,7 @@ TEST_F(UiTest, RandomTextInEditBoxesKeepsTheirRules)
         std::u32string text;
         for (int n = static_cast<int>(random() % 12); n > 0; --n)
             text += alphabet[random() % alphabet.size()];
-        std::string bytes = utf8_encode(text);
+        std::string bytes = text::utf8_encode(text);
         if (random() % 5 == 0 && !bytes.empty())
             bytes[random() % bytes.size()] = static_cast<char>(0xC3); // broken UTF-8
         switch (random() % 3) {
@@ -127,7 +127,7 @@ TEST_F(UiTest, RandomTextInEditBoxesKeepsTheirRules)
             InputSimulator::press_key(edit, static_cast<std::uint16_t>(0x08 + random() % 0x30));
             break;
         }
-        const std::u32string now = utf8_decode(edit.text());
+        const std::u32string now = text::utf8_decode(edit.text());
         for (char32_t c : now)
             ASSERT_GE(c, 32u) << "a control character got into the text";
         ASSERT_LE(edit.sel_start() + edit.sel_length(), static_cast<int>(now.size()));
