@@ -4,8 +4,8 @@
 
 #include "gerlo/common/language.h"
 #include "gerlo/common/log_file.h"
-#include "platform/grid/ascii_text.h"
 #include "platform/grid/grid_control.h"
+#include "platform/text/ascii_case.h"
 #include "platform/ui/color.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu_item.h"
@@ -109,9 +109,9 @@ void TavloForm::on_menu_item(std::string_view name, std::function<void()> action
 void TavloForm::set_language(std::string_view language)
 {
     bool english;
-    if (grid::same_text_ignoring_case(language, "kor"))
+    if (text::same_text_ignoring_case(language, "kor"))
         english = false;
-    else if (grid::same_text_ignoring_case(language, "eng"))
+    else if (text::same_text_ignoring_case(language, "eng"))
         english = true;
     else
         return;

@@ -4,7 +4,7 @@
 
 #include "gerlo/print/trw_invoke.h"
 #include "platform/base/class_registry.h"
-#include "platform/grid/ascii_text.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::gerlo {
 
@@ -32,7 +32,7 @@ void InvokerRegistry::add(base::ClassInfo object_class, Factory factory)
     const base::ClassInfo& registered
         = base::ClassRegistry::instance().register_class(std::move(object_class));
     const auto present = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
-        return grid::same_text_ignoring_case(entry.class_name, registered.name());
+        return text::same_text_ignoring_case(entry.class_name, registered.name());
     });
     if (present != m_entries.end())
         return;
@@ -44,10 +44,10 @@ void InvokerRegistry::add(base::ClassInfo object_class, Factory factory)
 void InvokerRegistry::remove(std::string_view class_name)
 {
     // The basic invoker stays: every object must find one.
-    if (grid::same_text_ignoring_case(class_name, root_class))
+    if (text::same_text_ignoring_case(class_name, root_class))
         return;
     std::erase_if(m_entries,
-        [&](const Entry& entry) { return grid::same_text_ignoring_case(entry.class_name, class_name); });
+        [&](const Entry& entry) { return text::same_text_ignoring_case(entry.class_name, class_name); });
 }
 
 std::unique_ptr<TrwInvoke> InvokerRegistry::create(base::Persistent& object, TrwVCL2Dispatch& wrapper) const
@@ -55,7 +55,7 @@ std::unique_ptr<TrwInvoke> InvokerRegistry::create(base::Persistent& object, Trw
     const base::ClassInfo* info = base::ClassRegistry::instance().find_for(object);
     for (const Entry& entry : m_entries) {
         // Every object is persistent, registered class or not.
-        const bool fits = grid::same_text_ignoring_case(entry.class_name, root_class)
+        const bool fits = text::same_text_ignoring_case(entry.class_name, root_class)
             || (info && info->inherits_from(entry.class_name));
         if (fits)
             return entry.factory(object, wrapper);

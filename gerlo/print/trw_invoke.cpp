@@ -10,7 +10,8 @@
 #include "platform/base/component.h"
 #include "platform/com/api.h"
 #include "platform/com/com_ptr.h"
-#include "platform/grid/ascii_text.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/blanks.h"
 
 namespace tavlo::gerlo {
 
@@ -18,7 +19,7 @@ namespace {
 
 std::string method_key(std::string_view name)
 {
-    return grid::lower_ascii(grid::trim_blanks(name));
+    return text::lower_ascii(text::trim_blanks(name));
 }
 
 const base::PropertyInfo* own_property(const base::Persistent& invoker, std::string_view name)

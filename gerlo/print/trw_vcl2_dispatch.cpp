@@ -17,7 +17,7 @@
 #include "platform/com/com_error.h"
 #include "platform/com/guard.h"
 #include "platform/com/text_conversion.h"
-#include "platform/grid/ascii_text.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::gerlo {
 
@@ -27,7 +27,7 @@ constexpr std::string_view comp_prefix = "comp_";
 
 std::string lower_name(LPOLESTR name)
 {
-    return name ? grid::lower_ascii(com::utf16_to_utf8(name)) : std::string();
+    return name ? text::lower_ascii(com::utf16_to_utf8(name)) : std::string();
 }
 
 void fill_exception(EXCEPINFO* info, const std::string& message, HRESULT code)

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/grid/ascii_text.h"
 #include "platform/grid/grid_error.h"
 #include "platform/grid/value_text.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/blanks.h"
 
 namespace tavlo::grid {
 
@@ -46,12 +47,13 @@ std::string CheckBoxProperties::display_text(const Value& value) const
 
 Value CheckBoxProperties::parse_edit_text(std::string_view text) const
 {
-    std::string_view trimmed = trim_blanks(text);
-    if (!trimmed.empty() && same_text_ignoring_case(trimmed, m_display_checked))
+    std::string_view trimmed = text::trim_blanks(text);
+    if (!trimmed.empty() && text::same_text_ignoring_case(trimmed, m_display_checked))
         return m_value_checked;
-    if (!trimmed.empty() && same_text_ignoring_case(trimmed, m_display_unchecked))
+    if (!trimmed.empty() && text::same_text_ignoring_case(trimmed, m_display_unchecked))
         return m_value_unchecked;
-    if (trimmed.empty() || (!m_display_grayed.empty() && same_text_ignoring_case(trimmed, m_display_grayed)))
+    if (trimmed.empty()
+        || (!m_display_grayed.empty() && text::same_text_ignoring_case(trimmed, m_display_grayed)))
         return m_allow_grayed ? m_value_grayed : m_value_unchecked;
     bool checked = false;
     if (parse_boolean_text(trimmed, checked) != ParseStatus::Ok)

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/grid/ascii_text.h"
 #include "platform/grid/grid_error.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/blanks.h"
 
 namespace tavlo::grid {
 
@@ -21,7 +22,7 @@ Value ComboBoxProperties::parse_edit_text(std::string_view text) const
 {
     if (m_list_style == ListStyle::EditList)
         return TextEditProperties::parse_edit_text(text);
-    std::string_view trimmed = trim_blanks(text);
+    std::string_view trimmed = text::trim_blanks(text);
     if (trimmed.empty())
         return {};
     for (const std::string& item : m_items) {
@@ -29,7 +30,7 @@ Value ComboBoxProperties::parse_edit_text(std::string_view text) const
             return Value::from_text(item);
     }
     for (const std::string& item : m_items) {
-        if (same_text_ignoring_case(item, trimmed))
+        if (text::same_text_ignoring_case(item, trimmed))
             return Value::from_text(item);
     }
     throw GridError("'" + std::string(trimmed) + "' is not in the list");

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/base/number_format.h"
-#include "platform/grid/ascii_text.h"
 #include "platform/grid/grid_error.h"
 #include "platform/grid/value_text.h"
+#include "platform/text/blanks.h"
 
 namespace tavlo::grid {
 
@@ -44,7 +44,7 @@ std::string CurrencyEditProperties::display_text(const Value& value) const
 Value CurrencyEditProperties::parse_edit_text(std::string_view text) const
 {
     check_length(text);
-    std::string_view trimmed = trim_blanks(text);
+    std::string_view trimmed = text::trim_blanks(text);
     if (trimmed.empty())
         return {};
     std::int64_t scaled = 0;

@@ -6,8 +6,8 @@
 #include "platform/base/date_format.h"
 #include "platform/base/date_parse.h"
 #include "platform/base/date_time.h"
-#include "platform/grid/ascii_text.h"
 #include "platform/grid/grid_error.h"
+#include "platform/text/blanks.h"
 
 namespace tavlo::grid {
 
@@ -65,7 +65,7 @@ std::string DateEditProperties::display_text(const Value& value) const
 
 Value DateEditProperties::parse_edit_text(std::string_view text) const
 {
-    std::string_view trimmed = trim_blanks(text);
+    std::string_view trimmed = text::trim_blanks(text);
     if (trimmed.empty())
         return {};
     std::optional<double> serial = base::try_text_to_date_time(trimmed, effective_settings());

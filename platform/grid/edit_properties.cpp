@@ -1,7 +1,6 @@
 #include "platform/grid/edit_properties.h"
 
 #include "platform/base/date_parse.h"
-#include "platform/grid/ascii_text.h"
 #include "platform/grid/check_box_properties.h"
 #include "platform/grid/combo_box_properties.h"
 #include "platform/grid/currency_edit_properties.h"
@@ -13,6 +12,7 @@
 #include "platform/grid/text_edit_properties.h"
 #include "platform/grid/value_compare.h"
 #include "platform/grid/value_text.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::grid {
 
@@ -129,7 +129,7 @@ bool EditProperties::same_value(const Value& a, const Value& b)
         return a.is_null() && b.is_null();
     if (compare_values(a.view(), b.view()) == 0)
         return true;
-    return same_text_ignoring_case(a.to_text(), b.to_text());
+    return text::same_text_ignoring_case(a.to_text(), b.to_text());
 }
 
 void EditProperties::changed()

@@ -1,6 +1,7 @@
 #include "platform/grid/hyper_link_edit_properties.h"
 
-#include "platform/grid/ascii_text.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/blanks.h"
 
 namespace tavlo::grid {
 
@@ -18,8 +19,8 @@ Value HyperLinkEditProperties::parse_edit_text(std::string_view text) const
 {
     std::string link(text);
     // A scheme ("http:", "mailto:") means the user wrote the whole address.
-    if (m_auto_complete && !trim_blanks(link).empty() && link.find(':') == std::string::npos
-        && !starts_with_ignoring_case(link, m_prefix))
+    if (m_auto_complete && !text::trim_blanks(link).empty() && link.find(':') == std::string::npos
+        && !text::starts_with_ignoring_case(link, m_prefix))
         link = m_prefix + link;
     check_length(link);
     return Value::from_text(std::move(link));
@@ -27,11 +28,12 @@ Value HyperLinkEditProperties::parse_edit_text(std::string_view text) const
 
 std::string HyperLinkEditProperties::link_for(std::string_view text) const
 {
-    std::string link(trim_blanks(text));
+    std::string link(text::trim_blanks(text));
     if (link.empty())
         return link;
     // A scheme ("http:", "mailto:") means the whole address was written.
-    if (m_auto_complete && link.find(':') == std::string::npos && !starts_with_ignoring_case(link, m_prefix))
+    if (m_auto_complete && link.find(':') == std::string::npos
+        && !text::starts_with_ignoring_case(link, m_prefix))
         link = m_prefix + link;
     return link;
 }

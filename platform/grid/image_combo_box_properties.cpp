@@ -1,7 +1,8 @@
 #include "platform/grid/image_combo_box_properties.h"
 
-#include "platform/grid/ascii_text.h"
 #include "platform/grid/grid_error.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/blanks.h"
 
 namespace tavlo::grid {
 
@@ -36,15 +37,15 @@ std::string ImageComboBoxProperties::display_text(const Value& value) const
 
 Value ImageComboBoxProperties::parse_edit_text(std::string_view text) const
 {
-    std::string_view trimmed = trim_blanks(text);
+    std::string_view trimmed = text::trim_blanks(text);
     if (trimmed.empty())
         return {};
     for (const Item& item : m_items) {
-        if (same_text_ignoring_case(item.description, trimmed))
+        if (text::same_text_ignoring_case(item.description, trimmed))
             return item.value;
     }
     for (const Item& item : m_items) {
-        if (!item.value.is_null() && same_text_ignoring_case(item.value.to_text(), trimmed))
+        if (!item.value.is_null() && text::same_text_ignoring_case(item.value.to_text(), trimmed))
             return item.value;
     }
     throw GridError("'" + std::string(trimmed) + "' is not one of the items");

@@ -13,10 +13,11 @@
 #include "platform/base/ini_file.h"
 #include "platform/base/mem_ini_file.h"
 #include "platform/base/stream.h"
-#include "platform/grid/ascii_text.h"
 #include "platform/grid/banded_table_view.h"
 #include "platform/grid/grid_error.h"
 #include "platform/grid/value_converter.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/blanks.h"
 
 namespace tavlo::grid {
 
@@ -36,7 +37,7 @@ std::string section_base(std::string_view view_name)
             = c == '/' || c == ':' || c == '[' || c == ']' || static_cast<unsigned char>(c) < 0x20;
         out += breaks ? '_' : c;
     }
-    std::string trimmed(trim_blanks(out));
+    std::string trimmed(text::trim_blanks(out));
     if (trimmed.empty())
         throw GridError("A layout needs a view name");
     return trimmed;
@@ -234,7 +235,7 @@ public:
         auto text = raw(key);
         if (!text)
             return std::nullopt;
-        auto number = number_of<int>(trim_blanks(*text));
+        auto number = number_of<int>(text::trim_blanks(*text));
         if (!number || *number < min || *number > max)
             refuse(key, *text);
         return number;
@@ -245,10 +246,10 @@ public:
         auto text = raw(key);
         if (!text)
             return std::nullopt;
-        std::string_view t = trim_blanks(*text);
-        if (t == "1" || same_text_ignoring_case(t, "true"))
+        std::string_view t = text::trim_blanks(*text);
+        if (t == "1" || text::same_text_ignoring_case(t, "true"))
             return true;
-        if (t == "0" || same_text_ignoring_case(t, "false"))
+        if (t == "0" || text::same_text_ignoring_case(t, "false"))
             return false;
         refuse(key, *text);
     }
@@ -271,7 +272,7 @@ public:
         if (!value)
             return std::nullopt;
         for (const auto& named : names) {
-            if (same_text_ignoring_case(trim_blanks(*value), named.name))
+            if (text::same_text_ignoring_case(text::trim_blanks(*value), named.name))
                 return named.value;
         }
         refuse(key, *value);
@@ -282,7 +283,7 @@ public:
         auto text = raw(key);
         if (!text)
             return std::nullopt;
-        auto decoded = decode_value(trim_blanks(*text));
+        auto decoded = decode_value(text::trim_blanks(*text));
         if (!decoded)
             refuse(key, *text);
         return decoded;
@@ -344,9 +345,9 @@ std::optional<int> section_number(
     const auto colon = rest.find(':');
     if (colon == std::string_view::npos)
         return std::nullopt;
-    if (!same_text_ignoring_case(trim_blanks(rest.substr(colon + 1)), expected_class))
+    if (!text::same_text_ignoring_case(text::trim_blanks(rest.substr(colon + 1)), expected_class))
         return std::nullopt;
-    const std::string_view digits = trim_blanks(rest.substr(0, colon));
+    const std::string_view digits = text::trim_blanks(rest.substr(0, colon));
     const bool all_digits = !digits.empty() && digits.size() <= 9
         && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
     auto number = all_digits ? number_of<int>(digits) : std::nullopt;
@@ -363,7 +364,7 @@ StagedLayout parse(const base::MemIniFile& ini, std::string_view view_name, cons
     StagedLayout layout;
 
     for (const std::string& section : ini.sections()) {
-        if (same_text_ignoring_case(trim_blanks(section), view_section)) {
+        if (text::same_text_ignoring_case(text::trim_blanks(section), view_section)) {
             layout.found = true;
             SectionReader r(ini, section);
             if (auto v = r.integer("Version", 0, INT_MAX); v && *v > LayoutStorage::version)
@@ -399,11 +400,11 @@ StagedLayout parse(const base::MemIniFile& ini, std::string_view view_name, cons
             layout.conditions = std::move(conditions);
             continue;
         }
-        const std::string_view trimmed = trim_blanks(section);
-        if (!starts_with_ignoring_case(trimmed, prefix))
+        const std::string_view trimmed = text::trim_blanks(section);
+        if (!text::starts_with_ignoring_case(trimmed, prefix))
             continue;
         const std::string_view rest = trimmed.substr(prefix.size());
-        if (starts_with_ignoring_case(rest, band_marker)) {
+        if (text::starts_with_ignoring_case(rest, band_marker)) {
             auto number = section_number(
                 rest.substr(band_marker.size()), band_class, LayoutStorage::max_bands, section);
             if (!number)
@@ -424,7 +425,7 @@ StagedLayout parse(const base::MemIniFile& ini, std::string_view view_name, cons
         SectionReader r(ini, section);
         StagedColumn& column = layout.columns[*number];
         if (auto type_name = r.raw("ValueType")) {
-            column.value_type = value_type_from_name(trim_blanks(*type_name));
+            column.value_type = value_type_from_name(text::trim_blanks(*type_name));
             if (!column.value_type)
                 r.refuse("ValueType", *type_name);
         }
@@ -513,7 +514,8 @@ void LayoutStorage::store(const BandedTableView& view, base::MemIniFile& ini, st
     const std::string base_name = section_base(view_name);
     const std::string main = view_section(view_name);
     for (const std::string& section : ini.sections()) {
-        if (same_text_ignoring_case(section, main) || starts_with_ignoring_case(section, base_name + "/"))
+        if (text::same_text_ignoring_case(section, main)
+            || text::starts_with_ignoring_case(section, base_name + "/"))
             ini.erase_section(section);
     }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/text/ascii_case.h"
+
 namespace tavlo::grid {
 
 namespace {
@@ -12,7 +14,7 @@ constexpr std::array<unsigned char, 256> make_fold_table()
     std::array<unsigned char, 256> table {};
     for (int c = 0; c < 256; ++c)
         table[static_cast<std::size_t>(c)]
-            = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            = static_cast<unsigned char>(text::lower_ascii(static_cast<char>(c)));
     return table;
 }
 

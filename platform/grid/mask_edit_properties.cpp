@@ -1,7 +1,7 @@
 #include "platform/grid/mask_edit_properties.h"
 
-#include "platform/grid/ascii_text.h"
 #include "platform/grid/grid_error.h"
+#include "platform/text/blanks.h"
 
 namespace tavlo::grid {
 
@@ -66,7 +66,7 @@ std::string MaskEditProperties::display_text(const Value& value) const
 
 Value MaskEditProperties::parse_edit_text(std::string_view text) const
 {
-    if (trim_blanks(text).empty())
+    if (text::trim_blanks(text).empty())
         return {};
     if (m_standard) {
         std::string stored = m_standard->apply(text);

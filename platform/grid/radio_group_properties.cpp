@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/grid/ascii_text.h"
 #include "platform/grid/grid_error.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/blanks.h"
 
 namespace tavlo::grid {
 
@@ -34,7 +35,7 @@ std::string RadioGroupProperties::display_text(const Value& value) const
 
 Value RadioGroupProperties::parse_edit_text(std::string_view text) const
 {
-    std::string_view trimmed = trim_blanks(text);
+    std::string_view trimmed = text::trim_blanks(text);
     if (trimmed.empty())
         return {};
     for (const Item& item : m_items) {
@@ -42,11 +43,11 @@ Value RadioGroupProperties::parse_edit_text(std::string_view text) const
             return item.value;
     }
     for (const Item& item : m_items) {
-        if (same_text_ignoring_case(item.caption, trimmed))
+        if (text::same_text_ignoring_case(item.caption, trimmed))
             return item.value;
     }
     for (const Item& item : m_items) {
-        if (!item.value.is_null() && same_text_ignoring_case(item.value.to_text(), trimmed))
+        if (!item.value.is_null() && text::same_text_ignoring_case(item.value.to_text(), trimmed))
             return item.value;
     }
     throw GridError("'" + std::string(trimmed) + "' is not one of the items");

@@ -2,6 +2,7 @@
 
 #include "platform/base/format_settings.h"
 #include "platform/grid/grid_error.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::grid {
 
@@ -20,11 +21,6 @@ std::vector<std::string_view> characters_of(std::string_view text)
         i += length;
     }
     return out;
-}
-
-bool is_ascii_letter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 // The fields of "mask;save;blank": the last two unescaped ';' split them.
@@ -142,7 +138,7 @@ bool StandardMask::fits(Slot slot, std::string_view c)
 {
     const bool ascii = c.size() == 1 && static_cast<unsigned char>(c[0]) < 0x80;
     const bool digit = ascii && c[0] >= '0' && c[0] <= '9';
-    const bool letter = (ascii && is_ascii_letter(c[0])) || !ascii;
+    const bool letter = (ascii && text::is_ascii_letter(c[0])) || !ascii;
     switch (slot) {
     case Slot::Literal:
         return false;
@@ -163,11 +159,11 @@ bool StandardMask::fits(Slot slot, std::string_view c)
 std::string StandardMask::convert_case(std::string_view c, Case letter_case)
 {
     std::string out(c);
-    if (out.size() == 1 && is_ascii_letter(out[0])) {
-        if (letter_case == Case::Upper && out[0] >= 'a')
-            out[0] = static_cast<char>(out[0] - 'a' + 'A');
-        else if (letter_case == Case::Lower && out[0] <= 'Z')
-            out[0] = static_cast<char>(out[0] - 'A' + 'a');
+    if (out.size() == 1) {
+        if (letter_case == Case::Upper)
+            out[0] = text::upper_ascii(out[0]);
+        else if (letter_case == Case::Lower)
+            out[0] = text::lower_ascii(out[0]);
     }
     return out;
 }

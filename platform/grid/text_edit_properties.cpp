@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/grid/ascii_text.h"
 #include "platform/grid/grid_error.h"
+#include "platform/text/utf8.h"
 
 namespace tavlo::grid {
 
@@ -25,7 +25,7 @@ Value TextEditProperties::parse_edit_text(std::string_view text) const
 
 void TextEditProperties::check_length(std::string_view text) const
 {
-    if (m_max_length > 0 && utf8_length(text) > static_cast<std::size_t>(m_max_length))
+    if (m_max_length > 0 && text::utf8_length(text) > static_cast<std::size_t>(m_max_length))
         throw GridError("The text is longer than " + std::to_string(m_max_length) + " characters");
 }
 

@@ -13,26 +13,14 @@
 #include "platform/base/date_time.h"
 #include "platform/base/format_settings.h"
 #include "platform/base/number_format.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/blanks.h"
 
 namespace tavlo::grid {
 
 namespace {
 
 using u128 = unsigned __int128;
-
-bool is_blank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view trim(std::string_view text)
-{
-    while (!text.empty() && is_blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && is_blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool is_digit(char c)
 {
@@ -72,7 +60,7 @@ bool scan_decimal(std::string_view text, Decimal& out, PlainWriter* plain)
     const base::FormatSettings& settings = base::format_settings();
     const char decimal_separator = settings.decimal_separator;
     const char thousands_separator = settings.thousand_separator;
-    text = trim(text);
+    text = text::trim_blanks(text);
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         out.negative = text[i] == '-';
@@ -252,24 +240,12 @@ ParseStatus parse_float_text(std::string_view text, double& out)
 
 ParseStatus parse_boolean_text(std::string_view text, bool& out)
 {
-    text = trim(text);
-    auto equals = [&](std::string_view word) {
-        if (text.size() != word.size())
-            return false;
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            char c = text[i];
-            if (c >= 'A' && c <= 'Z')
-                c = char(c - 'A' + 'a');
-            if (c != word[i])
-                return false;
-        }
-        return true;
-    };
-    if (equals("true")) {
+    text = text::trim_blanks(text);
+    if (text::same_text_ignoring_case(text, "true")) {
         out = true;
         return ParseStatus::Ok;
     }
-    if (equals("false")) {
+    if (text::same_text_ignoring_case(text, "false")) {
         out = false;
         return ParseStatus::Ok;
     }
@@ -282,7 +258,7 @@ ParseStatus parse_boolean_text(std::string_view text, bool& out)
 
 ParseStatus parse_date_text(std::string_view text, double& serial)
 {
-    text = trim(text);
+    text = text::trim_blanks(text);
     std::optional<double> value = parse_iso_date(text);
     if (!value)
         value = base::try_parse_locale_date_time(text);

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/text/ascii_case.h"
+
 namespace tavlo::grid {
 
 namespace {
@@ -24,18 +26,6 @@ constexpr std::array<std::pair<ValueType, std::string_view>, 14> k_names { {
     { ValueType::Variant, "Variant" },
 } };
 
-bool equal_ignoring_ascii_case(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::string_view value_type_name(ValueType type)
@@ -50,7 +40,7 @@ std::string_view value_type_name(ValueType type)
 std::optional<ValueType> value_type_from_name(std::string_view name)
 {
     for (const auto& [t, type_name] : k_names) {
-        if (equal_ignoring_ascii_case(type_name, name))
+        if (text::same_text_ignoring_case(type_name, name))
             return t;
     }
     return std::nullopt;

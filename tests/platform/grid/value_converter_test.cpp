@@ -12,6 +12,7 @@
 #include "platform/grid/value_converter.h"
 #include "platform/grid/value_text.h"
 #include "platform/grid/value_type.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::grid {
 namespace {
@@ -167,10 +168,7 @@ TEST(ValueTypeName, RoundTripsIgnoringCase)
 {
     for (const char* name : { "String", "Boolean", "Currency", "DateTime", "Float", "Integer", "Smallint",
              "Word", "LargeInt", "WideString", "FMTBcd", "SQLTimeStamp", "Object", "Variant" }) {
-        std::string upper = name;
-        for (char& c : upper)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        auto type = value_type_from_name(upper);
+        auto type = value_type_from_name(text::upper_ascii(name));
         ASSERT_TRUE(type.has_value()) << name;
         EXPECT_EQ(value_type_name(*type), name);
     }
