@@ -20,6 +20,8 @@
 #include "platform/grid/grid_error.h"
 #include "platform/grid/grid_hit_test.h"
 #include "platform/grid/hyper_link_edit_properties.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/split.h"
 
 namespace tavlo::gerlo {
 
@@ -34,21 +36,9 @@ using grid::ValueType;
 
 namespace {
 
-char ascii_lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-
-std::string lower(std::string_view text)
-{
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), ascii_lower);
-    return result;
-}
-
 AlignHorz horz_from_text(std::string_view text)
 {
-    const std::string key = lower(text);
+    const std::string key = text::lower_ascii(text);
     if (key == "right")
         return AlignHorz::Right;
     if (key == "center")
@@ -58,7 +48,7 @@ AlignHorz horz_from_text(std::string_view text)
 
 AlignVert vert_from_text(std::string_view text)
 {
-    const std::string key = lower(text);
+    const std::string key = text::lower_ascii(text);
     if (key == "bottom")
         return AlignVert::Bottom;
     if (key == "center")
@@ -288,7 +278,7 @@ void TTavloAdapter::header_mouse_down(int x, int y, bool ctrl)
 
 void TTavloAdapter::apply_column_type(BandedColumn& column, TCheckColumnData& data, std::string_view type)
 {
-    const std::string key = lower(type);
+    const std::string key = text::lower_ascii(type);
     if (key == "currency") {
         auto& properties
             = static_cast<grid::CurrencyEditProperties&>(column.create_properties(EditorKind::Currency));
@@ -432,7 +422,7 @@ void TTavloAdapter::set_band_property(int band_index, int code, const BandValue&
         band.set_caption(text_of(value));
         break;
     case bpFixedKind: {
-        const std::string kind = lower(text_of(value));
+        const std::string kind = text::lower_ascii(text_of(value));
         if (kind == "left")
             band.set_fixed_kind(grid::BandFixedKind::Left);
         else if (kind == "right")
@@ -505,10 +495,10 @@ int TTavloAdapter::item_index_from_caption(std::string_view caption, bool like, 
 {
     if (!m_view)
         return -1;
-    const std::string wanted = match_case ? std::string(caption) : lower(caption);
+    const std::string wanted = match_case ? std::string(caption) : text::lower_ascii(caption);
     for (int i = 0; i < m_view->column_count(); ++i) {
         const std::string& own = m_view->column(i).caption();
-        const std::string text = match_case ? own : lower(own);
+        const std::string text = match_case ? own : text::lower_ascii(own);
         if (like && text.find(wanted) != std::string::npos)
             return i;
         if (text == wanted)
@@ -687,7 +677,7 @@ void TTavloAdapter::AddRecords(std::string_view text)
         text.size() / records);
     data.begin_update();
     try {
-        for_each_split_piece(text, '\x02', [&](std::string_view record) {
+        text::for_each_record_piece(text, '\x02', [&](std::string_view record) {
             split_text_views(m_fields, record, U'\x01');
             bool appended = false;
             try {

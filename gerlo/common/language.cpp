@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/text/ascii_case.h"
 #include "platform/ui/font.h"
 
 namespace tavlo::gerlo {
@@ -21,23 +22,6 @@ constexpr FontSet k_font_sets[] = {
     { KOREAN_FONT_CODE, ui::HANGEUL_CHARSET_ID, "굴림", 9 },
     { ENGLISH_FONT_CODE, ui::DEFAULT_CHARSET_ID, "Verdana", 8 },
 };
-
-bool same_ignoring_ascii_case(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'a' && x <= 'z')
-            x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z')
-            y = static_cast<char>(y - 'a' + 'A');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -61,7 +45,7 @@ void ApplyLanguageFont(ui::Font* font, std::string_view code)
     if (font == nullptr)
         return;
     for (const FontSet& set : k_font_sets) {
-        if (same_ignoring_ascii_case(code, set.code)) {
+        if (text::same_text_ignoring_case(code, set.code)) {
             font->set_charset(set.charset);
             font->set_name(set.name);
             font->set_size(set.size_points);

@@ -1,24 +1,16 @@
 #include "gerlo/control/condition_text.h"
 
+#include "platform/text/ascii_case.h"
+
 namespace tavlo::gerlo {
 
 namespace {
-
-char ascii_lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Tags are ASCII, so folding ASCII letters only is enough and leaves the
 // bytes of other characters alone.
 bool matches_at(std::string_view text, std::size_t at, std::string_view pattern)
 {
-    if (text.size() - at < pattern.size())
-        return false;
-    for (std::size_t i = 0; i < pattern.size(); ++i)
-        if (ascii_lower(text[at + i]) != ascii_lower(pattern[i]))
-            return false;
-    return true;
+    return text::starts_with_ignoring_case(text.substr(at), pattern);
 }
 
 std::string replace_ignoring_case(std::string_view text, std::string_view from, std::string_view to)

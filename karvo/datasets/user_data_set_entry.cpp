@@ -1,9 +1,9 @@
 #include "karvo/datasets/user_data_set_entry.h"
 
-#include "karvo/datasets/text_split.h"
 #include "karvo/datasets/tzl_user_data_set.h"
-#include "platform/report/name_folding.h"
 #include "platform/report/user_dataset.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/split.h"
 
 namespace tavlo::karvo {
 
@@ -29,7 +29,7 @@ UserDataSetEntry::~UserDataSetEntry() = default;
 int UserDataSetEntry::field_position(std::string_view field_name) const
 {
     for (std::size_t i = 0; i < m_field_names.size(); ++i)
-        if (report::names_equal(m_field_names[i], field_name))
+        if (text::same_text_ignoring_case(m_field_names[i], field_name))
             return static_cast<int>(i);
     return -1;
 }
@@ -66,17 +66,15 @@ void UserDataSetEntry::append(const std::vector<com::Variant>& values)
 
 void UserDataSetEntry::add_records(std::u16string_view records)
 {
-    std::vector<std::u16string> record_texts;
-    split_record_string(records, record_separator, record_texts);
-    std::vector<std::u16string> field_texts;
+    std::vector<std::u16string_view> field_texts;
     std::vector<com::Variant> values;
-    for (const std::u16string& record : record_texts) {
-        split_record_string(record, field_separator, field_texts);
+    text::for_each_record_piece(records, record_separator, [&](std::u16string_view record) {
+        text::split_record_string(record, field_separator, field_texts);
         values.clear();
-        for (const std::u16string& text : field_texts)
-            values.emplace_back(std::u16string_view(text));
+        for (const std::u16string_view field : field_texts)
+            values.emplace_back(field);
         append(values);
-    }
+    });
 }
 
 const com::Variant& UserDataSetEntry::value(std::size_t record, std::size_t field) const

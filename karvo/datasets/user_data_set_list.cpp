@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "karvo/datasets/text_split.h"
 #include "karvo/datasets/tzl_user_data_set.h"
-#include "platform/report/name_folding.h"
 #include "platform/report/report.h"
 #include "platform/report/user_dataset.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/split.h"
 
 namespace tavlo::karvo {
 
@@ -24,8 +24,9 @@ std::shared_ptr<UserDataSetEntry> UserDataSetList::create(
 {
     if (field_count < 0)
         throw std::invalid_argument("AFieldCount must not be negative (" + std::to_string(field_count) + ")");
+    // An empty list names one field, with an empty name.
     std::vector<std::string> names;
-    split_text(field_names, '|', names);
+    text::for_each_piece(field_names, '|', [&](std::string_view piece) { names.emplace_back(piece); });
 
     auto store = std::make_unique<TzlUserDataSet>();
     store->set_name(name);
@@ -49,7 +50,7 @@ std::shared_ptr<UserDataSetEntry> UserDataSetList::create(
 UserDataSetEntry* UserDataSetList::find(std::string_view name) const
 {
     for (const auto& entry : m_entries)
-        if (report::names_equal(entry->name(), name))
+        if (text::same_text_ignoring_case(entry->name(), name))
             return entry.get();
     return nullptr;
 }

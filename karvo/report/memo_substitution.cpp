@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/report/memo.h"
-#include "platform/report/name_folding.h"
 #include "platform/report/variable_store.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::karvo {
 
@@ -30,7 +30,7 @@ long position(std::string_view text, std::string_view what)
 
 bool is_title_variable(std::string_view name)
 {
-    const std::string folded = report::fold_name(name);
+    const std::string folded = text::lower_ascii(name);
     return folded == "pagetitle" || folded == "subtitle" || folded == "subtitle2";
 }
 

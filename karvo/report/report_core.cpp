@@ -16,7 +16,6 @@
 #include "platform/report/cairo_text_measurer.h"
 #include "platform/report/dataset.h"
 #include "platform/report/memo.h"
-#include "platform/report/name_folding.h"
 #include "platform/report/prepared_report.h"
 #include "platform/report/report.h"
 #include "platform/report/report_page.h"
@@ -26,6 +25,7 @@
 #include "platform/report/value_request.h"
 #include "platform/system/locale_ids.h"
 #include "platform/system/os_version.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::karvo {
 
@@ -36,8 +36,8 @@ constexpr std::string_view grid_cross_tab_name = "GridRptCrossTabView";
 
 bool is_title_variable(std::string_view name)
 {
-    return report::names_equal(name, "pagetitle") || report::names_equal(name, "subtitle")
-        || report::names_equal(name, "subtitle2");
+    return text::same_text_ignoring_case(name, "pagetitle") || text::same_text_ignoring_case(name, "subtitle")
+        || text::same_text_ignoring_case(name, "subtitle2");
 }
 
 } // namespace

@@ -1,19 +1,8 @@
 #include "platform/report/expression_text.h"
 
+#include "platform/text/blanks.h"
+
 namespace tavlo::report {
-
-namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-} // namespace
 
 std::optional<ExpressionDelimiters> ExpressionDelimiters::parse(std::string_view text)
 {
@@ -35,7 +24,7 @@ ExpressionText::ExpressionText(std::string_view text, const ExpressionDelimiters
         const auto close = text.find(delimiters.close, inner);
         if (close == std::string_view::npos)
             break;
-        const std::string_view name = trimmed(text.substr(inner, close - inner));
+        const std::string_view name = text::trim_spaces_and_tabs(text.substr(inner, close - inner));
         if (name.empty()) {
             // Nothing to evaluate: keep the delimiters as they were written.
             literal.append(text.substr(position, close + delimiters.close.size() - position));

@@ -1,6 +1,7 @@
 #include "platform/report/fixed_text_measurer.h"
 
-#include "platform/report/utf8_decode.h"
+#include "platform/report/wide_character.h"
+#include "platform/text/utf8.h"
 
 namespace tavlo::report {
 
@@ -8,7 +9,7 @@ double FixedTextMeasurer::text_width(std::string_view text, const ReportFont&)
 {
     double width = 0;
     for (std::size_t position = 0; position < text.size();)
-        width += is_wide_character(next_code_point(text, position)) ? 2 * m_char_width : m_char_width;
+        width += is_wide_character(text::next_scalar_value(text, position)) ? 2 * m_char_width : m_char_width;
     return width;
 }
 

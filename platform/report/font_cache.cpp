@@ -5,34 +5,13 @@
 #include <stdexcept>
 
 #include "platform/report/report_units.h"
-#include "platform/report/utf8_decode.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/font.h"
 #include "platform/ui/font_map.h"
 
 namespace tavlo::report {
 
 namespace {
-
-std::string utf8_of(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
 
 PangoFontDescription* describe(const ReportFont& font)
 {
@@ -130,7 +109,7 @@ FontCache::Glyph FontCache::look_up(Font& font, char32_t character)
         return result; // control characters take no room
     if (character == '\t')
         character = ' ';
-    const std::string text = utf8_of(character);
+    const std::string text = text::utf8_encode(character);
     PangoLayout* layout = pango_layout_new(m_context);
     PangoFontDescription* description = pango_font_description_from_string(font.description.c_str());
     pango_layout_set_font_description(layout, description);
@@ -203,7 +182,7 @@ double FontCache::text_width(Font& font, std::string_view text)
 {
     double width = 0;
     for (std::size_t position = 0; position < text.size();)
-        width += glyph(font, next_code_point(text, position)).advance;
+        width += glyph(font, text::next_scalar_value(text, position)).advance;
     return width;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/report/memory_dataset.h"
 
-#include "platform/report/name_folding.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::report {
 
@@ -36,7 +36,7 @@ void MemoryDataset::next()
 int MemoryDataset::field_index(std::string_view field) const
 {
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        if (names_equal(m_fields[i], field))
+        if (text::same_text_ignoring_case(m_fields[i], field))
             return static_cast<int>(i);
     }
     return -1;

@@ -10,7 +10,7 @@
 #include "platform/report/font_cache.h"
 #include "platform/report/frame.h"
 #include "platform/report/prepared_report.h"
-#include "platform/report/utf8_decode.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/picture.h"
 
 namespace tavlo::report {
@@ -322,7 +322,7 @@ private:
         std::size_t position = 0;
         while (position < line.size()) {
             const std::size_t begin = position;
-            const FontCache::Glyph& glyph = m_cache.glyph(entry, next_code_point(line, position));
+            const FontCache::Glyph& glyph = m_cache.glyph(entry, text::next_scalar_value(line, position));
             if (glyph.drawn) {
                 cairo_scaled_font_t* face = entry.faces[glyph.face];
                 if (!m_glyphs.empty() && (face != m_face || font.colour != m_text_colour))

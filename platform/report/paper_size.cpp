@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/report/name_folding.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::report {
 
@@ -41,7 +41,7 @@ std::optional<PaperSize> PaperSize::find(int number)
 std::optional<PaperSize> PaperSize::find(std::string_view name)
 {
     for (const PaperSize& paper : k_papers) {
-        if (names_equal(paper.name, name))
+        if (text::same_text_ignoring_case(paper.name, name))
             return paper;
     }
     return std::nullopt;

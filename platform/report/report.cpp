@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "platform/report/dataset.h"
-#include "platform/report/name_folding.h"
 #include "platform/report/report_page.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::report {
 
@@ -77,7 +77,7 @@ bool Report::remove_dataset(const Dataset& dataset)
 Dataset* Report::find_dataset(std::string_view name) const
 {
     for (const auto& dataset : m_datasets) {
-        if (names_equal(dataset->name(), name))
+        if (text::same_text_ignoring_case(dataset->name(), name))
             return dataset.get();
     }
     return nullptr;

@@ -5,15 +5,11 @@
 #include <utility>
 
 #include "platform/report/name_registry.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::report {
 
 namespace {
-
-bool is_ascii_letter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 bool is_digit(char c)
 {
@@ -44,7 +40,7 @@ bool ReportComponent::is_valid_name(std::string_view name)
     if (name.size() > 255 || is_digit(name.front()))
         return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
-        return is_ascii_letter(c) || is_digit(c) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+        return text::is_ascii_letter(c) || is_digit(c) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
     });
 }
 

@@ -22,6 +22,7 @@
 #include "platform/report/shape.h"
 #include "platform/report/template_error.h"
 #include "platform/report/template_format.h"
+#include "platform/text/utf8.h"
 
 namespace tavlo::report {
 
@@ -37,40 +38,6 @@ constexpr std::array<std::string_view, 8> k_object_attributes { "name", "tag", "
 constexpr std::array<std::string_view, 4> k_font_attributes { "font-name", "font-size", "font-style",
     "font-colour" };
 constexpr std::array<std::string_view, 3> k_frame_attributes { "frame", "frame-width", "frame-colour" };
-
-// Length of a valid UTF-8 sequence starting at `p`, or 0.
-std::size_t utf8_sequence(const unsigned char* p, std::size_t available)
-{
-    const unsigned char c = p[0];
-    if (c < 0x80)
-        return 1;
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if ((c & 0xE0) == 0xC0) {
-        length = 2;
-        code = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-        length = 3;
-        code = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-        length = 4;
-        code = c & 0x07;
-    } else {
-        return 0;
-    }
-    if (available < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (p[i] & 0x3F);
-    }
-    const bool overlong
-        = (length == 2 && code < 0x80) || (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return length;
-}
 
 class Parser {
 public:
@@ -157,9 +124,8 @@ private:
 
     void check_utf8() const
     {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(m_xml.data());
         for (std::size_t i = 0; i < m_xml.size();) {
-            const std::size_t length = utf8_sequence(bytes + i, m_xml.size() - i);
+            const std::size_t length = text::well_formed_sequence_length(m_xml, i);
             if (length == 0)
                 fail_at(i, "the text is not valid UTF-8");
             i += length;

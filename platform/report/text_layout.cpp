@@ -2,7 +2,7 @@
 
 #include "platform/report/page_markers.h"
 #include "platform/report/text_measurer.h"
-#include "platform/report/utf8_decode.h"
+#include "platform/text/utf8.h"
 
 namespace tavlo::report {
 
@@ -70,7 +70,7 @@ void TextLayout::wrap_paragraph(std::string_view text, std::size_t begin, std::s
         std::size_t position = from;
         while (position < to) {
             std::size_t next = position;
-            next_code_point(text, next);
+            text::next_scalar_value(text, next);
             if (next > to)
                 next = to;
             const double w = measure(text.substr(position, next - position), font);

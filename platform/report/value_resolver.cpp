@@ -2,9 +2,9 @@
 
 #include "platform/base/date_time.h"
 #include "platform/report/dataset.h"
-#include "platform/report/name_folding.h"
 #include "platform/report/page_markers.h"
 #include "platform/report/report.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::report {
 
@@ -55,15 +55,15 @@ int ValueResolver::plain_field(Dataset& dataset, std::string_view name)
 
 bool ValueResolver::builtin(std::string_view name, const PrintContext& context, Value& value) const
 {
-    if (names_equal(name, "Page"))
+    if (text::same_text_ignoring_case(name, "Page"))
         value = Value(page_number_marker);
-    else if (names_equal(name, "TotalPages"))
+    else if (text::same_text_ignoring_case(name, "TotalPages"))
         value = Value(total_pages_marker);
-    else if (names_equal(name, "Line"))
+    else if (text::same_text_ignoring_case(name, "Line"))
         value = Value(static_cast<long long>(context.line));
-    else if (names_equal(name, "Date"))
+    else if (text::same_text_ignoring_case(name, "Date"))
         value = Value::date(base::date_of(m_started));
-    else if (names_equal(name, "Time"))
+    else if (text::same_text_ignoring_case(name, "Time"))
         value = Value::date(base::time_of(m_started));
     else
         return false;

@@ -18,9 +18,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/report/name_folding.h"
 #include "platform/report/print_context.h"
 #include "platform/report/value.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::report {
 
@@ -50,8 +50,11 @@ private:
 
     Report& m_report;
     double m_started;
-    std::unordered_map<std::string, FieldRef, NameHash, NameEqual> m_qualified;
-    std::unordered_map<const Dataset*, std::unordered_map<std::string, int, NameHash, NameEqual>> m_plain;
+    std::unordered_map<std::string, FieldRef, text::CaseInsensitiveHash, text::CaseInsensitiveEqual>
+        m_qualified;
+    std::unordered_map<const Dataset*,
+        std::unordered_map<std::string, int, text::CaseInsensitiveHash, text::CaseInsensitiveEqual>>
+        m_plain;
 };
 
 } // namespace tavlo::report

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/report/name_folding.h"
 #include "platform/report/value.h"
+#include "platform/text/ascii_case.h"
 
 namespace tavlo::report {
 
@@ -35,7 +35,8 @@ public:
 
 private:
     std::vector<Entry> m_entries;
-    std::unordered_map<std::string, std::size_t, NameHash, NameEqual> m_index;
+    std::unordered_map<std::string, std::size_t, text::CaseInsensitiveHash, text::CaseInsensitiveEqual>
+        m_index;
 };
 
 } // namespace tavlo::report

@@ -5,6 +5,7 @@
 
 #include "gerlo/common/language.h"
 #include "gerlo/common/split_text.h"
+#include "platform/text/split.h"
 #include "platform/ui/font.h"
 
 using namespace tavlo;
@@ -87,7 +88,7 @@ TEST_P(SplitTextTest, CutsAtEveryDelimiter)
     EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), c.fields);
     if (c.delimiter < 0x80) {
         std::vector<std::string> pieces;
-        for_each_split_piece(c.text, static_cast<char>(c.delimiter),
+        text::for_each_record_piece(c.text, static_cast<char>(c.delimiter),
             [&](std::string_view piece) { pieces.emplace_back(piece); });
         EXPECT_EQ(pieces, c.fields);
     }
