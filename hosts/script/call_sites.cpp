@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/text/ascii_case.h"
+
 namespace tavlo::script {
 
 namespace {
@@ -10,14 +12,6 @@ bool identifier_char(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
     return std::isalnum(byte) || c == '_' || c == '$' || byte >= 0x80;
-}
-
-std::string lower(std::string_view text)
-{
-    std::string result(text);
-    for (char& c : result)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
 }
 
 } // namespace
@@ -52,7 +46,7 @@ CallSites::CallSites(std::string_view source)
             if (end > start && !std::isdigit(static_cast<unsigned char>(source[start]))) {
                 const std::size_t next = skip_space(end);
                 if (next < size && source[next] == '(')
-                    m_names.insert(lower(source.substr(start, end - start)));
+                    m_names.insert(text::lower_ascii(source.substr(start, end - start)));
             }
             i = end > start ? end : i + 1;
         } else {
@@ -63,7 +57,7 @@ CallSites::CallSites(std::string_view source)
 
 bool CallSites::called(std::string_view name) const
 {
-    return m_names.count(lower(name)) != 0;
+    return m_names.count(text::lower_ascii(name)) != 0;
 }
 
 } // namespace tavlo::script

@@ -25,7 +25,4 @@ std::string js_to_utf8(std::string_view engine_text);
 // Standard UTF-8 (source files, command-line arguments) to engine text.
 std::string utf8_to_js(std::string_view utf8);
 
-// Whether the bytes are well-formed UTF-8 (no surrogates, no overlong forms).
-bool is_valid_utf8(std::string_view bytes);
-
 } // namespace tavlo::script

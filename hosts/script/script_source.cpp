@@ -8,6 +8,7 @@
 
 #include "hosts/script/js_text.h"
 #include "platform/base/code_page.h"
+#include "platform/text/utf8.h"
 
 namespace tavlo::script {
 
@@ -38,7 +39,7 @@ std::string ScriptSource::decode(const std::string& bytes)
         }
         return utf16_to_js(units);
     }
-    if (is_valid_utf8(bytes))
+    if (text::is_valid_utf8(bytes))
         return utf8_to_js(bytes);
     return utf8_to_js(base::ansi_to_utf8(bytes));
 }

@@ -14,6 +14,7 @@
 #include "hosts/script/script_host.h"
 #include "hosts/script/script_ui.h"
 #include "hosts/script/window_site.h"
+#include "platform/text/ascii_case.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
@@ -143,13 +144,6 @@ template <class T> T& self(UiMemberCall& call)
     return *control;
 }
 
-std::string lower(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
 // --- names of enumerations as scripts write them
 
 template <class E> struct Named {
@@ -160,7 +154,7 @@ template <class E> struct Named {
 template <class E, std::size_t N>
 E parse_name(UiMemberCall& call, const Named<E> (&names)[N], const std::string& what)
 {
-    const std::string text = lower(text_value(call, call.value, what));
+    const std::string text = text::lower_ascii(text_value(call, call.value, what));
     for (const auto& entry : names)
         if (text == entry.name)
             return entry.value;
@@ -199,7 +193,7 @@ constexpr Named<ui::Anchor> anchor_names[] = {
 // "left,top,right" and the like: the edges a control keeps its distance to.
 unsigned anchors_value(UiMemberCall& call)
 {
-    const std::string text = lower(text_value(call, call.value, "Anchors"));
+    const std::string text = text::lower_ascii(text_value(call, call.value, "Anchors"));
     unsigned anchors = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -872,7 +866,7 @@ const std::unordered_map<std::string, int>& names()
     static const std::unordered_map<std::string, int> map = [] {
         std::unordered_map<std::string, int> out;
         for (int i = 0; i < static_cast<int>(std::size(members)); ++i)
-            out.emplace(lower(members[i].name), i);
+            out.emplace(text::lower_ascii(members[i].name), i);
         return out;
     }();
     return map;
@@ -905,7 +899,7 @@ unsigned UiMembers::kind_of(const ui::Control& control)
 
 const UiMember* UiMembers::find(unsigned kind, std::string_view name)
 {
-    const auto found = names().find(lower(name));
+    const auto found = names().find(text::lower_ascii(name));
     if (found == names().end() || (members[found->second].kinds & kind) == 0)
         return nullptr;
     return &members[found->second];

@@ -12,6 +12,7 @@
 #include "hosts/script/script_host.h"
 #include "platform/com/com.h"
 #include "platform/com/com_ptr.h"
+#include "platform/text/civil_date.h"
 
 namespace tavlo::script {
 
@@ -63,16 +64,6 @@ bool date_time(duk_context* ctx, duk_idx_t index, double& milliseconds)
     milliseconds = is_date ? duk_get_number(ctx, -1) : 0.0;
     duk_pop(ctx);
     return is_date;
-}
-
-std::int64_t days_from_civil(std::int64_t year, unsigned month, unsigned day)
-{
-    year -= month <= 2;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const auto year_of_era = static_cast<unsigned>(year - era * 400);
-    const unsigned day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const unsigned day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-    return era * 146097 + static_cast<std::int64_t>(day_of_era) - 719468;
 }
 
 com::Variant read_value(duk_context* ctx, duk_idx_t index, int depth);
@@ -404,9 +395,7 @@ double VariantConversion::time_to_serial(double milliseconds)
     const auto when = static_cast<std::time_t>(seconds);
     std::tm local {};
     localtime_r(&when, &local);
-    const std::int64_t days = days_from_civil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                                  static_cast<unsigned>(local.tm_mday))
-        - days_from_civil(1899, 12, 30);
+    const std::int64_t days = text::serial_day(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     const double day_fraction
         = (local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction_ms / 1000.0) / 86400.0;
     // Before the epoch of the serials the fraction counts away from zero.

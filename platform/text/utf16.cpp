@@ -67,9 +67,8 @@ template <class Put> void decode_utf8(std::string_view text, Put&& put)
         } else if (code_point < 0x10000) {
             put(static_cast<char16_t>(code_point));
         } else {
-            code_point -= 0x10000;
-            put(static_cast<char16_t>(0xD800 + (code_point >> 10)));
-            put(static_cast<char16_t>(0xDC00 + (code_point & 0x3FF)));
+            put(high_surrogate_of(code_point));
+            put(low_surrogate_of(code_point));
         }
         i = next;
     }

@@ -18,10 +18,19 @@ constexpr bool is_low_surrogate(char32_t unit)
 {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
-// The code point of a high and a low surrogate.
+// The code point of a high and a low surrogate, and the two surrogates of a
+// code point above U+FFFF.
 constexpr char32_t join_surrogates(char32_t high, char32_t low)
 {
     return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
+constexpr char16_t high_surrogate_of(char32_t c)
+{
+    return static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+}
+constexpr char16_t low_surrogate_of(char32_t c)
+{
+    return static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
 }
 
 std::u16string utf8_to_utf16(std::string_view text);

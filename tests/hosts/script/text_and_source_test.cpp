@@ -5,6 +5,7 @@
 #include "hosts/script/call_sites.h"
 #include "hosts/script/js_text.h"
 #include "hosts/script/script_source.h"
+#include "platform/text/utf8.h"
 
 namespace tavlo::script {
 namespace {
@@ -30,11 +31,11 @@ TEST(JsText, BrokenInputBecomesReplacementCharacters)
 
 TEST(JsText, ValidUtf8IsRecognised)
 {
-    EXPECT_TRUE(is_valid_utf8("plain 한글 \xF0\x9D\x84\x9E"));
-    EXPECT_FALSE(is_valid_utf8("\xC7\xD1\xB1\xDB")); // "한글" in code page 949
-    EXPECT_FALSE(is_valid_utf8("\xED\xA0\xB4")); // an encoded surrogate
-    EXPECT_FALSE(is_valid_utf8("\xC0\xAF")); // overlong
-    EXPECT_FALSE(is_valid_utf8("\xE2\x82")); // cut off
+    EXPECT_TRUE(text::is_valid_utf8("plain 한글 \xF0\x9D\x84\x9E"));
+    EXPECT_FALSE(text::is_valid_utf8("\xC7\xD1\xB1\xDB")); // "한글" in code page 949
+    EXPECT_FALSE(text::is_valid_utf8("\xED\xA0\xB4")); // an encoded surrogate
+    EXPECT_FALSE(text::is_valid_utf8("\xC0\xAF")); // overlong
+    EXPECT_FALSE(text::is_valid_utf8("\xE2\x82")); // cut off
 }
 
 struct SourceCase {

@@ -58,6 +58,8 @@ TEST(Utf16ToUtf8, PairsJoinAndLoneSurrogatesAreReplaced)
     for (const auto& [utf16, utf8] : rows)
         EXPECT_EQ(utf16_to_utf8(utf16), utf8);
     EXPECT_EQ(join_surrogates(0xD83D, 0xDE00), U'\U0001F600');
+    EXPECT_EQ(high_surrogate_of(U'\U0001F600'), 0xD83D);
+    EXPECT_EQ(low_surrogate_of(U'\U0001F600'), 0xDE00);
 }
 
 } // namespace
