@@ -1,7 +1,5 @@
 #include "karvo/report/report_core.h"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "karvo/datasets/user_data_set_entry.h"
@@ -135,9 +133,7 @@ void ReportCore::set_font_name(std::string name)
 
 void ReportCore::set_language(std::string_view language)
 {
-    m_language.assign(language);
-    std::transform(m_language.begin(), m_language.end(), m_language.begin(),
-        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    m_language = text::upper_ascii(language);
 }
 
 bool ReportCore::page_header_visible() const

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "platform/text/ascii_case.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -131,8 +132,8 @@ TEST_F(UiTest, KeyPressFilterMayChangeOrSwallowCharacters)
     f.other.on_key_press = [](Control&, char32_t& key) {
         if (key == 22)
             key = 0;
-        else if (key >= U'a' && key <= U'z')
-            key = key - U'a' + U'A';
+        else
+            key = text::upper_ascii(key);
     };
     Application::instance().set_clipboard_text("zzz");
     IS::press_key(f.other, 'V', ssCtrl);

@@ -6,6 +6,7 @@
 #include "platform/com/com_error.h"
 #include "platform/com/guard.h"
 #include "platform/com/text_conversion.h"
+#include "platform/text/ascii_case.h"
 
 using tavlo::com::Bstr;
 using tavlo::com::ComError;
@@ -66,8 +67,7 @@ HRESULT TestObject::Combine(BSTR text, LONG count, BSTR separator, VARIANT_BOOL 
         }
         if (upper)
             for (char16_t& c : combined)
-                if (c >= u'a' && c <= u'z')
-                    c = static_cast<char16_t>(c - u'a' + u'A');
+                c = tavlo::text::upper_ascii(c);
         *result = Bstr(combined).detach();
     });
 }
