@@ -97,11 +97,8 @@ private:
                 line_start = i + 1;
             }
         }
-        int column = 1;
-        for (std::size_t i = line_start; i < offset; ++i) {
-            if ((static_cast<unsigned char>(m_xml[i]) & 0xC0) != 0x80)
-                ++column;
-        }
+        const int column
+            = 1 + static_cast<int>(text::utf8_length(m_xml.substr(line_start, offset - line_start)));
         throw TemplateError(line, column, message);
     }
 

@@ -25,6 +25,7 @@
 #include "platform/system/resource_archive.h"
 #include "platform/system/resource_archive_writer.h"
 #include "platform/system/resource_id.h"
+#include "platform/text/blanks.h"
 
 namespace fs = std::filesystem;
 using tavlo::sys::ResourceArchive;
@@ -70,13 +71,10 @@ void add_file(
     writer.add(parse_type(type), ResourceId(name), read_file(file));
 }
 
-std::string trim(const std::string& text)
+// List lines may end in CR LF.
+std::string trim(const std::string& line)
 {
-    auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
+    return std::string(tavlo::text::trim(line, " \t\r"));
 }
 
 void add_list(ResourceArchiveWriter& writer, const fs::path& list)
