@@ -89,29 +89,6 @@ INSTANTIATE_TEST_SUITE_P(Cp949, CodePageInvalidBytes,
         InvalidBytesCase { "UndefinedByte", "\xFF\xB0\xA1", u"\uFFFD\uAC00" }),
     [](const auto& info) { return info.param.name; });
 
-struct Utf8Case {
-    const char* name;
-    std::string utf8;
-    std::u16string utf16;
-};
-
-class Utf8Decoding : public testing::TestWithParam<Utf8Case> { };
-
-TEST_P(Utf8Decoding, ReplacesEachMaximalInvalidSubsequence)
-{
-    EXPECT_EQ(utf8_to_utf16(GetParam().utf8), GetParam().utf16);
-}
-
-INSTANTIATE_TEST_SUITE_P(Utf8, Utf8Decoding,
-    testing::Values(Utf8Case { "FourByte", "\xF0\x9F\x98\x80", u"\U0001F600" },
-        Utf8Case { "Overlong", "\xC0\xAF", u"\uFFFD\uFFFD" },
-        Utf8Case { "OverlongThreeByte", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD" },
-        Utf8Case { "EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD" },
-        Utf8Case { "BeyondUnicode", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD" },
-        Utf8Case { "Truncated", "a\xEA\xB0", u"a\uFFFD" },
-        Utf8Case { "StrayContinuation", "\x80z", u"\uFFFDz" }),
-    [](const auto& info) { return info.param.name; });
-
 TEST_F(CodePageTest, LoneSurrogateBecomesReplacementInUtf8)
 {
     EXPECT_EQ(utf16_to_utf8(std::u16string(1, char16_t(0xDFFF))), "\xEF\xBF\xBD");

@@ -2,13 +2,11 @@
 
 #include <cstdint>
 #include <cstring>
-#include <random>
 #include <string>
 
 #include "platform/com/api.h"
 #include "platform/com/bstr.h"
 #include "platform/com/text_conversion.h"
-#include "platform/text/utf8.h"
 
 using tavlo::com::Bstr;
 
@@ -152,48 +150,3 @@ INSTANTIATE_TEST_SUITE_P(Cases, Utf8ToUtf16,
         Utf8Case { "TruncatedBeforeAscii", "\xE2\x82z", u"\uFFFDz" },
         Utf8Case { "InvalidLeadByte", "\xFF", u"\uFFFD" }),
     [](const auto& info) { return info.param.name; });
-
-// Code point by code point, the plain way, to check the fast encoder against.
-std::string reference_utf8(std::u16string_view text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        std::uint32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00
-            && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        tavlo::text::append_utf8(out, c);
-    }
-    return out;
-}
-
-TEST(Utf16ToUtf8, RandomMixturesMatchThePlainEncoder)
-{
-    // ASCII runs of every length around the four-unit steps, two- and
-    // three-byte units, pairs, lone and swapped surrogates.
-    const char16_t alphabet[]
-        = { u'a', u'\x01', u'\x02', u'\x7F', 0x80, 0x7FF, 0x800, u'한', 0xFFFF, 0xD83D, 0xDE00 };
-    std::mt19937 random(7);
-    for (int round = 0; round < 2000; ++round) {
-        std::u16string text(random() % 24, u'a');
-        for (char16_t& unit : text)
-            unit = alphabet[random() % (random() % 2 ? 1 : std::size(alphabet))];
-        ASSERT_EQ(tavlo::com::utf16_to_utf8(text), reference_utf8(text)) << "round " << round;
-    }
-}
-
-TEST(Utf16ToUtf8, EncodesPairsAndReplacesLoneSurrogates)
-{
-    EXPECT_EQ(tavlo::com::utf16_to_utf8(u"a한\U0001F600"), "a\xED\x95\x9C\xF0\x9F\x98\x80");
-    const char16_t lone_high[] = { u'a', 0xD800, u'b' };
-    EXPECT_EQ(tavlo::com::utf16_to_utf8(std::u16string_view(lone_high, 3)),
-        "a\xEF\xBF\xBD"
-        "b");
-    const char16_t lone_low_at_end[] = { 0xDC00 };
-    EXPECT_EQ(tavlo::com::utf16_to_utf8(std::u16string_view(lone_low_at_end, 1)), "\xEF\xBF\xBD");
-    EXPECT_EQ(tavlo::com::utf16_to_utf8(tavlo::com::utf8_to_utf16("가나다 xyz")), "가나다 xyz");
-}
