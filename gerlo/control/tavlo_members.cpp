@@ -14,7 +14,7 @@ HRESULT get_bool(bool value, VARIANT_BOOL* result)
 {
     return guard([&] {
         require_result(result);
-        *result = automation_bool(value);
+        *result = variant_bool(value);
     });
 }
 
@@ -55,7 +55,7 @@ HRESULT put_text(std::string& field, BSTR value)
 
 HRESULT pending(std::string_view member)
 {
-    return com::set_error(E_NOTIMPL, source, std::string(member) + " is not implemented yet");
+    return guard([&] { throw com::not_implemented(member); });
 }
 
 HRESULT pending(std::string_view member, BSTR* result)

@@ -13,6 +13,7 @@
 #include "platform/com/com.h"
 #include "platform/com/com_error.h"
 #include "platform/com/guard.h"
+#include "platform/com/variant_bool.h"
 
 namespace tavlo::gerlo::members {
 
@@ -24,11 +25,7 @@ template <class Body> HRESULT guard(Body&& body) noexcept
 }
 
 using com::require_result;
-
-inline VARIANT_BOOL automation_bool(bool value)
-{
-    return value ? VARIANT_TRUE : VARIANT_FALSE;
-}
+using com::variant_bool;
 
 std::string text_of(BSTR value);
 

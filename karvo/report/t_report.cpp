@@ -15,29 +15,13 @@
 #include "platform/com/com_ptr.h"
 #include "platform/com/guard.h"
 #include "platform/com/variant.h"
+#include "platform/com/variant_bool.h"
 
 namespace tavlo::karvo {
 
 namespace {
 
 constexpr const char* source = "XQuarnRPT.Report";
-
-std::string text(BSTR value)
-{
-    return com::bstr_to_utf8(value);
-}
-
-BSTR new_bstr(const std::string& value)
-{
-    return com::Bstr::from_utf8(value).detach();
-}
-
-// The members whose work belongs to grid conversion and decorations, which
-// this library does not have yet.
-[[noreturn]] void not_implemented(const char* member)
-{
-    throw com::ComError(E_NOTIMPL, std::string(member) + " is not implemented yet");
-}
 
 } // namespace
 
@@ -49,13 +33,13 @@ TReport::~TReport() = default;
 
 HRESULT TReport::SetVariable(BSTR key, VARIANT value)
 {
-    return com::guard(source, [&] { m_core->set_variable(text(key), report_value_of(value)); });
+    return com::guard(source, [&] { m_core->set_variable(com::bstr_to_utf8(key), report_value_of(value)); });
 }
 
 HRESULT TReport::LoadFromFile(BSTR path)
 {
     return com::guard(source, [&] {
-        const std::string name = text(path);
+        const std::string name = com::bstr_to_utf8(path);
         m_core->load_from_file(std::filesystem::path(std::u8string(name.begin(), name.end())));
     });
 }
@@ -89,7 +73,7 @@ HRESULT TReport::GetVariable(BSTR key, BSTR* result)
 {
     return com::guard(source, [&] {
         com::require_result(result);
-        *result = new_bstr(m_core->variable_text(text(key)));
+        *result = com::Bstr::from_utf8(m_core->variable_text(com::bstr_to_utf8(key))).detach();
     });
 }
 
@@ -100,13 +84,13 @@ HRESULT TReport::Clear()
 
 HRESULT TReport::SetGrid(VARIANT, BSTR, BSTR, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL)
 {
-    return com::guard(source, [] { not_implemented("SetGrid"); });
+    return com::guard(source, [] { throw com::not_implemented("SetGrid"); });
 }
 
 HRESULT TReport::AddGridData(
     VARIANT_BOOL, VARIANT_BOOL, ULONG, ULONG, ULONG, ULONG, ULONG, ULONG, VARIANT_BOOL, LONG, VARIANT_BOOL)
 {
-    return com::guard(source, [] { not_implemented("AddGridData"); });
+    return com::guard(source, [] { throw com::not_implemented("AddGridData"); });
 }
 
 HRESULT TReport::CreateUserDataSet(
@@ -116,7 +100,8 @@ HRESULT TReport::CreateUserDataSet(
         com::require_result(result);
         *result = nullptr;
         auto object = com::ComPtr<TUserDataSet>::adopt(com::make_object<TUserDataSet>());
-        auto entry = m_core->create_user_dataset(text(dataset_name), field_count, text(field_names));
+        auto entry = m_core->create_user_dataset(
+            com::bstr_to_utf8(dataset_name), field_count, com::bstr_to_utf8(field_names));
         object->bind(m_core->user_datasets(), entry);
         *result = object.detach();
     });
@@ -137,14 +122,14 @@ HRESULT TReport::put_BaseSeq(LONG value)
 
 HRESULT TReport::AddAccountLineBox(LONG, BSTR, BSTR, double, double, double, double, double)
 {
-    return com::guard(source, [] { not_implemented("AddAccountLineBox"); });
+    return com::guard(source, [] { throw com::not_implemented("AddAccountLineBox"); });
 }
 
 HRESULT TReport::get_PageHeaderVisible(VARIANT_BOOL* value)
 {
     return com::guard(source, [&] {
         com::require_result(value);
-        *value = m_core->page_header_visible() ? VARIANT_TRUE : VARIANT_FALSE;
+        *value = com::variant_bool(m_core->page_header_visible());
     });
 }
 
@@ -162,13 +147,13 @@ HRESULT TReport::get_DateSeparator(BSTR* value)
 {
     return com::guard(source, [&] {
         com::require_result(value);
-        *value = new_bstr(m_core->date_separator());
+        *value = com::Bstr::from_utf8(m_core->date_separator()).detach();
     });
 }
 
 HRESULT TReport::put_DateSeparator(BSTR value)
 {
-    return com::guard(source, [&] { m_core->set_date_separator(text(value)); });
+    return com::guard(source, [&] { m_core->set_date_separator(com::bstr_to_utf8(value)); });
 }
 
 HRESULT TReport::SetReportCompoProp(BSTR comp_name, BSTR, VARIANT value)
@@ -182,26 +167,26 @@ HRESULT TReport::SetReportCompoProp(BSTR comp_name, BSTR, VARIANT value)
         } catch (const com::ComError&) {
             return;
         }
-        m_core->set_component_visible(text(comp_name), visible);
+        m_core->set_component_visible(com::bstr_to_utf8(comp_name), visible);
     });
 }
 
 HRESULT TReport::SetLanguage(BSTR lang)
 {
-    return com::guard(source, [&] { m_core->set_language(text(lang)); });
+    return com::guard(source, [&] { m_core->set_language(com::bstr_to_utf8(lang)); });
 }
 
 HRESULT TReport::get_DefaultFontName(BSTR* value)
 {
     return com::guard(source, [&] {
         com::require_result(value);
-        *value = new_bstr(m_core->font_name());
+        *value = com::Bstr::from_utf8(m_core->font_name()).detach();
     });
 }
 
 HRESULT TReport::put_DefaultFontName(BSTR value)
 {
-    return com::guard(source, [&] { m_core->set_font_name(text(value)); });
+    return com::guard(source, [&] { m_core->set_font_name(com::bstr_to_utf8(value)); });
 }
 
 HRESULT TReport::Print()
@@ -211,23 +196,25 @@ HRESULT TReport::Print()
 
 HRESULT TReport::AddCrossTab(LONG, LONG, VARIANT_BOOL, LONG, VARIANT_BOOL)
 {
-    return com::guard(source, [] { not_implemented("AddCrossTab"); });
+    return com::guard(source, [] { throw com::not_implemented("AddCrossTab"); });
 }
 
 HRESULT TReport::SetReportLogo(BSTR, BSTR)
 {
-    return com::guard(source, [] { not_implemented("SetReportLogo"); });
+    return com::guard(source, [] { throw com::not_implemented("SetReportLogo"); });
 }
 
 HRESULT TReport::SetMemoVisible(BSTR memo_name, VARIANT_BOOL visible)
 {
-    return com::guard(source, [&] { m_core->set_memo_visible(text(memo_name), visible != VARIANT_FALSE); });
+    return com::guard(
+        source, [&] { m_core->set_memo_visible(com::bstr_to_utf8(memo_name), visible != VARIANT_FALSE); });
 }
 
 HRESULT TReport::SetMemoWidth(BSTR memo_name, VARIANT width)
 {
     return com::guard(source, [&] {
-        m_core->set_memo_width(text(memo_name), [&] { return copy_of_host_value(width).to_double(); });
+        m_core->set_memo_width(
+            com::bstr_to_utf8(memo_name), [&] { return copy_of_host_value(width).to_double(); });
     });
 }
 

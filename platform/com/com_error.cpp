@@ -13,4 +13,9 @@ void require_result(const void* pointer)
         throw ComError(E_POINTER, "A result pointer is missing");
 }
 
+ComError not_implemented(std::string_view member)
+{
+    return ComError(E_NOTIMPL, std::string(member) + " is not implemented yet");
+}
+
 } // namespace tavlo::com

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/com/types.h"
 
@@ -22,5 +23,9 @@ private:
 // Members with a result pointer check it first: a null one fails with
 // E_POINTER and the same message in every server.
 void require_result(const void* pointer);
+
+// The failure of a member whose work is not built yet: E_NOTIMPL and the
+// same message in every server, never a silent success.
+ComError not_implemented(std::string_view member);
 
 } // namespace tavlo::com

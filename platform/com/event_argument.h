@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/com/interfaces.h"
+#include "platform/com/variant_bool.h"
 
 namespace tavlo::com {
 
@@ -29,7 +30,7 @@ inline VARIANT event_argument(bool value)
 {
     VARIANT v {};
     v.vt = VT_BOOL;
-    v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+    v.boolVal = variant_bool(value);
     return v;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/com/api.h"
 #include "platform/com/text_conversion.h"
+#include "platform/com/variant_bool.h"
 
 namespace tavlo::com {
 
@@ -60,7 +61,7 @@ ParamDecl opt(const char* name, bool value, VARTYPE vt)
 {
     VARIANT v {};
     v.vt = VT_BOOL;
-    v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+    v.boolVal = variant_bool(value);
     return with_default(name, vt, v);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/com/api.h"
 #include "platform/com/com_error.h"
 #include "platform/com/text_conversion.h"
+#include "platform/com/variant_bool.h"
 
 namespace tavlo::com {
 
@@ -53,7 +54,7 @@ Variant::Variant(bool value) noexcept
     : Variant()
 {
     m_value.vt = VT_BOOL;
-    m_value.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+    m_value.boolVal = variant_bool(value);
 }
 
 Variant::Variant(double value) noexcept

@@ -22,6 +22,7 @@
 #include "platform/com/api.h"
 #include "platform/com/date_text.h"
 #include "platform/com/number_text.h"
+#include "platform/com/variant_bool.h"
 #include "platform/com/variant_number.h"
 #include "platform/com/variant_types.h"
 #include "platform/text/ascii_case.h"
@@ -321,8 +322,9 @@ HRESULT from_text(BSTR source, VARTYPE vt, VARIANT* out)
     const std::u16string_view text = text_of(source);
     if (vt == VT_BOOL) {
         const std::u16string_view word = tavlo::com::trim_text(text);
-        if (tavlo::text::same_text_ignoring_case(word, "true") || tavlo::text::same_text_ignoring_case(word, "false")) {
-            out->boolVal = tavlo::text::same_text_ignoring_case(word, "true") ? VARIANT_TRUE : VARIANT_FALSE;
+        if (tavlo::text::same_text_ignoring_case(word, "true")
+            || tavlo::text::same_text_ignoring_case(word, "false")) {
+            out->boolVal = tavlo::com::variant_bool(tavlo::text::same_text_ignoring_case(word, "true"));
             out->vt = VT_BOOL;
             return S_OK;
         }

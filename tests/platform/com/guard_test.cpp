@@ -42,6 +42,9 @@ TEST(Guard, EachKindOfFailureGivesItsCodeAndMessage)
     EXPECT_EQ(error_description(), "unknown error");
     // A "failure" that carries a success code must not read as success.
     EXPECT_EQ(guard("Src", [] { throw ComError(S_FALSE, "odd"); }), E_FAIL);
+    // A member not built yet, in the words every server uses.
+    EXPECT_EQ(guard("Src", [] { throw tavlo::com::not_implemented("SetGrid"); }), E_NOTIMPL);
+    EXPECT_EQ(error_description(), "SetGrid is not implemented yet");
 }
 
 TEST(Guard, AServerMayNameItsGenericFailureCode)
