@@ -7,6 +7,7 @@
 #include "gerlo/common/split_text.h"
 #include "platform/text/split.h"
 #include "platform/ui/font.h"
+#include "tests/support/named_rows.h"
 
 using namespace tavlo;
 using namespace tavlo::gerlo;
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, ApplyLanguageFontTest,
         FontCase { "MixedCaseEng", "Eng", true, "Verdana", 8, ui::DEFAULT_CHARSET_ID },
         FontCase { "EN", "EN", false, "", 0, 0 }, FontCase { "Empty", "", false, "", 0, 0 },
         FontCase { "Longer", "ENGLISH", false, "", 0, 0 }, FontCase { "Padded", " KOR", false, "", 0, 0 }),
-    [](const testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
+    tavlo::test::RowName());
 
 TEST(ApplyLanguageFont, NullFontIsIgnored)
 {
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SplitTextTest,
         // Long texts are cut by another scan than a record's short fields.
         SplitCase { "LongTextWithEmptyAndTrailingFields", std::string(300, 'x') + ",,y,", U',',
             { std::string(300, 'x'), "", "y", "" } }),
-    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+    tavlo::test::RowName());
 
 TEST(SplitText, NullListIsIgnored)
 {

@@ -20,6 +20,7 @@
 #include "platform/com/rw_native_object.h"
 #include "platform/com/variant.h"
 #include "platform/grid/grid_control.h"
+#include "tests/support/named_rows.h"
 
 using namespace tavlo;
 using namespace tavlo::gerlo;
@@ -301,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PropertyWrite,
         WriteCase { "SetFromNumberIgnored", "Bits", Variant(3), VT_BSTR, "" },
         WriteCase { "VariantAsItIs", "Any", text("x"), VT_BSTR, "x" },
         WriteCase { "Integer64ReadsAsReal", "Big", Variant(1e30), VT_R8, "9.22337203685478E+18" }),
-    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+    tavlo::test::RowName());
 
 TEST(PropertyWrite, BadValuesFailWithTheirMessageAndChangeNothing)
 {

@@ -6,6 +6,7 @@
 #include "hosts/script/js_text.h"
 #include "hosts/script/script_source.h"
 #include "platform/text/utf8.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::script {
 namespace {
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Encodings, ScriptSourceDecode,
         SourceCase { "Utf16LittleEndian", std::string("\xFF\xFEx\0\x5C\xD5", 6), "x한" },
         SourceCase { "Utf16BigEndian", std::string("\xFE\xFF\0x\xD5\x5C", 6), "x한" },
         SourceCase { "AnsiCodePage949", "'\xC7\xD1\xB1\xDB'", "'한글'" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    tavlo::test::RowName());
 
 struct CallCase {
     const char* name;
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, CallSitesFind,
         CallCase { "StringLiteral", "s = 'x.Hidden(1)'; t = \"\\\"x.Hidden(\";", "Hidden", false },
         CallCase { "OtherName", "x.HiddenMore(1)", "Hidden", false },
         CallCase { "NumberIsNoName", "var n = 1.5(", "5", false }),
-    [](const auto& info) { return std::string(info.param.name); });
+    tavlo::test::RowName());
 
 } // namespace
 } // namespace tavlo::script

@@ -24,6 +24,7 @@
 #include "platform/ui/key.h"
 #include "platform/ui/radio_button.h"
 #include "platform/ui/status_bar.h"
+#include "tests/support/named_rows.h"
 #include "tests/support/png_compare.h"
 #include "tests/support/temp_root.h"
 
@@ -190,7 +191,7 @@ TEST_P(SettingsNumbers, ReadCommaOrPointAndIgnoreBlanks)
 INSTANTIATE_TEST_SUITE_P(PageSettings, SettingsNumbers,
     testing::Values(NumberCase { "comma", "1,5", 1.5 }, NumberCase { "point", "1.5", 1.5 },
         NumberCase { "blanks", " 2 9 ,7 ", 29.7 }, NumberCase { "whole", "21", 21 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    tavlo::test::RowName());
 
 TEST(PageSettings, NumbersShowTwoDecimalsOnlyWithAFraction)
 {

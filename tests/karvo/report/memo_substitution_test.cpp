@@ -5,6 +5,7 @@
 #include "karvo/report/memo_substitution.h"
 #include "platform/report/memo.h"
 #include "platform/report/variable_store.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::karvo {
 namespace {
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MemoSubstitution,
         SubstitutionCase { "NoCloseDelimiter", "[,", "[CompanyName]", "" },
         SubstitutionCase { "NoComma", "[]", "[CompanyName]", "" },
         SubstitutionCase { "NoDelimiters", "", "[CompanyName]", "" }),
-    [](const testing::TestParamInfo<SubstitutionCase>& info) { return std::string(info.param.name); });
+    tavlo::test::RowName());
 
 TEST(MemoSubstitutionEmpty, AnEmptyVariablePrintsNothing)
 {

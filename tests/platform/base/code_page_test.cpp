@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/named_rows.h"
+
 namespace tavlo::base {
 namespace {
 
@@ -47,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Cp949, CodePageRoundTrip,
         RoundTripCase {
             "LongAsciiBetweenKorean", "가 abcdefghijklmnop 나", "\xB0\xA1 abcdefghijklmnop \xB3\xAA" },
         RoundTripCase { "ControlCharacters", "a\x02\x01\tb", "a\x02\x01\tb" }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 struct LossyCase {
     const char* name;
@@ -68,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cp949, CodePageUnmappable,
         LossyCase { "LoneHighSurrogate", std::u16string(u"x") + char16_t(0xD800) + u"y", "x?y" },
         LossyCase { "LoneLowSurrogate", std::u16string(u"x") + char16_t(0xDC00), "x?" },
         LossyCase { "TrailingHighSurrogate", std::u16string(u"\uAC00") + char16_t(0xD83D), "\xB0\xA1?" }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 struct InvalidBytesCase {
     const char* name;
@@ -87,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Cp949, CodePageInvalidBytes,
     testing::Values(InvalidBytesCase { "TruncatedLeadByte", "ab\xB0", u"ab\uFFFD" },
         InvalidBytesCase { "LoneLeadByteThenSpace", "\xB0 x", u"\uFFFD x" },
         InvalidBytesCase { "UndefinedByte", "\xFF\xB0\xA1", u"\uFFFD\uAC00" }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST_F(CodePageTest, LoneSurrogateBecomesReplacementInUtf8)
 {

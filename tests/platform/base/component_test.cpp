@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/named_rows.h"
+
 namespace tavlo::base {
 namespace {
 
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComponentName,
         NameCase { "Empty", "", true }, NameCase { "LeadingDigit", "1col", false },
         NameCase { "Blank", "my col", false }, NameCase { "Hangul", "열1", false },
         NameCase { "Punctuation", "col-1", false }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST(Component, NamesAreUniqueAmongSiblingsIgnoringCase)
 {

@@ -4,6 +4,7 @@
 
 #include "platform/base/date_time.h"
 #include "platform/base/format_settings_scope.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::base {
 namespace {
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatDateTimeTest,
         DateFormatCase { "QuotedText", "'Date:' yyyy \"at\" hh", "Date: 2024 at 13" },
         DateFormatCase { "UnclosedQuote", "yyyy 'rest", "2024 rest" },
         DateFormatCase { "OtherCharactersCopied", "[yyyy]#", "[2024]#" }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST(FormatDateTime, CShowsNoTimeAtMidnightAndTwelveHourMidnight)
 {

@@ -4,6 +4,7 @@
 
 #include "platform/base/date_time.h"
 #include "platform/base/format_settings_scope.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::base {
 namespace {
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrToDateTimeTest,
         ParseCase { "LongFirstNumberIsYear", english(), "2024/1/15", at(2024, 1, 15) },
         ParseCase { "DayMonthYear", day_first(), "15.01.2024", at(2024, 1, 15) },
         ParseCase { "HugeNumber", {}, "99999999999999999999-1-1", std::nullopt }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST(StrToDate, TwoNumbersMeanThisYear)
 {
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrToTimeTest,
         TimeCase { "BareHour", "13", std::nullopt },
         TimeCase { "PmWithTwentyFourHour", "13:00 PM", std::nullopt },
         TimeCase { "MinutesOutOfRange", "10:60", std::nullopt }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 struct LocaleCase {
     const char* name;
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocaleParserTest,
         LocaleCase { "SevenDigits", "2024011", std::nullopt },
         LocaleCase { "TrailingJunk", "2024-01-15 13:45 junk", std::nullopt },
         LocaleCase { "Empty", "", std::nullopt }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST(TextToDateTime, TriesLocaleThenSettingsThenSerial)
 {

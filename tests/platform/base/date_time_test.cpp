@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "tests/support/named_rows.h"
+
 namespace tavlo::base {
 namespace {
 
@@ -35,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EncodeDateTest,
         EncodeCase { "Month13", 2024, 13, 1, std::nullopt },
         EncodeCase { "DayZero", 2024, 1, 0, std::nullopt }, EncodeCase { "YearZero", 0, 1, 1, std::nullopt },
         EncodeCase { "Year10000", 10000, 1, 1, std::nullopt }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 struct DecodeCase {
     const char* name;
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecodeDateTimeTest,
         DecodeCase { "RoundsUpToNextMidnight", 0.99999999999, { 1899, 12, 31, 0, 0, 0, 0 } },
         DecodeCase { "Milliseconds", 1.0 + 1234.0 / milliseconds_per_day, { 1899, 12, 31, 0, 0, 1, 234 } },
         DecodeCase { "LastMomentStaysInYear9999", 2958465.999999995, { 9999, 12, 31, 23, 59, 59, 999 } }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST(DateTime, EncodeAndDecodeRoundTripToTheMillisecond)
 {

@@ -9,6 +9,7 @@
 #include "platform/base/format_settings_scope.h"
 #include "platform/base/memory_stream.h"
 #include "platform/base/stream_error.h"
+#include "tests/support/named_rows.h"
 #include "tests/support/temp_root.h"
 
 namespace tavlo::base {
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MemIniFileMalformed,
         MalformedCase { "Utf8ByteOrderMark", "\xEF\xBB\xBF[한]\nk=값\n", "[한]\r\nk=값\r\n\r\n" },
         MalformedCase { "Utf16ByteOrderMark", "\xFF\xFE[\0S\0]\0\n\0k\0=\0v\0"s, "[S]\r\nk=v\r\n\r\n" },
         MalformedCase { "Empty", "", "" }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST(MemIniFile, HugeLinesAndRandomBytesNeverBreakIt)
 {

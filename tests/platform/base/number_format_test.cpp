@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/base/format_settings_scope.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::base {
 namespace {
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatFloatTest,
         FormatFloatCase { "ScientificZero", "0.00E+00", 0, "0.00E+00" },
         FormatFloatCase { "NotANumber", "0.00", std::numeric_limits<double>::quiet_NaN(), "NAN" },
         FormatFloatCase { "NegativeInfinity", "0.00", -std::numeric_limits<double>::infinity(), "-INF" }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST(FormatFloatSettings, UsesTheSeparatorsOfTheSettings)
 {
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloatToStrTest,
         FloatToStrCase { "SmallestFixed", 0.00001, "0.00001" },
         FloatToStrCase { "SmallScientific", 1.5e-6, "1.5E-6" },
         FloatToStrCase { "Infinity", std::numeric_limits<double>::infinity(), "INF" }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 struct FloatToStrFCase {
     const char* name;
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloatToStrFTest,
         FloatToStrFCase { "Exponent", 1234.5, FloatFormat::exponent, 4, 2, "1.235E+03" },
         FloatToStrFCase { "GeneralLowPrecision", 1234.5, FloatFormat::general, 3, 0, "1.23E3" },
         FloatToStrFCase { "GeneralFits", 1234.5, FloatFormat::general, 15, 0, "1234.5" }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 struct StrToFloatCase {
     const char* name;
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrToFloatTest,
         StrToFloatCase { "DoubleSign", "--3", '.', std::nullopt },
         StrToFloatCase { "Overflow", "1e400", '.', std::nullopt },
         StrToFloatCase { "TrailingText", "12abc", '.', std::nullopt }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST(StrToFloat, ThrowingFormNamesTheText)
 {
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrToIntTest,
         StrToIntCase { "TooLarge", "2147483648", std::nullopt },
         StrToIntCase { "TrailingBlank", "12 ", std::nullopt }, StrToIntCase { "Empty", "", std::nullopt },
         StrToIntCase { "BareDollar", "$", std::nullopt }, StrToIntCase { "Fraction", "1.5", std::nullopt }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST(IntegerText, HexAndSixtyFourBit)
 {

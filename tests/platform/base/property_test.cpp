@@ -3,6 +3,7 @@
 #include "platform/base/component.h"
 #include "platform/base/property_info.h"
 #include "platform/base/set_text.h"
+#include "tests/support/named_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PropertyAssign,
         AssignCase { "SetFromBracketedText", "Options", "[coMoving]", "coMoving" },
         AssignCase { "SetIgnoresOtherValues", "Options", 5, "" },
         AssignCase { "VariantKeepsTheValue", "Any", PropertyValue::null(), PropertyValue::null() }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST_F(PropertyTest, BadValuesFailClearlyAndChangeNothing)
 {
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ColourNames,
         ColourNameCase { "Window", static_cast<Colour>(0xFF000005), "clWindow" },
         ColourNameCase { "SilverNotLtGray", 0xC0C0C0, "clSilver" },
         ColourNameCase { "None", 0x1FFFFFFF, "clNone" }, ColourNameCase { "Unnamed", 0x123456, "$00123456" }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST(Colour, ComponentsAndSystemColours)
 {
@@ -293,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PropertyValueConversion,
         ValueConversionCase { "BigIntegerText", "9007199254740993", 9007199254740993LL, "9007199254740993" },
         ValueConversionCase { "RealText", "3.5", 3, "3.5" },
         ValueConversionCase { "Word", "abc", std::nullopt, "abc" }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 } // namespace
 } // namespace tavlo::base

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "tests/support/named_rows.h"
 #include "tests/support/temp_root.h"
 
 namespace tavlo::base {
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FileStreamOpenFailure,
                 return dir / "plain.txt" / "x.txt";
             },
             FileMode::create, "Cannot create file", "Not a directory" }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST(FileStream, WritingAReadOnlyStreamFailsClearly)
 {

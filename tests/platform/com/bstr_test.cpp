@@ -7,6 +7,7 @@
 #include "platform/com/api.h"
 #include "platform/com/bstr.h"
 #include "platform/com/text_conversion.h"
+#include "tests/support/named_rows.h"
 
 using tavlo::com::Bstr;
 
@@ -149,4 +150,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, Utf8ToUtf16,
         Utf8Case { "TruncatedAtEnd", "ok\xE2\x82", u"ok\uFFFD" },
         Utf8Case { "TruncatedBeforeAscii", "\xE2\x82z", u"\uFFFDz" },
         Utf8Case { "InvalidLeadByte", "\xFF", u"\uFFFD" }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());

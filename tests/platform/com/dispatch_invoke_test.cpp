@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/com/test_server_client.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::test {
 namespace {
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvokeTest,
         InvokeCase { "variadic_member_answers_property_reads", gather_id, get, { u"z" }, {}, S_OK, "z" },
         InvokeCase { "variadic_member_rejects_puts", gather_id, put, {},
             { { DISPID_PROPERTYPUT, Variant(1) } }, DISP_E_MEMBERNOTFOUND }),
-    [](const testing::TestParamInfo<InvokeCase>& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 class DispatchTest : public testing::Test {
 protected:
@@ -329,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NamesTest,
         NamesCase {
             "case_sensitive_name_in_other_case", { u"gather" }, DISP_E_UNKNOWNNAME, { DISPID_UNKNOWN } },
         NamesCase { "empty_name", { u"" }, DISP_E_UNKNOWNNAME, { DISPID_UNKNOWN } }),
-    [](const testing::TestParamInfo<NamesCase>& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST_F(DispatchTest, NamesNeedTheNullInterfaceId)
 {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/com/api.h"
+#include "tests/support/named_rows.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GuidFromText,
         GuidTextCase { "NonHexDigit", u"{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FG}", CO_E_CLASSSTRING },
         GuidTextCase { "MisplacedDash", u"{0A1B2C3D-4E5F-60718-293-A4B5C6D7E8F9}", CO_E_CLASSSTRING },
         GuidTextCase { "Empty", u"", CO_E_CLASSSTRING }, GuidTextCase { "Null", nullptr, CO_E_CLASSSTRING }),
-    [](const auto& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 } // namespace
 

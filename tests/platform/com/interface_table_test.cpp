@@ -9,6 +9,7 @@
 #include "platform/com/table_builder.h"
 #include "tests/platform/com/test_server/test_object_interface.h"
 #include "tests/platform/com/test_server/test_server.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::test {
 namespace {
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadTableTest,
                     "IEvents", IID_IProbe, "", InterfaceKind::Dispatch, { event(1, "OnX", { arg("A") }) });
             },
             "parameter A needs a supported type" }),
-    [](const testing::TestParamInfo<BadTable>& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 } // namespace
 } // namespace tavlo::test

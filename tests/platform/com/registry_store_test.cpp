@@ -12,6 +12,7 @@
 #include "platform/com/com_error.h"
 #include "platform/com/registry_store.h"
 #include "platform/com/system_root.h"
+#include "tests/support/named_rows.h"
 #include "tests/support/temp_root.h"
 
 namespace tavlo::test {
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedRegistry,
         Malformed { "empty_key_part", "[K\\\\L]\n", "line 1: invalid key name \"K\\\\L\"" },
         Malformed { "unclosed_key", "[K\n", "line 1: a key line must end with ']'" },
         Malformed { "key_removal", "[-K]\n", "line 1: removing keys is not supported" }),
-    [](const testing::TestParamInfo<Malformed>& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST(RegistryStore, FailedUpdateLeavesTheFileAlone)
 {

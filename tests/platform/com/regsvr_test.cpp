@@ -11,6 +11,7 @@
 #include "platform/com/registry_store.h"
 #include "platform/com/system_root.h"
 #include "tests/platform/com/test_server_client.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::test {
 namespace {
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RegsvrFailureTest,
             "is not a server library: it has no DllRegisterServer entry point" },
         RegsvrFailure { "entry_point_fails", "$BIN/libtavlo_test_server.so", "[K]\nbroken\n", 1,
             "failed with 0x80040150: Malformed registry file" }),
-    [](const testing::TestParamInfo<RegsvrFailure>& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 } // namespace
 } // namespace tavlo::test

@@ -12,6 +12,7 @@
 #include "tests/platform/com/test_server/test_object_interface.h"
 #include "tests/platform/com/test_server/test_server.h"
 #include "tests/platform/com/test_server_client.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::test {
 namespace {
@@ -248,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CreationFailureTest,
             "has no DllGetClassObject entry point" },
         CreationFailure { "malformed_registry", "[HKEY_CLASSES_ROOT\\CLSID]\n@=\"open\n", REGDB_E_READREGDB,
             "line 2: value: missing closing quote" }),
-    [](const testing::TestParamInfo<CreationFailure>& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST(Creation, ProgIdFailures)
 {

@@ -5,6 +5,7 @@
 #include "platform/com/api.h"
 #include "tests/platform/com/fake_dispatch.h"
 #include "tests/platform/com/variant_values.h"
+#include "tests/support/named_rows.h"
 
 using namespace tavlo::test;
 
@@ -33,11 +34,6 @@ TEST_P(Compare, OrdersTheTwoValues)
         << describe(c.left.value()) << " vs " << describe(c.right.value());
 }
 
-std::string case_name(const testing::TestParamInfo<ComparisonCase>& info)
-{
-    return info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Numbers, Compare,
     testing::Values(ComparisonCase { "IntegerEqualsReal", i4(1), r8(1.0), 0, VARCMP_EQ },
         ComparisonCase { "IntegerAboveReal", i4(2), r8(1.5), 0, VARCMP_GT },
@@ -62,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, Compare,
         ComparisonCase { "SingleWidensToDouble", r4(0.5f), r8(0.5), 0, VARCMP_EQ },
         ComparisonCase { "InfinityAboveEverything", r8(std::numeric_limits<double>::infinity()), ui8(~0ull),
             0, VARCMP_GT }),
-    case_name);
+    tavlo::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(Texts, Compare,
     testing::Values(ComparisonCase { "CodeUnitOrder", text(u"abc"), text(u"abd"), 0, VARCMP_LT },
@@ -78,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Compare,
         ComparisonCase { "EmptyEqualsEmptyText", Variant(), text(u""), 0, VARCMP_EQ },
         ComparisonCase { "EmptyBelowText", Variant(), text(u"a"), 0, VARCMP_LT },
         ComparisonCase { "TextAboveEmpty", text(u"0"), Variant(), 0, VARCMP_GT }),
-    case_name);
+    tavlo::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(TextAgainstNumber, Compare,
     testing::Values(ComparisonCase { "NumericTextByValue", text(u"10"), i4(9), 0, VARCMP_GT },
@@ -90,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(TextAgainstNumber, Compare,
         ComparisonCase { "NumbersBelowWords", r8(-1), text(u"abc"), 0, VARCMP_LT },
         ComparisonCase { "EmptyTextIsNotNumeric", i4(0), text(u""), 0, VARCMP_LT },
         ComparisonCase { "BooleanAgainstNumericText", boolean(true), text(u"-1"), 0, VARCMP_EQ }),
-    case_name);
+    tavlo::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(NullAndUncomparable, Compare,
     testing::Values(ComparisonCase { "NullLeft", Variant::null(), i4(1), 0, VARCMP_NULL },
@@ -100,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(NullAndUncomparable, Compare,
         ComparisonCase { "ErrorCode", error_code(DISP_E_PARAMNOTFOUND), i4(1), 0, DISP_E_TYPEMISMATCH },
         ComparisonCase {
             "Nothing", Variant(static_cast<IDispatch*>(nullptr)), i4(0), 0, DISP_E_TYPEMISMATCH }),
-    case_name);
+    tavlo::test::RowName());
 
 TEST(CompareSpecial, ReadsThroughReferencesAndRejectsNull)
 {

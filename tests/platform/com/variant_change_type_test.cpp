@@ -7,6 +7,7 @@
 #include "platform/com/com_ptr.h"
 #include "tests/platform/com/fake_dispatch.h"
 #include "tests/platform/com/variant_values.h"
+#include "tests/support/named_rows.h"
 
 using namespace tavlo::test;
 
@@ -43,11 +44,6 @@ TEST_P(ChangeType, GivesTheExpectedValueOrError)
         EXPECT_TRUE(same_value(dest.value(), i4(-999).value()));
 }
 
-std::string case_name(const testing::TestParamInfo<ConversionCase>& info)
-{
-    return info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Numbers, ChangeType,
     testing::Values(ConversionCase { "I4ToI2", i4(1234), VT_I2, S_OK, i2(1234) },
         ConversionCase { "I4ToI2Overflow", i4(40000), VT_I2, DISP_E_OVERFLOW, {} },
@@ -74,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ChangeType,
         ConversionCase { "R8ToDecimal", r8(0.1), VT_DECIMAL, S_OK, dec(false, 1, 0, 1) },
         ConversionCase { "NegativeI4ToDecimal", i4(-7), VT_DECIMAL, S_OK, dec(true, 0, 0, 7) },
         ConversionCase { "DecimalToR8", dec(true, 2, 0, 150), VT_R8, S_OK, r8(-1.5) }),
-    case_name);
+    tavlo::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(Booleans, ChangeType,
     testing::Values(ConversionCase { "TrueToI4", boolean(true), VT_I4, S_OK, i4(-1) },
@@ -93,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Booleans, ChangeType,
         ConversionCase { "NumericTextZero", text(u"0.0"), VT_BOOL, S_OK, boolean(false) },
         ConversionCase { "NumericTextNegative", text(u"-2.5"), VT_BOOL, S_OK, boolean(true) },
         ConversionCase { "OtherWordIsMismatch", text(u"yes"), VT_BOOL, DISP_E_TYPEMISMATCH, {} }),
-    case_name);
+    tavlo::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(TextToNumber, ChangeType,
     testing::Values(ConversionCase { "SurroundingSpaces", text(u" \t42  "), VT_I4, S_OK, i4(42) },
@@ -126,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(TextToNumber, ChangeType,
         ConversionCase { "BareExponent", text(u"1e"), VT_R8, DISP_E_TYPEMISMATCH, {} },
         ConversionCase { "TwoSigns", text(u"--1"), VT_I4, DISP_E_TYPEMISMATCH, {} },
         ConversionCase { "CommaDecimalPoint", text(u"1,5"), VT_I4, S_OK, i4(15) }),
-    case_name);
+    tavlo::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(NumberToText, ChangeType,
     testing::Values(ConversionCase { "OneTenth", r8(0.1), VT_BSTR, S_OK, text(u"0.1") },
@@ -150,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(NumberToText, ChangeType,
         ConversionCase { "Decimal", dec(true, 3, 0, 1500), VT_BSTR, S_OK, text(u"-1.5") },
         ConversionCase {
             "DecimalSmall", dec(false, 28, 0, 1), VT_BSTR, S_OK, text(u"0.0000000000000000000000000001") }),
-    case_name);
+    tavlo::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(Currency, ChangeType,
     testing::Values(ConversionCase { "FromR8Rounded", r8(1.23456), VT_CY, S_OK, cy(12346) },
@@ -172,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Currency, ChangeType,
         ConversionCase { "ToI4HalfOdd", cy(35000), VT_I4, S_OK, i4(4) },
         ConversionCase { "ToR8", cy(12345678), VT_R8, S_OK, r8(1234.5678) },
         ConversionCase { "ToDecimal", cy(-15000), VT_DECIMAL, S_OK, dec(true, 1, 0, 15) }),
-    case_name);
+    tavlo::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(Dates, ChangeType,
     testing::Values(ConversionCase { "DateOnlyText", date(45296), VT_BSTR, S_OK, text(u"2024-01-05") },
@@ -200,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, ChangeType,
         ConversionCase { "FromR8OutOfRange", r8(1e7), VT_DATE, DISP_E_OVERFLOW, {} },
         ConversionCase { "ToI4Rounds", date(45296.6), VT_I4, S_OK, i4(45297) },
         ConversionCase { "ToR8", date(45296.25), VT_R8, S_OK, r8(45296.25) }),
-    case_name);
+    tavlo::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(EmptyNullAndBadTypes, ChangeType,
     testing::Values(ConversionCase { "EmptyToI4", Variant(), VT_I4, S_OK, i4(0) },
@@ -221,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(EmptyNullAndBadTypes, ChangeType,
         ConversionCase { "ToReference", i4(1), VT_I4 | VT_BYREF, DISP_E_BADVARTYPE, {} },
         ConversionCase { "ToBareVariant", i4(1), VT_VARIANT, DISP_E_BADVARTYPE, {} },
         ConversionCase { "ScalarToArray", i4(1), VT_ARRAY | VT_I4, DISP_E_TYPEMISMATCH, {} }),
-    case_name);
+    tavlo::test::RowName());
 
 TEST(ChangeTypeSpecial, UnknownSourceTypeIsRejected)
 {

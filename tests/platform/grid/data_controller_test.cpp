@@ -10,6 +10,7 @@
 #include "platform/grid/data_controller.h"
 #include "platform/grid/data_controller_listener.h"
 #include "platform/grid/grid_error.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::grid {
 namespace {
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Table, IndexErrorTest,
         IndexErrorCase { "RetypeUnconvertible",
             [](DataController& d) { d.set_value_type(0, ValueType::Integer); },
             "Cannot convert 'abc' to Integer in record 0" }),
-    [](const testing::TestParamInfo<IndexErrorCase>& info) { return std::string(info.param.name); });
+    tavlo::test::RowName());
 
 TEST_F(DataControllerTest, AppendTextsIsAllOrNothing)
 {

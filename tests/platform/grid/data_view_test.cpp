@@ -9,6 +9,7 @@
 #include "platform/grid/data_view.h"
 #include "platform/grid/data_view_listener.h"
 #include "platform/grid/grid_error.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::grid {
 namespace {
@@ -85,11 +86,6 @@ TEST_P(ViewRowsTest, ShowsTheExpectedRows)
     EXPECT_EQ(rows_of(view), GetParam().rows);
 }
 
-std::string test_name(const testing::TestParamInfo<ViewCase>& info)
-{
-    return info.param.name;
-}
-
 auto like(Item item, std::string pattern)
 {
     return [=](DataView& v) {
@@ -136,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Filter, ViewRowsTest,
                 v.clear_filter();
             },
             { "R0", "R1", "R2", "R3", "R4", "R5", "R6" } }),
-    test_name);
+    tavlo::test::RowName());
 
 auto sorted(std::vector<std::pair<Item, SortOrder>> keys)
 {
@@ -170,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Sort, ViewRowsTest,
                 v.set_sort_order(Code, SortOrder::None);
             },
             { "R2", "R0", "R5", "R3", "R6", "R4", "R1" } }),
-    test_name);
+    tavlo::test::RowName());
 
 auto grouped(std::vector<Item> items, bool expand = true)
 {
@@ -220,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Group, ViewRowsTest,
                 v.set_group_index(Code, -1);
             },
             { "R0", "R1", "R2", "R3", "R4", "R5", "R6" } }),
-    test_name);
+    tavlo::test::RowName());
 
 class DataViewTest : public testing::Test {
 protected:

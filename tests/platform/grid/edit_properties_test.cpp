@@ -16,6 +16,7 @@
 #include "platform/grid/mask_edit_properties.h"
 #include "platform/grid/radio_group_properties.h"
 #include "platform/grid/text_edit_properties.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::grid {
 namespace {
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Editors, DisplayTextTest,
         DisplayCase { "ComboText", [] { return combo(LS::FixedList); }, Value::from_text("Seoul"), "Seoul" },
         DisplayCase { "ImageComboDescription", image_combo, Value::from_integer(2), "출금" },
         DisplayCase { "ImageComboUnknownShowsValue", image_combo, Value::from_integer(7), "7" }),
-    [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+    tavlo::test::RowName());
 
 TEST(DisplayTextTest, DatesFollowTheProcessShortDateFormat)
 {
@@ -276,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Editors, ParseEditTextTest,
         ParseCase { "ImageComboDescription", image_combo, "출금", Value::from_integer(2) },
         ParseCase { "ImageComboValueText", image_combo, "1", Value::from_integer(1) },
         ParseCase { "ImageComboUnknown", image_combo, "x", {}, "not one of the items" }),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    tavlo::test::RowName());
 
 TEST(EditPropertiesTest, EachKindReportsItsClassName)
 {

@@ -6,6 +6,7 @@
 #include "platform/grid/distribute_width.h"
 #include "platform/grid/grid_view_info.h"
 #include "tests/platform/grid/list_rows.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::grid {
 namespace {
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DistributeWidth,
         DistributeCase { "AllZeroWeightsShareEqually", 90, { 0, 0, 0 }, { 0, 0, 0 }, { 30, 30, 30 } },
         DistributeCase { "MinimumsAboveTotalOverflow", 50, { 10, 10 }, { 40, 30 }, { 40, 30 } },
         DistributeCase { "Empty", 100, {}, {}, {} }),
-    [](const testing::TestParamInfo<DistributeCase>& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 // Band A (200) beside band B, whose children B1 (100) and B2 (150) make a
 // second level. A holds two columns over a double-height third; B1 one
@@ -206,7 +207,7 @@ TEST_P(RowsInView, FromTheTopRow)
 INSTANTIATE_TEST_SUITE_P(Cases, RowsInView,
     testing::Values(TopRowCase { "First", 0, 0 }, TopRowCase { "Middle", 500, 500 },
         TopRowCase { "LastPageIsFull", 995, 979 }, TopRowCase { "Negative", -5, 0 }),
-    [](const testing::TestParamInfo<TopRowCase>& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST(GridViewInfo, ReadsOnlyTheRowsAroundTheView)
 {

@@ -11,6 +11,7 @@
 #include "platform/grid/banded_table_view.h"
 #include "platform/grid/grid_error.h"
 #include "platform/grid/layout_storage.h"
+#include "tests/support/named_rows.h"
 #include "tests/support/temp_root.h"
 
 namespace tavlo::grid {
@@ -302,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, HostileLayoutTest,
         HostileCase { "OtherClassesAndNoise", "",
             "[G/9: TcxSomethingElse]\r\nWidth=x\r\n\x01\x02garbage\r\n[G/Styles]\r\n=\r\n", "" },
         HostileCase { "MissingSections", "[G/2: TcxGridBandedColumn]", "[H/2: TcxGridBandedColumn]", "" }),
-    [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+    tavlo::test::RowName());
 
 TEST(LayoutStorageTest, AHostileFileOnDiskLeavesTheViewAsItWas)
 {

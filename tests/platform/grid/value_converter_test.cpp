@@ -13,6 +13,7 @@
 #include "platform/grid/value_text.h"
 #include "platform/grid/value_type.h"
 #include "platform/text/ascii_case.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::grid {
 namespace {
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ConversionTest,
         ok("VariantKeepsText", text("12"), ValueType::Variant, text("12")),
         ok("VariantKeepsCurrency", Value::from_currency(5), ValueType::Object, Value::from_currency(5)),
         ok("NullStaysNull", Value(), ValueType::Integer, Value())),
-    [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
+    tavlo::test::RowName());
 
 TEST(ProcessFormatSettings, SeparatorsAndShortDateFormatApply)
 {

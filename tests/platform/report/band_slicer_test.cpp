@@ -2,6 +2,7 @@
 
 #include "platform/report/band_slicer.h"
 #include "platform/report/frame.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::report {
 namespace {
@@ -60,8 +61,7 @@ const CutCase k_cut_cases[] = {
     { "LaterSlice", 20, 0, 12, 48, 100, 96 },
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, SliceCut, testing::ValuesIn(k_cut_cases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SliceCut, testing::ValuesIn(k_cut_cases), tavlo::test::RowName());
 
 TEST(BandSlicer, TextsSideBySideCutAboveTheHighestCrossingLine)
 {

@@ -26,6 +26,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box_form.h"
 #include "platform/ui/status_bar.h"
+#include "tests/support/named_rows.h"
 #include "tests/support/png_compare.h"
 #include "tests/support/temp_root.h"
 
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Handles, DesignerResizeTest,
     ::testing::Values(ResizeCase { "BottomRight", 4, 21, 7, 16, 4, 160 + 20, 28 },
         ResizeCase { "TopLeft", 0, -8, 4, 8, 8, 168, 16 }, ResizeCase { "Right", 3, 40, 30, 16, 4, 200, 20 },
         ResizeCase { "BottomPastTop", 5, 0, -60, 16, 4, 160, 0 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    tavlo::test::RowName());
 
 TEST_F(DesignerTest, KeysNudgeResizeDeleteAndUndo)
 {

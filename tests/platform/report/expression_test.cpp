@@ -7,6 +7,7 @@
 #include "platform/report/page_markers.h"
 #include "platform/report/report.h"
 #include "platform/report/value_resolver.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::report {
 namespace {
@@ -44,8 +45,7 @@ const SplitCase k_split_cases[] = {
     { "Adjacent", "[,]", "[a][b]", "{a}{b}" },
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExpressionSplit, testing::ValuesIn(k_split_cases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ExpressionSplit, testing::ValuesIn(k_split_cases), tavlo::test::RowName());
 
 TEST(ExpressionDelimiters, NeedBothParts)
 {
@@ -159,8 +159,7 @@ const ValueTextCase k_value_texts[] = {
     { "Text", Value("글자"), "글자" },
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ValueText, testing::ValuesIn(k_value_texts),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ValueText, testing::ValuesIn(k_value_texts), tavlo::test::RowName());
 
 } // namespace
 } // namespace tavlo::report

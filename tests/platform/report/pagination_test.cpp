@@ -4,6 +4,7 @@
 #include "platform/report/preparation_error.h"
 #include "platform/report/report_preparer.h"
 #include "tests/platform/report/report_fixture.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::report {
 namespace {
@@ -66,8 +67,7 @@ const PaginationCase k_pagination_cases[] = {
     { "TallHeaderIsNotRepeated", 30, { { H, "H", 25, 1, true }, { D, "D", 10, 3 } }, "H | D D D" },
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, Pagination, testing::ValuesIn(k_pagination_cases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Pagination, testing::ValuesIn(k_pagination_cases), tavlo::test::RowName());
 
 TEST(Pagination, HiddenDataBandTakesItsHeaderAndFooterAlong)
 {

@@ -15,6 +15,7 @@
 #include "platform/report/template_reader.h"
 #include "platform/report/template_writer.h"
 #include "platform/ui/picture.h"
+#include "tests/support/named_rows.h"
 #include "tests/support/temp_root.h"
 
 namespace tavlo::report {
@@ -277,8 +278,7 @@ const BadTemplate k_bad_templates[] = {
         "unknown element <bad>" },
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadTemplates, testing::ValuesIn(k_bad_templates),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BadTemplates, testing::ValuesIn(k_bad_templates), tavlo::test::RowName());
 
 TEST(Template, FailedLoadLeavesTheReportAsItWas)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/report/fixed_text_measurer.h"
 #include "platform/report/text_layout.h"
+#include "tests/support/named_rows.h"
 
 namespace tavlo::report {
 namespace {
@@ -56,8 +57,7 @@ const WrapCase k_wrap_cases[] = {
     { "OnlyBlanks", "   ", 100, true, { "" } },
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, Wrapping, testing::ValuesIn(k_wrap_cases),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Wrapping, testing::ValuesIn(k_wrap_cases), tavlo::test::RowName());
 
 TEST(Wrapping, PageMarkersMeasureAsTwoDigits)
 {

@@ -9,6 +9,7 @@
 #include "platform/system/resource_archive_error.h"
 #include "platform/system/resource_archive_writer.h"
 #include "platform/system/resource_id.h"
+#include "tests/support/named_rows.h"
 
 using namespace tavlo::sys;
 
@@ -162,4 +163,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResourceArchiveDamage,
                 std::memcpy(b.data() + 40, b.data() + 16, 24);
             },
             "duplicate resource #10/FIRST" }),
-    [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+    tavlo::test::RowName());

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/system/virtual_root.h"
+#include "tests/support/named_rows.h"
 #include "tests/support/temp_root.h"
 
 using namespace tavlo::sys;
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Places, VirtualRootPlace,
         Place { "SystemDirectory", system_directory, "drive_c/Windows/System32" },
         Place { "ProgramFiles", program_files_folder, "drive_c/Program Files" },
         Place { "CommonFiles", common_files_folder, "drive_c/Program Files/Common Files" }),
-    [](const testing::TestParamInfo<Place>& info) { return info.param.name; });
+    tavlo::test::RowName());
 
 TEST(VirtualRoot, FollowsTheRootOfTheMoment)
 {

@@ -9,6 +9,7 @@
 #include "platform/ui/font_map.h"
 #include "platform/ui/picture.h"
 #include "tests/platform/ui/ui_test_fixture.h"
+#include "tests/support/named_rows.h"
 #include "tests/support/temp_root.h"
 
 #include <filesystem>
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, FontMapping,
         FontCase { "SansSerif", "sans-serif", "Abc", "DejaVu Sans" },
         FontCase { "Monospace", "monospace", "Abc", "DejaVu Sans Mono" },
         FontCase { "UnknownFace", "No Such Face", "Abc", "DejaVu Sans" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    tavlo::test::RowName());
 
 TEST(FontMapSetUp, ReadsTheConfigurationBesideTheLibrary)
 {

@@ -24,6 +24,7 @@
 #include "platform/ui/save_dialog.h"
 #include "platform/ui/status_bar.h"
 #include "tests/platform/ui/ui_test_fixture.h"
+#include "tests/support/named_rows.h"
 #include "tests/support/png_compare.h"
 
 namespace tavlo::ui {
@@ -554,7 +555,7 @@ INSTANTIATE_TEST_SUITE_P(Names, DefaultExtension,
         ExtensionCase { "KeepsOwnExtension", "report.csv", 1, "xls", "report.csv" },
         ExtensionCase { "NoDefaultNoChange", "report", 1, "", "report" },
         ExtensionCase { "BadIndexTakesDefault", "report", 9, "xls", "report.xls" }),
-    [](const auto& info) { return std::string(info.param.name); });
+    tavlo::test::RowName());
 
 TEST(SaveDialogFilter, ParsesPairsAndMatchesPatterns)
 {
