@@ -2,19 +2,6 @@
 
 namespace tavlo::karvo::test {
 
-std::string error_description()
-{
-    IErrorInfo* info = nullptr;
-    if (GetErrorInfo(0, &info) != S_OK || !info)
-        return {};
-    BSTR text = nullptr;
-    info->GetDescription(&text);
-    info->Release();
-    std::string description = com::bstr_to_utf8(text);
-    SysFreeString(text);
-    return description;
-}
-
 HRESULT call(IDispatch& object, const char16_t* name, const std::vector<com::Variant>& arguments,
     com::Variant* result, WORD flags)
 {

@@ -8,11 +8,11 @@
 #include "platform/com/bstr.h"
 #include "platform/com/com.h"
 #include "platform/com/variant.h"
+#include "tests/support/error_text.h"
 
 namespace tavlo::karvo::test {
 
-// The description of the thread's error information ("" when there is none).
-std::string error_description();
+using tavlo::test::error_description;
 
 // A late-bound call by name, arguments in the order written. Returns the
 // member's own HRESULT, its error information kept; `result` receives the

@@ -9,25 +9,13 @@
 #include "platform/com/com_error.h"
 #include "platform/com/guard.h"
 #include "tests/platform/com/test_server_client.h"
+#include "tests/support/error_text.h"
 
 namespace tavlo::test {
 namespace {
 
 using tavlo::com::ComError;
 using tavlo::com::guard;
-
-std::string error_source()
-{
-    IErrorInfo* info = nullptr;
-    if (GetErrorInfo(0, &info) != S_OK || !info)
-        return "<none>";
-    BSTR text = nullptr;
-    info->GetSource(&text);
-    info->Release();
-    std::string source = tavlo::com::bstr_to_utf8(text);
-    SysFreeString(text);
-    return source;
-}
 
 TEST(Guard, EachKindOfFailureGivesItsCodeAndMessage)
 {

@@ -16,6 +16,7 @@
 #include "platform/com/com_ptr.h"
 #include "platform/com/object.h"
 #include "platform/com/variant.h"
+#include "tests/support/error_text.h"
 #include "tests/support/temp_root.h"
 
 namespace tavlo::test {
@@ -43,20 +44,6 @@ inline HRESULT call_entry(const std::filesystem::path& library, const char* name
         return E_FAIL;
     }
     return entry();
-}
-
-// The description of the thread's error information ("" when there is none).
-inline std::string error_description()
-{
-    IErrorInfo* info = nullptr;
-    if (GetErrorInfo(0, &info) != S_OK || !info)
-        return {};
-    BSTR text = nullptr;
-    info->GetDescription(&text);
-    info->Release();
-    std::string description = tavlo::com::bstr_to_utf8(text);
-    SysFreeString(text);
-    return description;
 }
 
 inline ComPtr<IDispatch> create_test_object()
