@@ -16,6 +16,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_simulator.h"
+#include "tests/support/grid_form.h"
 
 using namespace tavlo;
 using namespace tavlo::gerlo;
@@ -25,16 +26,12 @@ using grid::Value;
 namespace {
 
 // A shown form with a grid the adapter has set up.
-class AdapterTest : public testing::Test {
+class AdapterTest : public test::GridFormTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ui::Application::instance().headless());
-        form = std::make_unique<ui::Form>();
-        form->set_border_style(ui::BorderStyle::none);
-        form->set_client_size(500, 300);
-        grid = &form->add<grid::GridControl>();
-        grid->set_bounds(0, 0, 500, 300);
+        GridFormTest::SetUp();
+        make(500, 300);
         adapter = std::make_unique<TTavloAdapter>();
         adapter->AttachGrid(grid);
         adapter->SetupView();
@@ -44,7 +41,7 @@ protected:
     void TearDown() override
     {
         adapter.reset();
-        form.reset();
+        GridFormTest::TearDown();
         base::set_format_settings(base::FormatSettings::korean());
     }
 
@@ -81,8 +78,6 @@ protected:
 
     grid::BandedTableView& view() { return *adapter->view(); }
 
-    std::unique_ptr<ui::Form> form;
-    grid::GridControl* grid = nullptr;
     std::unique_ptr<TTavloAdapter> adapter;
 };
 

@@ -23,6 +23,7 @@
 #include "platform/ui/key.h"
 #include "platform/ui/label.h"
 #include "platform/ui/shape.h"
+#include "tests/support/grid_form.h"
 #include "tests/support/png_compare.h"
 #include "tests/support/temp_root.h"
 
@@ -252,15 +253,12 @@ TEST_F(DetailTest, NeverLargerThanTheScreen)
 }
 
 // A grid of a form, set up by the adapter as the control does it.
-class DetailFromGridTest : public DetailTest {
+class DetailFromGridTest : public DetailTest, protected test::GridForm {
 protected:
     void SetUp() override
     {
         DetailTest::SetUp();
-        owner = std::make_unique<ui::Form>();
-        owner->set_client_size(600, 300);
-        grid = &owner->add<grid::GridControl>();
-        grid->set_bounds(0, 0, 600, 300);
+        make(600, 300);
         adapter = std::make_unique<TTavloAdapter>();
         adapter->AttachGrid(grid);
         adapter->SetupView();
@@ -268,7 +266,7 @@ protected:
     void TearDown() override
     {
         adapter.reset();
-        owner.reset();
+        form.reset();
         DetailTest::TearDown();
     }
 
@@ -299,17 +297,15 @@ protected:
                             "220-111-000001\x01Lee Jiwoo\x01-2500");
     }
 
-    std::unique_ptr<ui::Form> owner;
-    grid::GridControl* grid = nullptr;
     std::unique_ptr<TTavloAdapter> adapter;
 };
 
 TEST_F(DetailFromGridTest, VisibleColumnsInVisibleOrderWithTheGridsTexts)
 {
     load_accounts();
-    const std::unique_ptr<TdetailedForm> first = make_detailed_form(*adapter, 0, owner.get());
+    const std::unique_ptr<TdetailedForm> first = make_detailed_form(*adapter, 0, form.get());
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->owner(), owner.get());
+    EXPECT_EQ(first->owner(), form.get());
     const std::vector<std::string> captions { "비고 & 메모", "계좌번호", "고객명", "잔액", "개설일" };
     EXPECT_EQ(first->headers(), captions);
     const std::vector<std::string> texts { "우대 고객", "110-234-567890", "김민수", adapter->GetText(0, 2),
@@ -318,7 +314,7 @@ TEST_F(DetailFromGridTest, VisibleColumnsInVisibleOrderWithTheGridsTexts)
     EXPECT_NE(texts[3], "1234567.5"); // the currency editor's display format
 
     // The second record has no memo and no date: empty texts, still rows.
-    const std::unique_ptr<TdetailedForm> second = make_detailed_form(*adapter, 1, owner.get());
+    const std::unique_ptr<TdetailedForm> second = make_detailed_form(*adapter, 1, form.get());
     EXPECT_EQ(second->contents()[0], "");
     EXPECT_EQ(second->contents()[4], "");
     EXPECT_EQ(second->client_height(), 5 * 21 + 32);
@@ -334,7 +330,7 @@ TEST_F(DetailFromGridTest, ShownModallyAndLooksRight)
         screenshot = app.screenshot(window);
         window.close();
     });
-    show_detailed(*adapter, 0, owner.get());
+    show_detailed(*adapter, 0, form.get());
     ASSERT_EQ(app.modal_log().size(), 1u);
     EXPECT_EQ(app.modal_log()[0].kind, "form");
     EXPECT_EQ(app.modal_log()[0].caption, "상세보기");
@@ -355,7 +351,7 @@ TEST_F(DetailFromGridTest, EscapeClosesTheWindow)
         if (!closed)
             window.close();
     });
-    show_detailed(*adapter, 0, owner.get());
+    show_detailed(*adapter, 0, form.get());
     EXPECT_TRUE(closed);
     ASSERT_EQ(app.modal_log().size(), 1u);
     EXPECT_EQ(app.modal_log()[0].result, ui::mrCancel);
@@ -367,7 +363,7 @@ TEST_F(DetailFromGridTest, RejectedRecordIndexShowsNoWindow)
     ui::Application& app = ui::Application::instance();
     for (int record : { adapter->record_count(), -1 }) {
         try {
-            show_detailed(*adapter, record, owner.get());
+            show_detailed(*adapter, record, form.get());
             ADD_FAILURE() << "record " << record << " was accepted";
         } catch (const grid::GridError& error) {
             EXPECT_STREQ(error.what(), "RecordIndex out of range");
@@ -382,7 +378,7 @@ TEST_F(DetailFromGridTest, RejectedRecordIndexFailsEvenWithoutVisibleColumns)
     for (grid::BandedColumn* column : adapter->view()->visible_columns())
         column->set_visible(false);
     ASSERT_TRUE(adapter->view()->visible_columns().empty());
-    EXPECT_THROW(show_detailed(*adapter, adapter->record_count(), owner.get()), grid::GridError);
+    EXPECT_THROW(show_detailed(*adapter, adapter->record_count(), form.get()), grid::GridError);
     EXPECT_TRUE(ui::Application::instance().modal_log().empty());
 }
 

@@ -13,35 +13,23 @@
 #include "platform/ui/form.h"
 #include "platform/ui/input_simulator.h"
 #include "platform/ui/key.h"
+#include "tests/support/grid_form.h"
 
 namespace tavlo::grid {
 namespace {
 
 using ui::InputSimulator;
 
-void reset_application()
-{
-    auto& app = ui::Application::instance();
-    app.clear_modal_driver();
-    app.clear_modal_log();
-    app.set_on_exception(nullptr);
-}
-
 // A shown form with a grid of 30 records: Name (text), Amount (currency),
 // Done (check box), Day (date).
-class GridControlTest : public testing::Test {
+class GridControlTest : public tavlo::test::GridFormTest {
 protected:
     enum Item { Name, Amount, Done, Day };
 
     void SetUp() override
     {
-        ASSERT_TRUE(ui::Application::instance().headless());
-        reset_application();
-        form = std::make_unique<ui::Form>();
-        form->set_border_style(ui::BorderStyle::none);
-        form->set_client_size(500, 300);
-        grid = &form->add<GridControl>();
-        grid->set_bounds(0, 0, 500, 300);
+        GridFormTest::SetUp();
+        make(500, 300);
         view = &grid->create_view();
         view->add_band();
         add_column("Name", ValueType::String, EditorKind::Text);
@@ -59,12 +47,6 @@ protected:
         view->end_update();
         form->show();
         form->render();
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        reset_application();
     }
 
     void add_column(const std::string& caption, ValueType type, EditorKind kind)
@@ -93,8 +75,6 @@ protected:
     }
     int record_at(int row) { return view->data_view().row_to_record(row); }
 
-    std::unique_ptr<ui::Form> form;
-    GridControl* grid = nullptr;
     BandedTableView* view = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/form.h"
+#include "tests/support/grid_form.h"
 #include "tests/support/png_compare.h"
 #include "tests/support/temp_root.h"
 
@@ -27,19 +28,14 @@ std::filesystem::path golden(const std::string& name)
 // A grouped, banded grid: a parent band over two child bands and a third
 // band; a two-row band; a footer with sums, group footers, the indicator,
 // check boxes and a focused, selected row.
-struct BankGrid {
-    std::unique_ptr<ui::Form> form = std::make_unique<ui::Form>();
-    GridControl* grid = nullptr;
+struct BankGrid : tavlo::test::GridForm {
     BandedTableView* view = nullptr;
 
     enum Item { Branch, No, Customer, Memo, Amount, Fee, Checked, Day };
 
     BankGrid()
     {
-        form->set_border_style(ui::BorderStyle::none);
-        form->set_client_size(720, 400);
-        grid = &form->add<GridControl>();
-        grid->set_bounds(0, 0, 720, 400);
+        make(720, 400);
         view = &grid->create_view();
 
         ViewDisplayOptions display = view->display_options();

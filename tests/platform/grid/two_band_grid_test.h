@@ -10,23 +10,15 @@
 #include <string>
 
 #include "platform/grid/banded_table_view.h"
-#include "platform/grid/grid_control.h"
-#include "platform/ui/application.h"
-#include "platform/ui/form.h"
+#include "tests/support/grid_form.h"
 
 namespace tavlo::grid {
 
-class TwoBandGridTest : public testing::Test {
+class TwoBandGridTest : public tavlo::test::GridFormTest {
 protected:
     void build(std::initializer_list<const char*> captions, int width, int records)
     {
-        ASSERT_TRUE(ui::Application::instance().headless());
-        ui::Application::instance().clear_modal_driver();
-        form = std::make_unique<ui::Form>();
-        form->set_border_style(ui::BorderStyle::none);
-        form->set_client_size(500, 300);
-        grid = &form->add<GridControl>();
-        grid->set_bounds(0, 0, 500, 300);
+        make(500, 300);
         view = &grid->create_view();
         view->add_band();
         view->add_band();
@@ -48,20 +40,12 @@ protected:
         form->render();
     }
 
-    void TearDown() override
-    {
-        form.reset();
-        ui::Application::instance().clear_modal_driver();
-    }
-
     // "a0", "b3": the item's letter and the record.
     static std::string cell(int item, int record)
     {
         return std::string(1, static_cast<char>('a' + item)) + std::to_string(record);
     }
 
-    std::unique_ptr<ui::Form> form;
-    GridControl* grid = nullptr;
     BandedTableView* view = nullptr;
 };
 
