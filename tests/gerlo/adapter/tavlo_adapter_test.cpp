@@ -16,6 +16,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_simulator.h"
+#include "tests/support/data_view_contract.h"
 #include "tests/support/grid_form.h"
 
 using namespace tavlo;
@@ -40,6 +41,9 @@ protected:
 
     void TearDown() override
     {
+        if (adapter->view()) {
+            EXPECT_TRUE(tavlo::test::keeps_data_view_contract(adapter->view()->data_view()));
+        }
         adapter.reset();
         GridFormTest::TearDown();
         base::set_format_settings(base::FormatSettings::korean());

@@ -9,6 +9,7 @@
 #include "platform/grid/banded_table_view_listener.h"
 #include "platform/grid/currency_edit_properties.h"
 #include "platform/grid/grid_error.h"
+#include "tests/support/data_view_contract.h"
 
 namespace tavlo::grid {
 namespace {
@@ -282,6 +283,7 @@ TEST(ViewTest, FocusSelectionAndUpdateBrackets)
     EXPECT_EQ(view.focused_item_index(), -1);
     EXPECT_TRUE(view.selected_columns().empty());
     view.remove_listener(listener);
+    EXPECT_TRUE(tavlo::test::keeps_data_view_contract(view.data_view()));
 }
 
 TEST(ViewTest, AssignCopiesTheDefinitionAndOptionallyTheRecords)
@@ -332,6 +334,7 @@ TEST(ViewTest, AssignCopiesTheDefinitionAndOptionallyTheRecords)
     EXPECT_EQ(copy.data_view().filter().conditions().size(), 1u);
     EXPECT_EQ(copy.data().record_count(), 3);
     EXPECT_EQ(copy.data_view().row_count(), source.data_view().row_count());
+    EXPECT_TRUE(tavlo::test::keeps_data_view_contract(copy.data_view()));
     EXPECT_EQ(copy.display_options(), source.display_options());
     EXPECT_EQ(copy.styles().style(StyleKind::Header)->color(), ui::clYellow);
 

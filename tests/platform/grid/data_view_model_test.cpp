@@ -1,99 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/grid/data_controller.h"
 #include "platform/grid/data_view.h"
-#include "platform/grid/value_compare.h"
+#include "platform/text/ascii_case.h"
+#include "tests/support/data_view_contract.h"
 
 namespace tavlo::grid {
 namespace {
 
 enum Item { Name, Amount, Code, Flag };
 
-// Checks a filtered, grouped and sorted view against a plain recomputation
-// after every random edit of its data.
-class ViewModelCheck {
-public:
-    explicit ViewModelCheck(DataView& view)
-        : m_view(view)
-        , m_data(view.controller())
-    { }
-
-    void check() const
-    {
-        std::vector<std::uint32_t> expected;
-        for (int r = 0; r < m_data.record_count(); ++r) {
-            if (m_data.is_null(r, Name))
-                continue;
-            std::string name = m_data.text(r, Name);
-            std::transform(
-                name.begin(), name.end(), name.begin(), [](char c) { return char(std::tolower(c)); });
-            if (name.find('a') != std::string::npos)
-                expected.push_back(static_cast<std::uint32_t>(r));
-        }
-        std::stable_sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
-            int c = compare(a, b, Code);
-            if (c == 0)
-                c = -compare(a, b, Amount);
-            if (c == 0)
-                c = compare(a, b, Name);
-            return c < 0;
-        });
-        auto order = m_view.view_order();
-        ASSERT_EQ(std::vector<std::uint32_t>(order.begin(), order.end()), expected);
-
-        // Rows: a group row wherever the code changes, then its records.
-        std::map<std::string, std::int64_t> sums;
-        std::size_t row = 0;
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            int record = static_cast<int>(expected[i]);
-            if (i == 0 || compare(expected[i - 1], expected[i], Code) != 0) {
-                DataRow group_row = m_view.row(static_cast<int>(row));
-                ASSERT_TRUE(group_row.is_group) << "row " << row;
-                ASSERT_EQ(group_row.record, record);
-                ++row;
-            }
-            DataRow data_row = m_view.row(static_cast<int>(row));
-            ASSERT_FALSE(data_row.is_group);
-            ASSERT_EQ(data_row.record, record);
-            ASSERT_EQ(m_view.record_to_row(record), static_cast<int>(row));
-            if (!m_data.is_null(record, Amount))
-                sums[key_of(record)] += m_data.value(record, Amount).currency_scaled();
-            ++row;
-        }
-        ASSERT_EQ(m_view.row_count(), static_cast<int>(row));
-
-        for (int g = 0; g < m_view.group_count(); ++g) {
-            const DataGroup& group = m_view.group(g);
-            auto it = sums.find(key_of(group.first_record));
-            Value sum = m_view.group_summary_value(g, 0);
-            if (it == sums.end())
-                ASSERT_TRUE(sum.is_null());
-            else
-                ASSERT_EQ(sum, Value::from_currency(it->second));
-        }
-    }
-
-private:
-    int compare(std::uint32_t a, std::uint32_t b, Item item) const
-    {
-        return compare_values(
-            m_data.value_view(static_cast<int>(a), item), m_data.value_view(static_cast<int>(b), item));
-    }
-
-    std::string key_of(int record) const
-    {
-        return m_data.is_null(record, Code) ? std::string("\x01null") : m_data.text(record, Code);
-    }
-
-    const DataView& m_view;
-    const DataController& m_data;
-};
+// The records whose name holds an "a" in either case, in storage order: what
+// the filter "%A%" keeps, told without the filter's own code.
+std::vector<std::uint32_t> names_with_an_a(const DataController& data)
+{
+    std::vector<std::uint32_t> records;
+    for (int r = 0; r < data.record_count(); ++r)
+        if (!data.is_null(r, Name) && text::lower_ascii(data.text(r, Name)).find('a') != std::string::npos)
+            records.push_back(static_cast<std::uint32_t>(r));
+    return records;
+}
 
 TEST(DataViewModel, StaysConsistentThroughRandomInsertsDeletesAndEdits)
 {
@@ -110,7 +41,6 @@ TEST(DataViewModel, StaysConsistentThroughRandomInsertsDeletesAndEdits)
     view.set_sort_order(Name, SortOrder::Ascending);
     view.add_group_summary(Amount, SummaryKind::Sum);
     view.set_always_expanded(true);
-    ViewModelCheck checker(view);
 
     std::mt19937 random(2024);
     const std::vector<std::string> names = { "apple", "Banana", "cherry", "date", "fig", "사과 a", "" };
@@ -146,7 +76,10 @@ TEST(DataViewModel, StaysConsistentThroughRandomInsertsDeletesAndEdits)
             data.set_value(
                 static_cast<int>(random() % static_cast<unsigned>(count)), item, random_value(item));
         }
-        ASSERT_NO_FATAL_FAILURE(checker.check()) << "after step " << step;
+        ASSERT_TRUE(tavlo::test::keeps_data_view_contract(view)) << "after step " << step;
+        std::vector<std::uint32_t> kept(view.view_order().begin(), view.view_order().end());
+        std::sort(kept.begin(), kept.end());
+        ASSERT_EQ(kept, names_with_an_a(data)) << "after step " << step;
     }
     EXPECT_GT(data.record_count(), 50);
 }

@@ -9,6 +9,7 @@
 #include "platform/grid/data_view.h"
 #include "platform/grid/data_view_listener.h"
 #include "platform/grid/grid_error.h"
+#include "tests/support/data_view_contract.h"
 #include "tests/support/named_rows.h"
 
 namespace tavlo::grid {
@@ -84,6 +85,7 @@ TEST_P(ViewRowsTest, ShowsTheExpectedRows)
     DataView view(data);
     GetParam().setup(view);
     EXPECT_EQ(rows_of(view), GetParam().rows);
+    EXPECT_TRUE(tavlo::test::keeps_data_view_contract(view));
 }
 
 auto like(Item item, std::string pattern)
@@ -221,6 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Group, ViewRowsTest,
 class DataViewTest : public testing::Test {
 protected:
     void SetUp() override { load_sample(data); }
+    void TearDown() override { EXPECT_TRUE(tavlo::test::keeps_data_view_contract(view)); }
 
     DataController data;
     DataView view { data };
@@ -428,6 +431,7 @@ TEST(DataViewVariant, MixedKindsSortNumbersThenTextsAndFilterByKind)
     view.add_between_condition(0, Value::from_text("3"), Value::from_text("2024-01-31"));
     view.set_filter_active(true);
     EXPECT_EQ(rows_of(view), (std::vector<std::string> { "R4", "R1", "R5" }));
+    EXPECT_TRUE(tavlo::test::keeps_data_view_contract(view));
 }
 
 TEST_F(DataViewTest, TopRowStaysWithinTheRows)

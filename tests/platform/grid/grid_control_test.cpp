@@ -13,6 +13,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/input_simulator.h"
 #include "platform/ui/key.h"
+#include "tests/support/data_view_contract.h"
 #include "tests/support/grid_form.h"
 
 namespace tavlo::grid {
@@ -73,6 +74,12 @@ protected:
         const ui::Rect h = grid->view_info().column_info(item)->header;
         return ui::Point { (h.left + h.right) / 2, (h.top + h.bottom) / 2 };
     }
+    void TearDown() override
+    {
+        EXPECT_TRUE(tavlo::test::keeps_data_view_contract(view->data_view()));
+        GridFormTest::TearDown();
+    }
+
     int record_at(int row) { return view->data_view().row_to_record(row); }
 
     BandedTableView* view = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/grid/grid_error.h"
 #include "platform/grid/layout_storage.h"
 #include "platform/grid/mask_edit_properties.h"
+#include "tests/support/data_view_contract.h"
 
 namespace tavlo::grid {
 namespace {
@@ -75,7 +76,7 @@ TEST(GridViewFuzz, DamagedLayoutsAreReadOrRefusedCleanly)
             ASSERT_TRUE(column->band() != nullptr && column->band()->is_bottom());
         for (int i = 0; i < view.band_count(); ++i)
             ASSERT_LE(view.band(i).level(), view.band_count());
-        view.data_view().row_count();
+        ASSERT_TRUE(tavlo::test::keeps_data_view_contract(view.data_view())) << "round " << round;
     }
     EXPECT_GT(refused, 0);
 }

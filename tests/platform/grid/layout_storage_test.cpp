@@ -11,6 +11,7 @@
 #include "platform/grid/banded_table_view.h"
 #include "platform/grid/grid_error.h"
 #include "platform/grid/layout_storage.h"
+#include "tests/support/data_view_contract.h"
 #include "tests/support/named_rows.h"
 #include "tests/support/temp_root.h"
 
@@ -77,9 +78,11 @@ void rearrange(BandedTableView& view)
     view.set_display_options(options);
 }
 
-// Everything a layout holds, as text.
+// Everything a layout holds, as text; the view it describes keeps the data
+// view's contract.
 std::string describe(const BandedTableView& view)
 {
+    EXPECT_TRUE(tavlo::test::keeps_data_view_contract(view.data_view()));
     std::ostringstream out;
     for (const Band* band : view.bands_in_display_order())
         out << "band " << band->index() << " parent " << band->parent_index() << " pos " << band->col_index()
