@@ -24,15 +24,17 @@ add_link_options(LINKER:--no-undefined)
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-# tavlo_library(NAME <target> [SHARED|STATIC] SOURCES ... [LIBS ...] [PKG ...])
+# tavlo_library(NAME <target> [SHARED|STATIC] SOURCES ... [PUBLIC_LIBS ...] [LIBS ...])
+# PUBLIC_LIBS are the libraries the target's public headers need (its users
+# get them too); LIBS are its own business.
 function(tavlo_library)
-  cmake_parse_arguments(ARG "SHARED;STATIC;MODULE" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED;STATIC;MODULE" "NAME" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
   if(ARG_STATIC)
     add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
   else()
     add_library(${ARG_NAME} SHARED ${ARG_SOURCES})
   endif()
-  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LIBS})
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
 endfunction()
 
 # tavlo_test(NAME <exe> SOURCES ... LIBS ...): a GoogleTest executable run by
