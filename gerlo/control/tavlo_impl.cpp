@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "gerlo/adapter/variant_value.h"
+#include "gerlo/columns/t_x_column.h"
 #include "gerlo/common/customer_profile.h"
 #include "gerlo/common/language.h"
 #include "gerlo/common/log_file.h"
@@ -133,13 +134,6 @@ HRESULT pending(std::string_view member, VARIANT* result)
 {
     if (result)
         VariantInit(result);
-    return pending(member);
-}
-
-HRESULT pending(std::string_view member, IDispatch** result)
-{
-    if (result)
-        *result = nullptr;
     return pending(member);
 }
 
@@ -1231,9 +1225,14 @@ HRESULT TavloImpl::put_BandHeaderLineCount(LONG)
     return pending("BandHeaderLineCount");
 }
 
-HRESULT TavloImpl::GetColumn(LONG, IDispatch** result)
+HRESULT TavloImpl::GetColumn(LONG item_index, IDispatch** result)
 {
-    return pending("GetColumn", result);
+    if (result)
+        *result = nullptr;
+    return guard(source, [&] {
+        require(result);
+        *result = TXColumn::create(*m_adapter, item_index);
+    });
 }
 
 HRESULT TavloImpl::get_AutoWidth(VARIANT_BOOL* value)
