@@ -3,11 +3,8 @@
 // Its members are connected to no setting: every call succeeds and changes
 // nothing, and Prefix reads an empty text.
 //
-// Made by a column object's GetProperties, bound to that column's editor
-// settings (found again on every call, see ColumnLink); one a host creates
-// directly has none: its reads give 0, false or an empty text and its
-// writes do nothing. Alignment writes take 1 and 2 as right (bottom) and
-// centre and any other number as left (top).
+// Made by a column object's GetProperties for a hyperlink column; one a host
+// creates directly behaves the same.
 
 #include "gerlo/columns/columns_library.h"
 #include "gerlo/columns/i_x_hyperlink_column_properties.h"

@@ -166,31 +166,33 @@ TEST_F(ColumnLinkTest, ItemIndexOutOfRangeMakesNoObject)
 }
 
 // What a host sees after changing a caption, a width and two alignments
-// through column objects: the grid repaints with them.
+// through column objects: each write marks the grid for repainting at once,
+// and the grid shows them.
 TEST(XColumnScreenshot, CaptionWidthAndAlignmentShowAtOnce)
 {
     TavloPtr control = make_control();
     ui::Form& form = *control->native_form();
     form.set_client_size(460, 120);
     form.show();
-    ui::Application& app = ui::Application::instance();
-    const std::vector<std::uint8_t> before = app.screenshot(form);
-
     ASSERT_EQ(put(control.get(), u"AutoWidth", Variant(false)), S_OK);
     for (int item = 2; item < static_cast<int>(column_types.size()); ++item)
         ASSERT_EQ(put(column_of(control.get(), item).get(), u"Visible", Variant(false)), S_OK);
-    ComPtr<IDispatch> name = column_of(control.get(), 0);
-    ASSERT_EQ(put(name.get(), u"Caption", Variant(u"고객명")), S_OK);
-    ASSERT_EQ(put(name.get(), u"Width", Variant(220)), S_OK);
-    ASSERT_EQ(put(name.get(), u"HeaderAlignHorz", Variant(2)), S_OK);
-    ComPtr<IDispatch> amount = column_of(control.get(), 1);
-    ASSERT_EQ(put(amount.get(), u"Width", Variant(160)), S_OK);
-    ASSERT_EQ(put(properties_of(name.get()).get(), u"AlignHorz", Variant(1)), S_OK);
+    form.render();
 
-    const std::vector<std::uint8_t> after = app.screenshot(form);
-    EXPECT_NE(before, after);
-    EXPECT_TRUE(matches_golden_png(
-        after, source_dir() / "tests" / "gerlo" / "columns" / "golden" / "changed_column.png"));
+    const auto write = [&](IDispatch* object, const char16_t* member, const Variant& value) {
+        ASSERT_EQ(put(object, member, value), S_OK) << error_description();
+        EXPECT_FALSE(form.damage().empty()) << Variant(member).to_utf8();
+        form.render();
+    };
+    ComPtr<IDispatch> name = column_of(control.get(), 0);
+    write(name.get(), u"Caption", Variant(u"고객명"));
+    write(name.get(), u"Width", Variant(220));
+    write(name.get(), u"HeaderAlignHorz", Variant(2));
+    write(column_of(control.get(), 1).get(), u"Width", Variant(160));
+    write(properties_of(name.get()).get(), u"AlignHorz", Variant(1));
+
+    EXPECT_TRUE(matches_golden_png(ui::Application::instance().screenshot(form),
+        source_dir() / "tests" / "gerlo" / "columns" / "golden" / "changed_column.png"));
 }
 
 } // namespace
