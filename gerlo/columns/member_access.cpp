@@ -1,29 +1,11 @@
 #include "gerlo/columns/member_access.h"
 
-#include "platform/com/bstr.h"
-
 namespace tavlo::gerlo::member_access {
-
-void require(const void* result)
-{
-    if (!result)
-        throw com::ComError(E_POINTER, "A result pointer is missing");
-}
 
 void clear_text(BSTR* result)
 {
     if (result)
         *result = nullptr;
-}
-
-BSTR new_text(const std::string& text)
-{
-    return com::Bstr::from_utf8(text).detach();
-}
-
-std::string text_of(BSTR text)
-{
-    return com::bstr_to_utf8(text);
 }
 
 grid::EditProperties& editor_of(grid::BandedColumn& column, grid::EditorKind kind)

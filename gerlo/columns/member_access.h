@@ -13,8 +13,10 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "gerlo/columns/column_link.h"
+#include "platform/com/bstr.h"
 #include "platform/com/com.h"
 #include "platform/com/com_error.h"
 #include "platform/com/guard.h"
@@ -27,24 +29,11 @@ namespace member_access {
 
 template <class Body> HRESULT guard(std::string_view source, Body&& body) noexcept
 {
-    return com::guard(source, [&] {
-        try {
-            body();
-        } catch (const com::ComError&) {
-            throw;
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (const std::exception& error) {
-            throw com::ComError(E_UNEXPECTED, error.what());
-        }
-    });
+    return com::guard(source, E_UNEXPECTED, std::forward<Body>(body));
 }
 
-void require(const void* result);
 // Empty when the pointer is there, so a failure leaves no stale text.
 void clear_text(BSTR* result);
-BSTR new_text(const std::string& text);
-std::string text_of(BSTR text);
 // The editor settings of the column when they are still of the kind the
 // object was made for; throws when they were replaced by another kind.
 grid::EditProperties& editor_of(grid::BandedColumn& column, grid::EditorKind kind);
@@ -82,7 +71,7 @@ public:
     template <class T, class Read> HRESULT read(T* result, T neutral, Read&& read) const noexcept
     {
         return member_access::guard(m_source, [&] {
-            member_access::require(result);
+            com::require_result(result);
             const Target* found = target();
             *result = found ? static_cast<T>(read(*found)) : neutral;
         });
@@ -90,7 +79,7 @@ public:
     template <class Read> HRESULT read_bool(VARIANT_BOOL* result, Read&& read) const noexcept
     {
         return member_access::guard(m_source, [&] {
-            member_access::require(result);
+            com::require_result(result);
             const Target* found = target();
             *result = found && read(*found) ? VARIANT_TRUE : VARIANT_FALSE;
         });
@@ -99,9 +88,10 @@ public:
     {
         member_access::clear_text(result);
         return member_access::guard(m_source, [&] {
-            member_access::require(result);
+            com::require_result(result);
             const Target* found = target();
-            *result = member_access::new_text(found ? std::string(read(*found)) : std::string());
+            *result
+                = com::Bstr::from_utf8(found ? std::string_view(read(*found)) : std::string_view()).detach();
         });
     }
     // write(Target&) changes the setting.
@@ -124,14 +114,14 @@ public:
     template <class T> HRESULT inert_read(T* result) const noexcept
     {
         return member_access::guard(m_source, [&] {
-            member_access::require(result);
+            com::require_result(result);
             *result = T {};
         });
     }
     HRESULT inert_read(BSTR* result) const noexcept
     {
         member_access::clear_text(result);
-        return member_access::guard(m_source, [&] { member_access::require(result); });
+        return member_access::guard(m_source, [&] { com::require_result(result); });
     }
     HRESULT inert_write() const noexcept
     {

@@ -3,12 +3,12 @@
 #include "gerlo/adapter/tavlo_adapter.h"
 #include "gerlo/columns/column_properties_factory.h"
 #include "gerlo/columns/tx_codes.h"
+#include "platform/com/bstr.h"
 #include "platform/grid/banded_table_view.h"
 
 namespace tavlo::gerlo {
 
 using grid::BandedColumn;
-using member_access::text_of;
 
 TXColumn::TXColumn()
     : m_column("Gerlo.XColumn")
@@ -32,7 +32,7 @@ HRESULT TXColumn::get_Caption(BSTR* value)
 
 HRESULT TXColumn::put_Caption(BSTR value)
 {
-    return m_column.write([&](BandedColumn& c) { c.set_caption(text_of(value)); });
+    return m_column.write([&](BandedColumn& c) { c.set_caption(com::bstr_to_utf8(value)); });
 }
 
 HRESULT TXColumn::get_ValueType(BSTR* value)
@@ -44,7 +44,7 @@ HRESULT TXColumn::put_ValueType(BSTR value)
 {
     // An unknown name is no error: the type stays as it is.
     return m_column.write([&](BandedColumn& c) {
-        if (const auto type = grid::value_type_from_name(text_of(value)))
+        if (const auto type = grid::value_type_from_name(com::bstr_to_utf8(value)))
             c.set_value_type(*type);
     });
 }
@@ -123,7 +123,7 @@ HRESULT TXColumn::get_Name(BSTR* value)
 
 HRESULT TXColumn::put_Name(BSTR value)
 {
-    return m_column.write([&](BandedColumn& c) { c.rename(text_of(value)); });
+    return m_column.write([&](BandedColumn& c) { c.rename(com::bstr_to_utf8(value)); });
 }
 
 HRESULT TXColumn::get_option(bool grid::ColumnOptions::*option, VARIANT_BOOL* value) const
@@ -251,7 +251,7 @@ HRESULT TXColumn::get_FooterFormat(BSTR* value)
 
 HRESULT TXColumn::put_FooterFormat(BSTR value)
 {
-    return m_column.write([&](BandedColumn& c) { c.set_footer_format(text_of(value)); });
+    return m_column.write([&](BandedColumn& c) { c.set_footer_format(com::bstr_to_utf8(value)); });
 }
 
 HRESULT TXColumn::get_FooterKind(LONG* value)
@@ -299,7 +299,7 @@ HRESULT TXColumn::GetProperties(IDispatch** result)
     if (result)
         *result = nullptr;
     return m_column.run([&](BandedColumn* column) {
-        member_access::require(result);
+        com::require_result(result);
         if (column)
             *result = create_column_properties(m_column.link(), column->properties());
     });
@@ -318,7 +318,7 @@ HRESULT TXColumn::get_GroupFooterFormat(BSTR* value)
 
 HRESULT TXColumn::put_GroupFooterFormat(BSTR value)
 {
-    return m_column.write([&](BandedColumn& c) { c.set_group_footer_format(text_of(value)); });
+    return m_column.write([&](BandedColumn& c) { c.set_group_footer_format(com::bstr_to_utf8(value)); });
 }
 
 } // namespace tavlo::gerlo

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gerlo/columns/editor_members.h"
+#include "platform/com/bstr.h"
 
 namespace tavlo::gerlo {
 
@@ -70,8 +71,7 @@ HRESULT TXCurrencyColumnProperties::get_DisplayFormat(BSTR* value)
 
 HRESULT TXCurrencyColumnProperties::put_DisplayFormat(BSTR value)
 {
-    return m_editor.write(
-        [&](CurrencyEditProperties& p) { p.set_display_format(member_access::text_of(value)); });
+    return m_editor.write([&](CurrencyEditProperties& p) { p.set_display_format(com::bstr_to_utf8(value)); });
 }
 
 HRESULT TXCurrencyColumnProperties::get_HideSelection(VARIANT_BOOL* value)

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "gerlo/columns/editor_members.h"
+#include "platform/com/bstr.h"
 #include "platform/grid/ascii_text.h"
 
 namespace tavlo::gerlo {
@@ -107,7 +108,7 @@ HRESULT TXMaskColumnProperties::put_EditMask(BSTR value)
 {
     // A mask that is not valid under the current kind fails and the old
     // mask stays.
-    return m_editor.write([&](MaskEditProperties& p) { p.set_edit_mask(member_access::text_of(value)); });
+    return m_editor.write([&](MaskEditProperties& p) { p.set_edit_mask(com::bstr_to_utf8(value)); });
 }
 
 HRESULT TXMaskColumnProperties::get_HideSelection(VARIANT_BOOL* value)
@@ -140,7 +141,7 @@ HRESULT TXMaskColumnProperties::put_MaskKind(BSTR value)
 {
     // An unknown name is no error: the kind stays as it is.
     return m_editor.write([&](MaskEditProperties& p) {
-        if (const auto kind = mask_kind_of(member_access::text_of(value)))
+        if (const auto kind = mask_kind_of(com::bstr_to_utf8(value)))
             p.set_mask_kind(*kind);
     });
 }
