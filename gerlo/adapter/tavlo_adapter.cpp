@@ -112,6 +112,7 @@ TTavloAdapter::TTavloAdapter() = default;
 
 TTavloAdapter::~TTavloAdapter()
 {
+    m_handle.reset();
     if (m_grid) {
         m_grid->on_cell_click = nullptr;
         m_grid->on_cell_dbl_click = nullptr;

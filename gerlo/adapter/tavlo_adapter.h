@@ -107,6 +107,11 @@ public:
     AdapterSettings& settings() { return m_settings; }
     const AdapterSettings& settings() const { return m_settings; }
 
+    // For automation objects a host may hold longer than the control (column
+    // objects): expires when the adapter is destroyed, and never keeps the
+    // adapter alive.
+    std::weak_ptr<TTavloAdapter> weak_handle() const { return m_handle; }
+
     // A setter stores the callback; the control sets each once.
     void set_cell_click_callback(CellClickCallback callback) { m_cell_click = std::move(callback); }
     void set_cell_dbl_click_callback(CellDblClickCallback callback)
@@ -174,6 +179,8 @@ private:
     bool append_by_rules(grid::DataController& data);
     void apply_column_type(grid::BandedColumn& column, TCheckColumnData& data, std::string_view type);
 
+    // Owns nothing: the handle's only job is to expire with the adapter.
+    std::shared_ptr<TTavloAdapter> m_handle { this, [](TTavloAdapter*) {} };
     grid::GridControl* m_grid = nullptr;
     grid::BandedTableView* m_view = nullptr;
     AdapterSettings m_settings;
