@@ -2,12 +2,12 @@
 # run_wine_script.sh <prefix> <script>: runs one script of the suite with
 # Wine's cscript. Wine's script host ends with exit code 0 even when the
 # script failed to parse or threw, so a script passes only when it exits
-# with 0, prints every line its "expect-stdout:" comments name and prints no
-# "FAILED:" line.
+# with 0, prints every line its "expect-stdout:" comments name, prints no
+# "FAILED:" line, and Wine's heap checks report nothing.
 set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/wine_env.sh"
-prefix="$1"
+prefix="$(realpath -m "$1")"
 script="$2"
 wine_env "$prefix"
 
@@ -21,10 +21,11 @@ fail() {
   exit 1
 }
 
-run_wine 60 wine cscript //nologo "$(windows_path "$script")" >"$out/raw" 2>"$out/stderr"
+run_heap_checked 60 "$out/stderr" wine cscript //nologo "$(windows_path "$script")" >"$out/raw" 2>"$out/heap"
 code=$?
 tr -d '\r' <"$out/raw" >"$out/stdout"
 [ "$code" = 124 ] && fail "cscript did not end within 60 seconds"
+[ "$code" = 3 ] && fail "$(cat "$out/heap")"
 [ "$code" = 0 ] || fail "cscript ended with exit code $code"
 grep -q '^FAILED:' "$out/stdout" && fail "a check failed"
 # Directive comments: "// expect-stdout: text" in JScript, "' expect-stdout: text" in VBScript.

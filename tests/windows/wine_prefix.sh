@@ -5,7 +5,7 @@ set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/wine_env.sh"
 action="$1"
-prefix="$2"
+prefix="$(realpath -m "$2")"
 wine_env "$prefix"
 
 case "$action" in

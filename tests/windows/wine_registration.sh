@@ -9,7 +9,7 @@ set -u
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/wine_env.sh"
 action="$1"
-prefix="$2"
+prefix="$(realpath -m "$2")"
 shift 2
 dlls=("$@")
 wine_env "$prefix"
@@ -56,7 +56,7 @@ case "$action" in
     mkdir -p "$before"
     cp "$prefix/system.reg" "$prefix/user.reg" "$before/"
     for dll in "${dlls[@]}"; do
-      run_wine 60 wine regsvr32 /s "$(windows_path "$dll")" \
+      run_heap_checked 60 "$before/regsvr32.log" wine regsvr32 /s "$(windows_path "$dll")" \
         || fail "regsvr32 could not register $dll (exit code $?)"
     done
     server="$(windows_path "${dlls[0]}")"
@@ -73,7 +73,7 @@ case "$action" in
   unregister)
     [ -d "$before" ] || fail "no registry copy from before registration"
     for dll in "${dlls[@]}"; do
-      run_wine 60 wine regsvr32 /s /u "$(windows_path "$dll")" \
+      run_heap_checked 60 "$before/regsvr32.log" wine regsvr32 /s /u "$(windows_path "$dll")" \
         || fail "regsvr32 /u could not unregister $dll (exit code $?)"
     done
     save_registry
