@@ -20,12 +20,6 @@ namespace {
 
 constexpr const char* source = "Tavlo.TestObject";
 
-void require(const void* pointer)
-{
-    if (!pointer)
-        throw ComError(E_POINTER, "A result pointer is missing");
-}
-
 // A one-dimensional array of variants (lower bound 0), as script hosts read them.
 Variant variant_array(const std::vector<Variant>& items)
 {
@@ -84,7 +78,7 @@ TestObject::TestObject()
 HRESULT TestObject::get_Name(BSTR* value)
 {
     return guard(source, [&] {
-        require(value);
+        tavlo::com::require_result(value);
         *value = Bstr::copy_of(m_name.get()).detach();
     });
 }
@@ -97,7 +91,7 @@ HRESULT TestObject::put_Name(BSTR value)
 HRESULT TestObject::get_Count(LONG* value)
 {
     return guard(source, [&] {
-        require(value);
+        tavlo::com::require_result(value);
         *value = m_count;
     });
 }
@@ -110,7 +104,7 @@ HRESULT TestObject::put_Count(LONG value)
 HRESULT TestObject::Combine(BSTR text, LONG count, BSTR separator, VARIANT_BOOL upper, BSTR* result)
 {
     return guard(source, [&] {
-        require(result);
+        tavlo::com::require_result(result);
         if (count < 0)
             throw ComError(E_INVALIDARG, "ACount must not be negative");
         std::u16string combined;
@@ -130,8 +124,8 @@ HRESULT TestObject::Combine(BSTR text, LONG count, BSTR separator, VARIANT_BOOL 
 HRESULT TestObject::Twice(LONG* value, BSTR* text)
 {
     return guard(source, [&] {
-        require(value);
-        require(text);
+        tavlo::com::require_result(value);
+        tavlo::com::require_result(text);
         *value *= 2;
         const std::u16string doubled
             = std::u16string(tavlo::com::bstr_view(*text)) + std::u16string(tavlo::com::bstr_view(*text));
@@ -152,7 +146,7 @@ HRESULT TestObject::Fail(LONG code, BSTR message)
 HRESULT TestObject::Raise(BSTR text, LONG value, LONG* result)
 {
     return guard(source, [&]() -> HRESULT {
-        require(result);
+        tavlo::com::require_result(result);
         LONG changed = value;
         const HRESULT hr = m_events->fire(test_on_changed_id, text, &changed);
         if (FAILED(hr))
@@ -165,7 +159,7 @@ HRESULT TestObject::Raise(BSTR text, LONG value, LONG* result)
 HRESULT TestObject::get_Data(VARIANT* value)
 {
     return guard(source, [&] {
-        require(value);
+        tavlo::com::require_result(value);
         *value = tavlo::com::Variant(m_data).detach();
     });
 }
@@ -179,7 +173,7 @@ HRESULT TestObject::Mix(
     double real, DATE date, CY money, SHORT small, VARIANT_BOOL flag, VARIANT any, BSTR* result)
 {
     return guard(source, [&] {
-        require(result);
+        tavlo::com::require_result(result);
         const std::string text = "real=" + std::to_string(real) + " date=" + std::to_string(date)
             + " money=" + std::to_string(money.int64) + " small=" + std::to_string(small)
             + " flag=" + std::to_string(flag) + " any=" + std::to_string(any.vt);
@@ -190,7 +184,7 @@ HRESULT TestObject::Mix(
 HRESULT TestObject::get_Self(ITestObject** value)
 {
     return guard(source, [&] {
-        require(value);
+        tavlo::com::require_result(value);
         AddRef();
         *value = this;
     });
@@ -199,7 +193,7 @@ HRESULT TestObject::get_Self(ITestObject** value)
 HRESULT TestObject::Note(BSTR text, VARIANT extra, BSTR* result)
 {
     return guard(source, [&] {
-        require(result);
+        tavlo::com::require_result(result);
         std::string note = tavlo::com::bstr_to_utf8(text) + "|";
         if (extra.vt == VT_ERROR && extra.scode == DISP_E_PARAMNOTFOUND)
             note += "missing";
@@ -212,7 +206,7 @@ HRESULT TestObject::Note(BSTR text, VARIANT extra, BSTR* result)
 HRESULT TestObject::get_Hidden(LONG* value)
 {
     return guard(source, [&] {
-        require(value);
+        tavlo::com::require_result(value);
         *value = m_hidden;
     });
 }
@@ -240,7 +234,7 @@ HRESULT TestObject::Gather(DISPPARAMS* params, VARIANT* result)
 HRESULT TestObject::get_When(DATE* value)
 {
     return guard(source, [&] {
-        require(value);
+        tavlo::com::require_result(value);
         *value = m_when;
     });
 }
@@ -253,7 +247,7 @@ HRESULT TestObject::put_When(DATE value)
 HRESULT TestObject::get_Price(CY* value)
 {
     return guard(source, [&] {
-        require(value);
+        tavlo::com::require_result(value);
         *value = m_price;
     });
 }
@@ -266,7 +260,7 @@ HRESULT TestObject::put_Price(CY value)
 HRESULT TestObject::get_Active(VARIANT_BOOL* value)
 {
     return guard(source, [&] {
-        require(value);
+        tavlo::com::require_result(value);
         *value = m_active;
     });
 }
@@ -279,7 +273,7 @@ HRESULT TestObject::put_Active(VARIANT_BOOL value)
 HRESULT TestObject::Split(BSTR text, BSTR separator, VARIANT* result)
 {
     return guard(source, [&] {
-        require(result);
+        tavlo::com::require_result(result);
         const std::u16string_view whole = tavlo::com::bstr_view(text);
         const std::u16string_view cut = tavlo::com::bstr_view(separator);
         if (cut.empty())
@@ -297,7 +291,7 @@ HRESULT TestObject::Split(BSTR text, BSTR separator, VARIANT* result)
 HRESULT TestObject::Range(LONG count, LONG start, VARIANT* result)
 {
     return guard(source, [&] {
-        require(result);
+        tavlo::com::require_result(result);
         if (count < 0)
             throw ComError(E_INVALIDARG, "ACount must not be negative");
         if (std::int64_t(start) + count - 1 > std::numeric_limits<LONG>::max())
@@ -312,7 +306,7 @@ HRESULT TestObject::Range(LONG count, LONG start, VARIANT* result)
 HRESULT TestObject::Join(VARIANT values, BSTR separator, BSTR* result)
 {
     return guard(source, [&] {
-        require(result);
+        tavlo::com::require_result(result);
         const VARIANT* given = &values;
         // A script variable passed by reference.
         if (given->vt == (VT_BYREF | VT_VARIANT) && given->pvarVal)
