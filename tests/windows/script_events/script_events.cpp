@@ -1,5 +1,7 @@
 #include "tests/windows/script_events/script_events.h"
 
+#include <algorithm>
+
 #include "platform/com/bstr.h"
 #include "platform/com/com_error.h"
 #include "platform/com/event_interface.h"
@@ -59,12 +61,27 @@ HRESULT ScriptEvents::ConnectObject(IDispatch* object, BSTR prefix, IDispatch* s
         connection.identity = identity_of(object);
         connection.sink = ComPtr<EventForwarder>::adopt(tavlo::com::make_object<EventForwarder>(
             events.iid, std::move(events.names), std::u16string(tavlo::com::bstr_view(prefix)), script));
-        hr = connection.point->Advise(connection.sink.get(), &connection.cookie);
+        // Listed before Advise: the object may raise its first event from
+        // inside Advise, and that handler may already disconnect the object.
+        const ComPtr<EventForwarder> sink = connection.sink;
+        const ComPtr<IConnectionPoint> point = connection.point;
+        m_connections.push_back(std::move(connection));
+        DWORD cookie = 0;
+        hr = point->Advise(sink.get(), &cookie);
+        auto listed = std::find_if(m_connections.begin(), m_connections.end(),
+            [&](const Connection& entry) { return entry.sink == sink; });
         if (FAILED(hr)) {
-            connection.sink->detach();
+            sink->detach();
+            if (listed != m_connections.end())
+                m_connections.erase(listed);
             throw ComError(hr, "The object refused the connection");
         }
-        m_connections.push_back(std::move(connection));
+        if (listed != m_connections.end()) {
+            listed->cookie = cookie;
+        } else {
+            sink->detach();
+            point->Unadvise(cookie);
+        }
     });
 }
 
