@@ -7,6 +7,12 @@ if(TAVLO_CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra)
+if(WIN32)
+  # ELF symbol visibility (platform/com/object.h keeps each library's object
+  # count to itself with it) means nothing in a DLL, which has its own copy of
+  # every inline variable anyway; GCC would warn at each use.
+  add_compile_options(-Wno-attributes)
+endif()
 # Debug info at the lowest level keeps links fast on small machines while
 # still giving usable backtraces.
 string(REPLACE "-g" "-g1" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
@@ -35,6 +41,10 @@ function(tavlo_library)
     add_library(${ARG_NAME} SHARED ${ARG_SOURCES})
   endif()
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
+  if(WIN32)
+    # DLLs go by their plain names (tavlo_test_server.dll).
+    set_target_properties(${ARG_NAME} PROPERTIES PREFIX "")
+  endif()
 endfunction()
 
 # tavlo_test(NAME <exe> SOURCES ... LIBS ...): a GoogleTest executable run by
