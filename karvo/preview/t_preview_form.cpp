@@ -209,7 +209,7 @@ void TPreviewForm::print_report()
 {
     if (!report::Printer::has_printers())
         return;
-    m_preview->print();
+    m_preview->print_with_dialog();
 }
 
 } // namespace tavlo::karvo

@@ -4,7 +4,9 @@
 
 #include "platform/report/page_image.h"
 #include "platform/report/prepared_report.h"
+#include "platform/report/print_dialog.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/form.h"
 #include "platform/ui/key.h"
 #include "platform/ui/theme.h"
 
@@ -400,6 +402,18 @@ PrintResult PreviewControl::print(const PrintJob& job) const
     if (!m_report)
         throw PrinterError("The report has no pages to print");
     return Printer::print(*m_report, job);
+}
+
+std::optional<PrintResult> PreviewControl::print_with_dialog()
+{
+    if (page_count() == 0)
+        return std::nullopt;
+    PrintDialog dialog(page_count(), page_no());
+    dialog.set_owner(form());
+    const std::optional<PrintJob> job = dialog.execute();
+    if (!job)
+        return std::nullopt;
+    return print(*job);
 }
 
 } // namespace tavlo::report

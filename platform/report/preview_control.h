@@ -10,6 +10,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 
 #include "platform/report/preview_layout.h"
 #include "platform/report/printer.h"
@@ -73,6 +74,10 @@ public:
 
     // Prints the pages shown (see Printer::print).
     PrintResult print(const PrintJob& job = PrintJob()) const;
+    // Asks with the print dialog (printer, pages, copies, collation) and
+    // prints what it says; nothing when there are no pages or the person
+    // cancels. Throws PrinterError when the print fails.
+    std::optional<PrintResult> print_with_dialog();
 
     // How many page pictures were rendered so far, and how many are cached.
     std::size_t render_count() const { return m_render_count; }

@@ -163,14 +163,25 @@ TEST_F(PreviewForm, WheelAnywhereScrollsThePages)
     EXPECT_EQ(form.preview().scroll_y(), 120);
 }
 
-TEST_F(PreviewForm, PrintButtonPrintsToTheFilePrinter)
+TEST_F(PreviewForm, PrintButtonPrintsWhatThePrintDialogSays)
 {
     tavlo::test::TempDir dir;
     const auto file = dir.path() / "preview.pdf";
     setenv(report::Printer::file_printer_variable, file.c_str(), 1);
     form.preview().set_report(blank_pages(2));
+    // Cancelled: nothing printed.
     InputSimulator::click(form.button("btnPrint"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    std::string asked;
+    {
+        ModalDriverScope driver([&](ui::Form& dialog) {
+            asked = dialog.modal_kind() + ":" + dialog.caption();
+            InputSimulator::click(*dialog.find("OKB"));
+        });
+        InputSimulator::click(form.button("btnPrint"));
+    }
     unsetenv(report::Printer::file_printer_variable);
+    EXPECT_EQ(asked, "print_dialog:Print");
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
