@@ -22,6 +22,6 @@ report.SetVariable("pagetitle", "월간");
 report.SetVariable("Items", ["사과", "배", 3]);
 check(report.GetVariable("Items") === "사과, 배, 3", "a list reads back joined: " + report.GetVariable("Items"));
 // An object without a default value prints as nothing.
-report.SetVariable("Object", report);
+report.SetVariable("Object", report.CreateUserDataSet("Unused", 1, "A"));
 check(report.GetVariable("Object") === "", "an object without a value reads empty");
 report.Print();
