@@ -1,7 +1,10 @@
 #pragma once
-// The control object "Tavlo": an ActiveX form of the UI kit with the popup
-// menu and wait panel it owns, implementing ITavlo and raising ITavloEvents.
-// Every member is a short call into the adapter, a dialog or a field here.
+// The control object "Tavlo": implements ITavlo and raises ITavloEvents over
+// its window (TavloForm: form, grid, popup menu) and its grid adapter. Every
+// member is a short call into the adapter, a dialog or a field here. The
+// members live in one file per area they serve (tavlo_columns.cpp,
+// tavlo_records.cpp, tavlo_look.cpp, ...); tavlo_members.h holds what they
+// share.
 
 #include <atomic>
 #include <cstdint>
@@ -11,20 +14,20 @@
 #include "gerlo/adapter/tavlo_adapter.h"
 #include "gerlo/control/gerlo_library.h"
 #include "gerlo/control/i_tavlo.h"
-#include "gerlo/control/native_form_provider.h"
+#include "gerlo/control/tavlo_form.h"
 #include "platform/com/connection_point.h"
 #include "platform/com/connection_point_container_impl.h"
 #include "platform/com/dispatch_impl.h"
 #include "platform/com/interface_id.h"
+#include "platform/com/native_form_provider.h"
 #include "platform/com/object.h"
 #include "platform/com/object_safety_impl.h"
 #include "platform/com/provide_class_info_impl.h"
 #include "platform/com/support_error_info_impl.h"
+#include "platform/system/resource_module.h"
 
 namespace tavlo::ui {
 class Form;
-class Panel;
-class PopupMenu;
 }
 
 namespace tavlo::grid {
@@ -52,9 +55,8 @@ public:
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
 
-    ui::Form* STDMETHODCALLTYPE native_form() override { return m_form.get(); }
-    ui::PopupMenu& popup_menu() { return *m_popup_menu; }
-    ui::Panel& wait_panel() { return *m_wait_panel; }
+    ui::Form* STDMETHODCALLTYPE native_form() override { return &m_window->form(); }
+    TavloForm& window() { return *m_window; }
 
     // Raised by the adapter's callbacks (cell click, cell double click, next
     // page). OnClick reports whether the host changed data in its handler.
@@ -302,13 +304,13 @@ public:
     HRESULT put_NextPageLimit(LONG value);
 
 private:
-    void create_form();
-    void create_popup_menu();
     void bind_form_events();
     void bind_menu_actions();
     grid::BandedTableView* view() const { return m_adapter ? m_adapter->view() : nullptr; }
-    void set_language(const std::string& language);
     void destroy();
+    // The second slot of the profile image module, which destruction clears;
+    // the module itself stays loaded for the process.
+    static sys::ResourceModuleHandle& profile_image_slot();
     // Fires an event; a failing sink becomes an error of the control.
     template <class... Args> void fire(DISPID id, Args&&... args);
     void fire_from_form(DISPID id);
@@ -316,9 +318,7 @@ private:
     std::atomic<ULONG> m_references { 0 };
     com::ConnectionPoint* m_events = nullptr;
 
-    std::unique_ptr<ui::Form> m_form;
-    ui::Panel* m_wait_panel = nullptr;
-    std::unique_ptr<ui::PopupMenu> m_popup_menu;
+    std::unique_ptr<TavloForm> m_window;
     std::unique_ptr<TTavloAdapter> m_adapter;
     grid::GridControl* m_grid = nullptr;
 
@@ -342,7 +342,6 @@ private:
         std::int32_t separator_height = 0;
     } m_acct_line_box;
     bool m_repaint_grid_header = false;
-    bool m_popup_menu_enabled = true;
     std::string m_search_condition;
     std::string m_search_condition2;
     std::string m_footer_contents;

@@ -17,12 +17,6 @@ namespace {
 
 constexpr const char* source = "XQuarnRPT.UserDataSet";
 
-void require(const void* pointer)
-{
-    if (!pointer)
-        throw com::ComError(E_POINTER, "A result pointer is missing");
-}
-
 } // namespace
 
 TUserDataSet::~TUserDataSet()
@@ -67,7 +61,7 @@ HRESULT TUserDataSet::Clear()
 HRESULT TUserDataSet::RecordCount(LONG* result)
 {
     return com::guard(source, [&] {
-        require(result);
+        com::require_result(result);
         const auto held = entry();
         *result = held ? static_cast<LONG>(held->record_count()) : 0;
     });
@@ -76,7 +70,7 @@ HRESULT TUserDataSet::RecordCount(LONG* result)
 HRESULT TUserDataSet::GetValues(ULONG, VARIANT* result)
 {
     return com::guard(source, [&] {
-        require(result);
+        com::require_result(result);
         ui::message_box("구현되지 않은 함수를 호출하였습니다. Quarn Framework Team에 문의 바랍니다.",
             "지원하지 않는 기능");
         VariantInit(result);
@@ -92,7 +86,7 @@ HRESULT TUserDataSet::SetValue(ULONG record_index, ULONG field_index, VARIANT va
 HRESULT TUserDataSet::GetValue(ULONG record_index, ULONG field_index, VARIANT* result)
 {
     return com::guard(source, [&] {
-        require(result);
+        com::require_result(result);
         const auto held = entry();
         com::Variant value;
         if (held)
@@ -109,7 +103,7 @@ HRESULT TUserDataSet::AddDataSetData()
 HRESULT TUserDataSet::get_FieldCount(LONG* value)
 {
     return com::guard(source, [&] {
-        require(value);
+        com::require_result(value);
         const auto held = entry();
         *value = held ? held->field_count() : 0;
     });

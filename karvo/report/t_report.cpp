@@ -22,12 +22,6 @@ namespace {
 
 constexpr const char* source = "XQuarnRPT.Report";
 
-void require(const void* pointer)
-{
-    if (!pointer)
-        throw com::ComError(E_POINTER, "A result pointer is missing");
-}
-
 std::string text(BSTR value)
 {
     return com::bstr_to_utf8(value);
@@ -94,7 +88,7 @@ HRESULT TReport::ShowPreview()
 HRESULT TReport::GetVariable(BSTR key, BSTR* result)
 {
     return com::guard(source, [&] {
-        require(result);
+        com::require_result(result);
         *result = new_bstr(m_core->variable_text(text(key)));
     });
 }
@@ -119,7 +113,7 @@ HRESULT TReport::CreateUserDataSet(
     BSTR dataset_name, LONG field_count, BSTR field_names, IUserDataSet** result)
 {
     return com::guard(source, [&] {
-        require(result);
+        com::require_result(result);
         *result = nullptr;
         auto object = com::ComPtr<TUserDataSet>::adopt(com::make_object<TUserDataSet>());
         auto entry = m_core->create_user_dataset(text(dataset_name), field_count, text(field_names));
@@ -131,7 +125,7 @@ HRESULT TReport::CreateUserDataSet(
 HRESULT TReport::get_BaseSeq(LONG* value)
 {
     return com::guard(source, [&] {
-        require(value);
+        com::require_result(value);
         *value = m_core->base_seq();
     });
 }
@@ -149,7 +143,7 @@ HRESULT TReport::AddAccountLineBox(LONG, BSTR, BSTR, double, double, double, dou
 HRESULT TReport::get_PageHeaderVisible(VARIANT_BOOL* value)
 {
     return com::guard(source, [&] {
-        require(value);
+        com::require_result(value);
         *value = m_core->page_header_visible() ? VARIANT_TRUE : VARIANT_FALSE;
     });
 }
@@ -167,7 +161,7 @@ HRESULT TReport::put_Orientation(LONG value)
 HRESULT TReport::get_DateSeparator(BSTR* value)
 {
     return com::guard(source, [&] {
-        require(value);
+        com::require_result(value);
         *value = new_bstr(m_core->date_separator());
     });
 }
@@ -200,7 +194,7 @@ HRESULT TReport::SetLanguage(BSTR lang)
 HRESULT TReport::get_DefaultFontName(BSTR* value)
 {
     return com::guard(source, [&] {
-        require(value);
+        com::require_result(value);
         *value = new_bstr(m_core->font_name());
     });
 }

@@ -7,4 +7,10 @@ ComError::ComError(HRESULT code, const std::string& message)
     , m_code(code)
 { }
 
+void require_result(const void* pointer)
+{
+    if (!pointer)
+        throw ComError(E_POINTER, "A result pointer is missing");
+}
+
 } // namespace tavlo::com

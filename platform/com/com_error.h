@@ -19,4 +19,8 @@ private:
     HRESULT m_code;
 };
 
+// Members with a result pointer check it first: a null one fails with
+// E_POINTER and the same message in every server.
+void require_result(const void* pointer);
+
 } // namespace tavlo::com

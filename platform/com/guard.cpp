@@ -33,7 +33,7 @@ void clear_error()
     SetErrorInfo(0, nullptr);
 }
 
-HRESULT error_from_current_exception(std::string_view source) noexcept
+HRESULT error_from_current_exception(std::string_view source, HRESULT generic_failure) noexcept
 {
     try {
         try {
@@ -45,7 +45,7 @@ HRESULT error_from_current_exception(std::string_view source) noexcept
         } catch (const std::bad_alloc&) {
             return set_error(E_OUTOFMEMORY, source, "Out of memory");
         } catch (const std::exception& error) {
-            return set_error(E_FAIL, source, error.what());
+            return set_error(generic_failure, source, error.what());
         } catch (...) {
             return set_error(E_UNEXPECTED, source, "unknown error");
         }

@@ -4,12 +4,14 @@
 //
 //     return tavlo::com::guard("Tavlo.TestObject", [&] { ... });
 //
-// A ComError reports its own code, any other std::exception E_FAIL (bad_alloc
-// E_OUTOFMEMORY), anything else E_UNEXPECTED; the message becomes the thread's
-// error information. Success clears the error information.
+// A ComError reports its own code, any other std::exception the server's
+// generic failure code (E_FAIL unless the server names another; bad_alloc
+// E_OUTOFMEMORY), anything else E_UNEXPECTED; the message becomes the
+// thread's error information. Success clears the error information.
 
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "platform/com/types.h"
 
@@ -23,9 +25,9 @@ void clear_error();
 
 // Turns the exception being handled into error information and its HRESULT.
 // Only valid inside a catch block.
-HRESULT error_from_current_exception(std::string_view source) noexcept;
+HRESULT error_from_current_exception(std::string_view source, HRESULT generic_failure = E_FAIL) noexcept;
 
-template <class Body> HRESULT guard(std::string_view source, Body&& body) noexcept
+template <class Body> HRESULT guard(std::string_view source, HRESULT generic_failure, Body&& body) noexcept
 {
     try {
         if constexpr (std::is_same_v<std::invoke_result_t<Body>, HRESULT>) {
@@ -39,8 +41,13 @@ template <class Body> HRESULT guard(std::string_view source, Body&& body) noexce
             return S_OK;
         }
     } catch (...) {
-        return error_from_current_exception(source);
+        return error_from_current_exception(source, generic_failure);
     }
+}
+
+template <class Body> HRESULT guard(std::string_view source, Body&& body) noexcept
+{
+    return guard(source, E_FAIL, std::forward<Body>(body));
 }
 
 } // namespace tavlo::com

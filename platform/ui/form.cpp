@@ -590,6 +590,12 @@ void Form::dispatch_mouse_move(Point p, ShiftState shift)
         target->mouse_move(shift, local_point(*target, p));
 }
 
+void Form::control_cursor_changed(const Control& control)
+{
+    if (&control == m_hover || &control == m_capture)
+        Application::instance().backend().set_cursor(control.cursor());
+}
+
 void Form::release_capture()
 {
     Control* captured = m_capture;

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "gerlo/control/native_form_provider.h"
 #include "platform/com/bstr.h"
 #include "platform/com/com.h"
 #include "platform/com/com_ptr.h"
+#include "platform/com/native_form_provider.h"
 #include "platform/com/text_conversion.h"
 #include "platform/ui/form.h"
 

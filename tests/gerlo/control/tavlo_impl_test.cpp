@@ -148,13 +148,13 @@ TEST(TavloStartUp, FormMenuAndPanelAsCreated)
     EXPECT_EQ(form.client_height(), 383);
     EXPECT_EQ(form.border_style(), tavlo::ui::BorderStyle::none);
     EXPECT_EQ(form.font().charset(), 129);
-    EXPECT_EQ(tavlo->wait_panel().name(), "FWaitPanel");
-    EXPECT_FALSE(tavlo->wait_panel().visible());
+    EXPECT_EQ(tavlo->window().wait_panel().name(), "FWaitPanel");
+    EXPECT_FALSE(tavlo->window().wait_panel().visible());
 
     const std::vector<std::string> korean { "검색 (&U)", "검색취소 (&V)", "-", "숨기기 (&W)",
         "숨기기취소 (&X)", "-", "보기저장 (&Y)", "초기설정복구 (&Z)" };
-    EXPECT_EQ(captions(tavlo->popup_menu()), korean);
-    EXPECT_EQ(tavlo->popup_menu().item(7).name(), "NRestoreShowConfig");
+    EXPECT_EQ(captions(tavlo->window().popup_menu()), korean);
+    EXPECT_EQ(tavlo->window().popup_menu().item(7).name(), "NRestoreShowConfig");
     EXPECT_FALSE(english_flag());
 }
 
@@ -173,7 +173,7 @@ TEST(TavloStartUp, LanguageSwitchesCaptionsAndFlag)
         EXPECT_EQ(tavlo->SetLanguage(language.get()), S_OK);
         EXPECT_EQ(english_flag(), c.english) << tavlo::com::bstr_to_utf8(language.get());
         if (c.english) {
-            EXPECT_EQ(captions(tavlo->popup_menu()), english);
+            EXPECT_EQ(captions(tavlo->window().popup_menu()), english);
         }
     }
     tavlo::com::Bstr korean { std::u16string_view(u"KOR") };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 
 #include "platform/com/com_error.h"
@@ -41,6 +42,17 @@ TEST(Guard, EachKindOfFailureGivesItsCodeAndMessage)
     EXPECT_EQ(error_description(), "unknown error");
     // A "failure" that carries a success code must not read as success.
     EXPECT_EQ(guard("Src", [] { throw ComError(S_FALSE, "odd"); }), E_FAIL);
+}
+
+TEST(Guard, AServerMayNameItsGenericFailureCode)
+{
+    EXPECT_EQ(guard("Src", E_UNEXPECTED, [] { throw std::out_of_range("RecordIndex out of range"); }),
+        E_UNEXPECTED);
+    EXPECT_EQ(error_description(), "RecordIndex out of range");
+    // Its own code and running out of memory still tell themselves.
+    EXPECT_EQ(
+        guard("Src", E_UNEXPECTED, [] { throw ComError(DISP_E_TYPEMISMATCH, "x"); }), DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(guard("Src", E_UNEXPECTED, [] { throw std::bad_alloc(); }), E_OUTOFMEMORY);
 }
 
 TEST(Guard, SuccessClearsErrorInformation)

@@ -15,12 +15,6 @@ namespace {
 
 constexpr const char* source = "Tavlo.TestObject";
 
-void require(const void* pointer)
-{
-    if (!pointer)
-        throw ComError(E_POINTER, "A result pointer is missing");
-}
-
 } // namespace
 
 TestObject::TestObject()
@@ -35,7 +29,7 @@ TestObject::TestObject()
 HRESULT TestObject::get_Name(BSTR* value)
 {
     return guard(source, [&] {
-        require(value);
+        tavlo::com::require_result(value);
         *value = Bstr::copy_of(m_name.get()).detach();
     });
 }
@@ -48,7 +42,7 @@ HRESULT TestObject::put_Name(BSTR value)
 HRESULT TestObject::get_Count(LONG* value)
 {
     return guard(source, [&] {
-        require(value);
+        tavlo::com::require_result(value);
         *value = m_count;
     });
 }
@@ -61,7 +55,7 @@ HRESULT TestObject::put_Count(LONG value)
 HRESULT TestObject::Combine(BSTR text, LONG count, BSTR separator, VARIANT_BOOL upper, BSTR* result)
 {
     return guard(source, [&] {
-        require(result);
+        tavlo::com::require_result(result);
         if (count < 0)
             throw ComError(E_INVALIDARG, "ACount must not be negative");
         std::u16string combined;
@@ -81,8 +75,8 @@ HRESULT TestObject::Combine(BSTR text, LONG count, BSTR separator, VARIANT_BOOL 
 HRESULT TestObject::Twice(LONG* value, BSTR* text)
 {
     return guard(source, [&] {
-        require(value);
-        require(text);
+        tavlo::com::require_result(value);
+        tavlo::com::require_result(text);
         *value *= 2;
         const std::u16string doubled
             = std::u16string(tavlo::com::bstr_view(*text)) + std::u16string(tavlo::com::bstr_view(*text));
@@ -103,7 +97,7 @@ HRESULT TestObject::Fail(LONG code, BSTR message)
 HRESULT TestObject::Raise(BSTR text, LONG value, LONG* result)
 {
     return guard(source, [&]() -> HRESULT {
-        require(result);
+        tavlo::com::require_result(result);
         LONG changed = value;
         const HRESULT hr = m_events->fire(test_on_changed_id, text, &changed);
         if (FAILED(hr))
@@ -116,7 +110,7 @@ HRESULT TestObject::Raise(BSTR text, LONG value, LONG* result)
 HRESULT TestObject::get_Data(VARIANT* value)
 {
     return guard(source, [&] {
-        require(value);
+        tavlo::com::require_result(value);
         *value = tavlo::com::Variant(m_data).detach();
     });
 }
@@ -130,7 +124,7 @@ HRESULT TestObject::Mix(
     double real, DATE date, CY money, SHORT small, VARIANT_BOOL flag, VARIANT any, BSTR* result)
 {
     return guard(source, [&] {
-        require(result);
+        tavlo::com::require_result(result);
         const std::string text = "real=" + std::to_string(real) + " date=" + std::to_string(date)
             + " money=" + std::to_string(money.int64) + " small=" + std::to_string(small)
             + " flag=" + std::to_string(flag) + " any=" + std::to_string(any.vt);
@@ -141,7 +135,7 @@ HRESULT TestObject::Mix(
 HRESULT TestObject::get_Self(ITestObject** value)
 {
     return guard(source, [&] {
-        require(value);
+        tavlo::com::require_result(value);
         AddRef();
         *value = this;
     });
@@ -150,7 +144,7 @@ HRESULT TestObject::get_Self(ITestObject** value)
 HRESULT TestObject::Note(BSTR text, VARIANT extra, BSTR* result)
 {
     return guard(source, [&] {
-        require(result);
+        tavlo::com::require_result(result);
         std::string note = tavlo::com::bstr_to_utf8(text) + "|";
         if (extra.vt == VT_ERROR && extra.scode == DISP_E_PARAMNOTFOUND)
             note += "missing";
@@ -163,7 +157,7 @@ HRESULT TestObject::Note(BSTR text, VARIANT extra, BSTR* result)
 HRESULT TestObject::get_Hidden(LONG* value)
 {
     return guard(source, [&] {
-        require(value);
+        tavlo::com::require_result(value);
         *value = m_hidden;
     });
 }
