@@ -692,7 +692,10 @@ void Form::dispatch_key_down(std::uint16_t key, ShiftState shift)
             return;
     }
     target->key_down(key, shift);
-    if (key == 0 || !m_visible)
+    // A form embedded in a site gets the key's character from its site, as
+    // it gets every other character: the form the key came to from the
+    // window system makes it, once.
+    if (key == 0 || !m_visible || m_site)
         return;
     // Control characters that come with the key, as a keyboard sends them.
     char32_t ch = 0;
