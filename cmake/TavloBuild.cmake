@@ -7,6 +7,12 @@ if(TAVLO_CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra)
+if(WIN32)
+  # ELF symbol visibility (platform/com/object.h keeps each library's object
+  # count to itself with it) means nothing in a DLL, which has its own copy of
+  # every inline variable anyway; GCC would warn at each use.
+  add_compile_options(-Wno-attributes)
+endif()
 # Debug info at the lowest level keeps links fast on small machines while
 # still giving usable backtraces.
 string(REPLACE "-g" "-g1" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
@@ -24,15 +30,21 @@ add_link_options(LINKER:--no-undefined)
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-# tavlo_library(NAME <target> [SHARED|STATIC] SOURCES ... [LIBS ...] [PKG ...])
+# tavlo_library(NAME <target> [SHARED|STATIC] SOURCES ... [PUBLIC_LIBS ...] [LIBS ...])
+# PUBLIC_LIBS are the libraries the target's public headers need (its users
+# get them too); LIBS are its own business.
 function(tavlo_library)
-  cmake_parse_arguments(ARG "SHARED;STATIC;MODULE" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED;STATIC;MODULE" "NAME" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
   if(ARG_STATIC)
     add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
   else()
     add_library(${ARG_NAME} SHARED ${ARG_SOURCES})
   endif()
-  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LIBS})
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
+  if(WIN32)
+    # DLLs go by their plain names (tavlo_test_server.dll).
+    set_target_properties(${ARG_NAME} PROPERTIES PREFIX "")
+  endif()
 endfunction()
 
 # tavlo_test(NAME <exe> SOURCES ... LIBS ...): a GoogleTest executable run by

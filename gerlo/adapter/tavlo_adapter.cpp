@@ -5,8 +5,9 @@
 #include <optional>
 #include <span>
 
+#include "gerlo/adapter/record_field.h"
+#include "gerlo/common/control_resource_module.h"
 #include "gerlo/common/split_text.h"
-#include "platform/base/date_parse.h"
 #include "platform/base/format_settings.h"
 #include "platform/com/com_error.h"
 #include "platform/com/types.h"
@@ -20,8 +21,12 @@
 #include "platform/grid/grid_error.h"
 #include "platform/grid/grid_hit_test.h"
 #include "platform/grid/hyper_link_edit_properties.h"
+#include "platform/grid/value_converter.h"
+#include "platform/system/resource_not_found_error.h"
 #include "platform/text/ascii_case.h"
+#include "platform/text/blanks.h"
 #include "platform/text/split.h"
+#include "platform/ui/picture.h"
 
 namespace tavlo::gerlo {
 
@@ -102,6 +107,7 @@ TTavloAdapter::TTavloAdapter() = default;
 
 TTavloAdapter::~TTavloAdapter()
 {
+    m_handle.reset();
     if (m_grid) {
         m_grid->on_cell_click = nullptr;
         m_grid->on_cell_dbl_click = nullptr;
@@ -312,9 +318,15 @@ void TTavloAdapter::apply_column_type(BandedColumn& column, TCheckColumnData& da
         properties.set_read_only(true);
         properties.set_immediate_post(true);
         properties.set_null_style(grid::CheckBoxProperties::NullStyle::Unchecked);
-        // FIXME: the two-glyph strip "CB_2D_ITEM" comes with the check column
-        // work; until then the record's type name marks a radio column.
         properties.set_glyph_count(2);
+        try {
+            ui::Picture strip;
+            load_control_bitmap(strip, "CB_2D_ITEM");
+            properties.set_glyph(strip);
+        } catch (const sys::ResourceNotFoundError&) {
+            // Without the control's resources the column still works as a
+            // radio column (its type name marks it), drawn as a check box.
+        }
         column.set_value_type(ValueType::Boolean);
         data.type_name = "Boolean";
     } else {
@@ -395,6 +407,12 @@ int TTavloAdapter::AddBandHeader(const BandHeader& header)
 {
     if (!m_view)
         return -1;
+    // Checked before the band exists: a parent that names no band, or the
+    // new band itself, must not leave a stray band behind.
+    const int new_index = m_view->band_count();
+    if (header.parent_band_index >= new_index)
+        throw grid::GridError(header.parent_band_index == new_index ? "A band cannot be placed inside itself"
+                                                                    : "BandIndex out of range");
     const int index = m_view->add_band().index();
     set_band_property(index, bpCaption, header.caption);
     set_band_property(index, bpHeaderAlignHorz, header.header_align_horz);
@@ -610,11 +628,7 @@ Value TTavloAdapter::date_value(const Value& value) const
 {
     if (value.kind() != grid::ValueKind::Text)
         return value;
-    const std::optional<double> serial = base::try_text_to_date_time(value.as_text());
-    if (!serial)
-        throw com::ComError(
-            DISP_E_TYPEMISMATCH, "Type mismatch: '" + value.as_text() + "' is not a valid date");
-    return Value::from_date(*serial);
+    return Value::from_date(date_serial_from_text(value.as_text()));
 }
 
 void TTavloAdapter::SetValue(int record_index, int item_index, const Value& value)
@@ -654,23 +668,16 @@ void TTavloAdapter::AddRecords(std::string_view text)
         return;
     grid::DataController& data = m_view->data();
     const int items = data.item_count();
-    // Radio and date columns store by the adapter's own rules (SetValue);
-    // settled once per load, those rules turn each field into a value here
-    // and the whole record goes through the bulk loader, with no value
-    // object per cell. A record the bulk loader refuses, or a date no rule
-    // reads, takes SetValue field by field, which keeps the fields before
-    // the bad one and fails there.
-    m_field_rules.assign(static_cast<std::size_t>(items), FieldRule::Plain);
-    bool plain = true;
+    // Each column's rule is settled once per load; the rules turn each
+    // field into a value here and the whole record goes through the bulk
+    // loader, with no value object per cell. A record the bulk loader
+    // refuses, or a date no rule reads, is stored field by field, which
+    // keeps the fields before the bad one and fails there.
+    m_field_rules.assign(static_cast<std::size_t>(items), FieldRule::Verbatim);
+    bool verbatim = true;
     for (int i = 0; i < items; ++i) {
-        const BandedColumn& column = m_view->column(i);
-        FieldRule& rule = m_field_rules[static_cast<std::size_t>(i)];
-        if (is_radio(column))
-            rule = FieldRule::Radio;
-        else if (column.properties() && column.properties()->kind() == EditorKind::Date
-            && column.value_type() == ValueType::DateTime)
-            rule = FieldRule::Date;
-        plain = plain && rule == FieldRule::Plain;
+        m_field_rules[static_cast<std::size_t>(i)] = field_rule(m_view->column(i));
+        verbatim = verbatim && m_field_rules[static_cast<std::size_t>(i)] == FieldRule::Verbatim;
     }
     const std::size_t records = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\x02')) + 1;
     data.reserve(static_cast<int>(std::min<std::size_t>(records, std::numeric_limits<int>::max())),
@@ -681,25 +688,23 @@ void TTavloAdapter::AddRecords(std::string_view text)
             split_text_views(m_fields, record, U'\x01');
             bool appended = false;
             try {
-                if (plain) {
+                if (verbatim) {
                     data.append_texts(m_fields);
                     appended = true;
                 } else {
                     appended = append_by_rules(data);
                 }
             } catch (const grid::GridError&) {
-                // A field that does not convert: append the record as
-                // SetValue does, so its good fields stay.
+                // A field that does not convert: stored field by field
+                // below, so its good fields stay.
             }
-            if (appended) {
-                m_changed = true;
-                return;
-            }
-            const int new_record = data.append_record();
             m_changed = true;
+            if (appended)
+                return;
+            const int new_record = data.append_record();
             const int count = std::min(static_cast<int>(m_fields.size()), items);
             for (int i = 0; i < count; ++i)
-                SetValue(new_record, i, Value::from_text(std::string(m_fields[static_cast<std::size_t>(i)])));
+                store_field(data, new_record, i);
         });
     } catch (...) {
         data.end_update();
@@ -708,29 +713,52 @@ void TTavloAdapter::AddRecords(std::string_view text)
     data.end_update();
 }
 
+FieldRule TTavloAdapter::field_rule(const BandedColumn& column) const
+{
+    if (is_radio(column))
+        return FieldRule::Radio;
+    if (column.properties() && column.properties()->kind() == EditorKind::Date
+        && column.value_type() == ValueType::DateTime)
+        return FieldRule::Date;
+    const grid::ValueKind stored = grid::ValueConverter::stored_kind(column.value_type());
+    if (stored == grid::ValueKind::Text || stored == grid::ValueKind::Null)
+        return FieldRule::Verbatim;
+    return FieldRule::Typed;
+}
+
 bool TTavloAdapter::append_by_rules(grid::DataController& data)
 {
     const std::size_t count = std::min(m_fields.size(), m_field_rules.size());
     m_field_values.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        switch (m_field_rules[i]) {
-        case FieldRule::Plain:
-            m_field_values[i] = grid::ValueView::string(m_fields[i]);
-            break;
-        case FieldRule::Radio:
-            m_field_values[i] = grid::ValueView::boolean(false);
-            break;
-        case FieldRule::Date: {
-            const std::optional<double> serial = base::try_text_to_date_time(m_fields[i]);
-            if (!serial)
-                return false;
-            m_field_values[i] = grid::ValueView::date(*serial);
-            break;
-        }
-        }
+        const std::optional<grid::ValueView> value = field_value(m_field_rules[i], m_fields[i]);
+        if (!value)
+            return false;
+        m_field_values[i] = *value;
     }
     data.append_values(std::span<const grid::ValueView>(m_field_values.data(), count));
     return true;
+}
+
+void TTavloAdapter::store_field(grid::DataController& data, int record_index, int item_index)
+{
+    const std::string_view field = m_fields[static_cast<std::size_t>(item_index)];
+    try {
+        const std::optional<grid::ValueView> value
+            = field_value(m_field_rules[static_cast<std::size_t>(item_index)], field);
+        if (!value)
+            throw not_a_date(text::trim_blanks(field));
+        data.set_value(record_index, item_index, *value);
+    } catch (const com::ComError& error) {
+        throw com::ComError(error.code(), place_of(record_index, item_index) + error.what());
+    } catch (const grid::GridError& error) {
+        throw grid::GridError(place_of(record_index, item_index) + error.what());
+    }
+}
+
+std::string TTavloAdapter::place_of(int record_index, int item_index) const
+{
+    return field_error_place(record_index, item_index, m_view->column(item_index).caption());
 }
 
 void TTavloAdapter::DeleteRecord(int record_index)

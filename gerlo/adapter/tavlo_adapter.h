@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gerlo/adapter/adapter_settings.h"
+#include "gerlo/adapter/record_field.h"
 #include "gerlo/adapter/t_check_column_data.h"
 #include "platform/grid/value.h"
 #include "platform/grid/value_view.h"
@@ -107,6 +108,11 @@ public:
     AdapterSettings& settings() { return m_settings; }
     const AdapterSettings& settings() const { return m_settings; }
 
+    // For automation objects a host may hold longer than the control (column
+    // objects): expires when the adapter is destroyed, and never keeps the
+    // adapter alive.
+    std::weak_ptr<TTavloAdapter> weak_handle() const { return m_handle; }
+
     // A setter stores the callback; the control sets each once.
     void set_cell_click_callback(CellClickCallback callback) { m_cell_click = std::move(callback); }
     void set_cell_dbl_click_callback(CellDblClickCallback callback)
@@ -138,9 +144,10 @@ public:
     void SetValue(int record_index, int item_index, const grid::Value& value);
     grid::Value GetValue(int record_index, int item_index) const;
     std::string GetText(int record_index, int item_index) const;
-    // Records separated by code 2, fields by code 1 (UTF-8 text). A field
-    // that does not convert ends the load there; the records appended so
-    // far stay and the error passes on.
+    // Records separated by code 2, fields by code 1 (UTF-8 text), each field
+    // by its column's rule (record_field.h). A field that does not convert
+    // ends the load there; the records appended so far stay and the error
+    // passes on, naming the record index, the column and the text.
     void AddRecords(std::string_view text);
     void DeleteRecord(int record_index);
     void Clear();
@@ -168,12 +175,18 @@ private:
     void clear_filters_and_sorting();
     bool is_radio(const grid::BandedColumn& column) const;
     grid::Value date_value(const grid::Value& value) const;
+    FieldRule field_rule(const grid::BandedColumn& column) const;
     // Appends the record in m_fields through the bulk loader under the
     // column rules of the load; false, with nothing appended, when a date
     // field reads as no date.
     bool append_by_rules(grid::DataController& data);
+    // Stores field `item_index` of m_fields; a failure names its place.
+    void store_field(grid::DataController& data, int record_index, int item_index);
+    std::string place_of(int record_index, int item_index) const;
     void apply_column_type(grid::BandedColumn& column, TCheckColumnData& data, std::string_view type);
 
+    // Owns nothing: the handle's only job is to expire with the adapter.
+    std::shared_ptr<TTavloAdapter> m_handle { this, [](TTavloAdapter*) {} };
     grid::GridControl* m_grid = nullptr;
     grid::BandedTableView* m_view = nullptr;
     AdapterSettings m_settings;
@@ -187,9 +200,6 @@ private:
     CellClickCallback m_cell_click;
     CellDblClickCallback m_cell_dbl_click;
     NextPageCallback m_next_page;
-    // How AddRecords stores a column's fields.
-    enum class FieldRule : std::uint8_t { Plain, Radio, Date };
-
     // Scratch of AddRecords, kept so a big load reuses its capacity.
     std::vector<std::string_view> m_fields;
     std::vector<FieldRule> m_field_rules;

@@ -3,6 +3,7 @@
 
 #include "gerlo/control/gerlo_library.h"
 
+#include "gerlo/columns/columns_library.h"
 #include "gerlo/control/gerlo_ids.h"
 #include "gerlo/control/i_tavlo.h"
 #include "gerlo/control/tavlo_impl.h"
@@ -244,22 +245,33 @@ const CoclassInfo& tavlo_class()
 
 const TypeLibrary& gerlo_type_library()
 {
-    static const TypeLibrary library { "Gerlo", LIBID_Gerlo, GERLO_LIBRARY_MAJOR, GERLO_LIBRARY_MINOR,
-        "Gerlo Library", { &tavlo_table(), &tavlo_events_table() }, { &tavlo_class() } };
+    static const TypeLibrary library = [] {
+        TypeLibrary made { "Gerlo", LIBID_Gerlo, GERLO_LIBRARY_MAJOR, GERLO_LIBRARY_MINOR, "Gerlo Library",
+            { &tavlo_table(), &tavlo_events_table() }, { &tavlo_class() } };
+        for (const InterfaceTable* table : column_tables())
+            made.interfaces.push_back(table);
+        for (const CoclassInfo* coclass : column_classes())
+            made.coclasses.push_back(coclass);
+        return made;
+    }();
     return library;
 }
 
 ServerModule& gerlo_server_module()
 {
-    static ServerModule module(gerlo_type_library(),
-        { ClassEntry { .coclass = &tavlo_class(),
+    static ServerModule module(gerlo_type_library(), [] {
+        std::vector<ClassEntry> classes { ClassEntry { .coclass = &tavlo_class(),
             .create = &create_instance<TavloImpl>,
             .prog_id = GERLO_TAVLO_PROG_ID,
             .description = {},
             .threading_model = "Apartment",
             .control = true,
             .misc_status = TAVLO_MISC_STATUS,
-            .toolbox_bitmap = TAVLO_TOOLBOX_BITMAP } });
+            .toolbox_bitmap = TAVLO_TOOLBOX_BITMAP } };
+        for (ClassEntry& entry : column_class_entries())
+            classes.push_back(std::move(entry));
+        return classes;
+    }());
     return module;
 }
 

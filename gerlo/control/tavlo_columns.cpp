@@ -2,6 +2,7 @@
 
 #include "gerlo/control/tavlo_impl.h"
 
+#include "gerlo/columns/t_x_column.h"
 #include "gerlo/common/log_file.h"
 #include "gerlo/control/tavlo_members.h"
 #include "platform/grid/banded_table_view.h"
@@ -12,10 +13,19 @@ using namespace members;
 
 // Members that read a value or keep a field, one line each.
 // clang-format off
-HRESULT TavloImpl::GetColumn(LONG, IDispatch** result) { return pending("GetColumn", result); }
 HRESULT TavloImpl::get_ItemCount(LONG* value) { return get_long(view() ? view()->data().item_count() : 0, value); }
 HRESULT TavloImpl::get_ColumnCount(LONG* value) { return get_long(view() ? view()->column_count() : 0, value); }
 // clang-format on
+
+HRESULT TavloImpl::GetColumn(LONG item_index, IDispatch** result)
+{
+    if (result)
+        *result = nullptr;
+    return guard([&] {
+        require_result(result);
+        *result = TXColumn::create(*m_adapter, item_index);
+    });
+}
 
 HRESULT TavloImpl::AddColumnHeader(BSTR type, BSTR caption, BSTR align_data_horz, BSTR align_data_vert,
     BSTR align_header_horz, BSTR align_header_vert, VARIANT_BOOL visible, VARIANT_BOOL sorting,

@@ -5,6 +5,7 @@
 
 #include "gerlo/common/log_file.h"
 #include "gerlo/control/gerlo_ids.h"
+#include "gerlo/control/host_key_press.h"
 #include "gerlo/control/tavlo_members.h"
 #include "gerlo/dialogs/detailed_view.h"
 #include "gerlo/print/object_bridge.h"
@@ -122,13 +123,9 @@ void TavloImpl::bind_form_events()
     };
     form.on_paint = [this](ui::Form&, ui::Canvas&) { fire_from_form(ON_PAINT_ID); };
     form.on_key_press = [this](ui::Control&, char32_t& key) {
-        // The host sees single-byte character codes only, as a 16-bit value
-        // it may change or set to 0 to swallow the key.
-        if (key > 0xFF)
-            return;
-        std::int16_t code = static_cast<std::int16_t>(key);
-        ui::Application::instance().guard([&] { fire(ON_KEY_PRESS_ID, &code); });
-        key = static_cast<char32_t>(static_cast<std::uint16_t>(code) & 0xFF);
+        key = host_key_press(key, [this](std::int16_t& code) {
+            ui::Application::instance().guard([&] { fire(ON_KEY_PRESS_ID, &code); });
+        });
     };
     // Clicks in the grid reach the host through the adapter only.
     form.on_click = [](ui::Control&) {};

@@ -18,8 +18,13 @@ std::unique_ptr<TdetailedForm> make_detailed_form(
     // and a bad index would open an empty window and report success.
     view->data().check_record(record_index);
     auto form = std::make_unique<TdetailedForm>(owner);
-    for (const grid::BandedColumn* column : view->visible_columns())
-        form->AddItem(column->caption(), adapter.GetText(record_index, column->item_index()));
+    for (const grid::BandedColumn* column : view->visible_columns()) {
+        // No value shows as an empty text, also where the editor would show
+        // one (a check box's "False").
+        const int item = column->item_index();
+        const bool empty = adapter.GetValue(record_index, item).is_null();
+        form->AddItem(column->caption(), empty ? std::string() : adapter.GetText(record_index, item));
+    }
     form->BuildLayout();
     return form;
 }

@@ -4,14 +4,18 @@
 #include <exception>
 
 #include "gerlo/common/language.h"
+#include "gerlo/dialogs/detail_columns.h"
 #include "platform/base/class_info.h"
 #include "platform/base/class_registry.h"
 #include "platform/base/property_info.h"
 #include "platform/ui/application.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/font_map.h"
 #include "platform/ui/key.h"
 #include "platform/ui/label.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/shape.h"
+#include "platform/ui/text_format.h"
 
 namespace tavlo::gerlo {
 
@@ -89,6 +93,20 @@ ui::Size measure_detail_text(const ui::Font& font, std::string_view text)
     }
 }
 
+ui::Size measure_detail_text(const ui::Font& font, std::string_view text, int width)
+{
+    try {
+        ui::Picture scratch(1, 1);
+        ui::Canvas canvas(scratch);
+        canvas.set_font(font);
+        ui::TextFormat format;
+        format.word_break = true;
+        return canvas.measure_text(width, text, format);
+    } catch (const std::exception&) {
+        return ui::Size { 0, 0 };
+    }
+}
+
 TdetailedForm::TdetailedForm(ui::Form* owner)
 {
     register_detailed_form_class();
@@ -158,30 +176,64 @@ int TdetailedForm::ContentWidth() const
 void TdetailedForm::BuildLayout()
 {
     clear_cells();
-    const int hw = HeaderWidth();
-    const int cw = ContentWidth();
     const int h = m_cell_height;
     const int n = item_count();
     // Never larger than the screen: a window of a very long value could not
     // be shown or moved, and its surface would not fit in memory.
     const ui::Size screen = ui::Application::instance().screen_size();
-    set_client_size(std::min(hw + m_left_margin + cw + m_right_margin, screen.width),
-        std::min(h * n + m_top_margin + m_bottom_margin, screen.height));
+    const int text_margins = m_label_left_margin + m_label_right_margin;
+    const DetailColumns columns = fit_detail_columns(
+        HeaderWidth(), ContentWidth(), screen.width - m_left_margin - m_right_margin, text_margins + 1);
+    const int hw = columns.header;
+    const int cw = columns.content;
 
     static const std::string none;
+    int y = m_top_margin;
+    m_table_height = m_top_margin + m_bottom_margin;
     for (int i = 0; i < n; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const std::string& header = at < m_headers.size() ? m_headers[at] : none;
         const std::string& content = at < m_contents.size() ? m_contents[at] : none;
         const std::string row = std::to_string(i);
-        const int y = m_top_margin + h * i - i;
-        add_cell(m_left_margin, y, hw, m_header_color, "HeaderCell" + row);
-        add_text(m_left_margin + m_label_left_margin, y + m_label_top_margin, header, m_header_font,
-            m_header_color, "HeaderLabel" + row);
-        add_cell(m_left_margin + hw - 1, y, cw, m_content_color, "ContentCell" + row);
-        add_text(m_left_margin + m_label_left_margin + hw - 1, y + m_label_top_margin, content,
-            m_content_font, m_content_color, "ContentLabel" + row);
+        ui::Shape& header_cell = add_cell(m_left_margin, y, hw, m_header_color, "HeaderCell" + row);
+        const ui::Label& header_text = add_text(m_left_margin + m_label_left_margin, y + m_label_top_margin,
+            hw - text_margins, header, m_header_font, m_header_color, "HeaderLabel" + row);
+        ui::Shape& content_cell
+            = add_cell(m_left_margin + hw - 1, y, cw, m_content_color, "ContentCell" + row);
+        const ui::Label& content_text
+            = add_text(m_left_margin + m_label_left_margin + hw - 1, y + m_label_top_margin,
+                cw - text_margins, content, m_content_font, m_content_color, "ContentLabel" + row);
+        // A wrapped text makes its row taller by the lines it adds.
+        const int extra
+            = std::max({ 0, header_text.height() - measure_detail_text(m_header_font, header).height,
+                content_text.height() - measure_detail_text(m_content_font, content).height });
+        header_cell.set_height(h + extra);
+        content_cell.set_height(h + extra);
+        y += h + extra - 1;
+        m_table_height += h + extra;
     }
+    set_client_size(std::min(hw + m_left_margin + cw + m_right_margin, screen.width),
+        std::min(m_table_height, screen.height));
+    m_scroll = 0;
+}
+
+void TdetailedForm::scroll_to(int offset)
+{
+    offset = std::clamp(offset, 0, std::max(0, m_table_height - client_height()));
+    if (offset == m_scroll)
+        return;
+    m_scroll = offset;
+    for (std::size_t i = 0; i < m_cells.size(); ++i)
+        m_cells[i]->set_top(m_cell_tops[i] - m_scroll);
+}
+
+bool TdetailedForm::mouse_wheel(ui::ShiftState shift, int delta, ui::Point p)
+{
+    if (Form::mouse_wheel(shift, delta, p))
+        return true;
+    // Three rows a notch, as lists scroll.
+    scroll_to(m_scroll - delta / 120 * 3 * m_cell_height);
+    return true;
 }
 
 void TdetailedForm::key_down(std::uint16_t& key, ui::ShiftState shift)
@@ -191,7 +243,31 @@ void TdetailedForm::key_down(std::uint16_t& key, ui::ShiftState shift)
         close();
         return;
     }
-    Form::key_down(key, shift);
+    const int page = std::max(m_cell_height, client_height() - m_cell_height);
+    switch (key) {
+    case ui::vk::up:
+        scroll_to(m_scroll - m_cell_height);
+        break;
+    case ui::vk::down:
+        scroll_to(m_scroll + m_cell_height);
+        break;
+    case ui::vk::prior:
+        scroll_to(m_scroll - page);
+        break;
+    case ui::vk::next:
+        scroll_to(m_scroll + page);
+        break;
+    case ui::vk::home:
+        scroll_to(0);
+        break;
+    case ui::vk::end:
+        scroll_to(m_table_height);
+        break;
+    default:
+        Form::key_down(key, shift);
+        return;
+    }
+    key = 0;
 }
 
 void TdetailedForm::clear_cells()
@@ -199,6 +275,7 @@ void TdetailedForm::clear_cells()
     for (ui::Control* cell : m_cells)
         release(*cell);
     m_cells.clear();
+    m_cell_tops.clear();
 }
 
 ui::Shape& TdetailedForm::add_cell(int left, int top, int width, ui::Color fill, const std::string& name)
@@ -209,11 +286,12 @@ ui::Shape& TdetailedForm::add_cell(int left, int top, int width, ui::Color fill,
     cell.set_brush(ui::Brush { fill, ui::BrushStyle::solid });
     cell.set_bounds(left, top, width, m_cell_height);
     m_cells.push_back(&cell);
+    m_cell_tops.push_back(top);
     return cell;
 }
 
-ui::Label& TdetailedForm::add_text(int left, int top, const std::string& text, const ui::Font& font,
-    ui::Color background, const std::string& name)
+ui::Label& TdetailedForm::add_text(int left, int top, int width, const std::string& text,
+    const ui::Font& font, ui::Color background, const std::string& name)
 {
     ui::Label& label = add<ui::Label>();
     label.set_name(name);
@@ -225,9 +303,14 @@ ui::Label& TdetailedForm::add_text(int left, int top, const std::string& text, c
     label.set_color(background);
     label.set_font(font);
     label.set_caption(text);
-    const ui::Size extent = measure_detail_text(font, text);
+    ui::Size extent = measure_detail_text(font, text);
+    if (extent.width > width) {
+        label.set_word_wrap(true);
+        extent = ui::Size { width, measure_detail_text(font, text, width).height };
+    }
     label.set_bounds(left, top, extent.width, extent.height);
     m_cells.push_back(&label);
+    m_cell_tops.push_back(top);
     return label;
 }
 

@@ -84,19 +84,30 @@ public:
     // Sizes the client area and creates, row after row, header cell, header
     // text, content cell, content text (later ones drawn on top). Rows
     // overlap by one pixel, and so do the two cells of a row, so that
-    // neighbours share their border line.
+    // neighbours share their border line. The window is never larger than
+    // the screen: a table wider than it wraps its texts within their cells
+    // (detail_columns.h), each row growing by the lines it needs, and a
+    // table taller than it scrolls.
     void BuildLayout();
+
+    // How far the table is scrolled up, in pixels (0 while it fits).
+    int scroll_offset() const { return m_scroll; }
+    void scroll_to(int offset);
 
 protected:
     // Escape closes the window: it has no button, and without a window
-    // manager's close box the keyboard is the only way out.
+    // manager's close box the keyboard is the only way out. The arrows,
+    // Page Up/Down, Home and End scroll a table taller than the window.
     void key_down(std::uint16_t& key, ui::ShiftState shift) override;
+    bool mouse_wheel(ui::ShiftState shift, int delta, ui::Point p) override;
 
 private:
     void FormCreate();
     void clear_cells();
     ui::Shape& add_cell(int left, int top, int width, ui::Color fill, const std::string& name);
-    ui::Label& add_text(int left, int top, const std::string& text, const ui::Font& font,
+    // A text in a column whose text area is `width` pixels wide: wrapped
+    // when it is wider.
+    ui::Label& add_text(int left, int top, int width, const std::string& text, const ui::Font& font,
         ui::Color background, const std::string& name);
 
     int m_left_margin = 0;
@@ -115,12 +126,17 @@ private:
     ui::Font m_content_font;
     std::vector<std::string> m_headers;
     std::vector<std::string> m_contents;
-    // The cells of the last BuildLayout (children of the form).
+    // The cells of the last BuildLayout (children of the form) and their
+    // tops while not scrolled.
     std::vector<ui::Control*> m_cells;
+    std::vector<int> m_cell_tops;
+    int m_table_height = 0;
+    int m_scroll = 0;
 };
 
 // The width and height of a text in a font; 0 × 0 when it cannot be
-// measured.
+// measured. With a width, the text is wrapped at that width.
 ui::Size measure_detail_text(const ui::Font& font, std::string_view text);
+ui::Size measure_detail_text(const ui::Font& font, std::string_view text, int width);
 
 } // namespace tavlo::gerlo

@@ -2,7 +2,8 @@
 
 #include "hosts/script/automation_error.h"
 #include "hosts/script/js_text.h"
-#include "platform/com/bstr.h"
+#include "platform/com/com_error.h"
+#include "platform/com/event_interface.h"
 
 namespace tavlo::script {
 
@@ -26,58 +27,19 @@ AutomationError no_events(HRESULT hr, const std::string& why)
 }
 
 // The default source interface from the object's class information, with
-// the names of its members.
+// the names of its members in engine text.
 SourceInterface find_source_interface(IDispatch* object)
 {
-    com::ComPtr<IProvideClassInfo> provider;
-    HRESULT hr = object->QueryInterface(IID_IProvideClassInfo, provider.put_void());
-    if (FAILED(hr) || !provider)
-        throw no_events(FAILED(hr) ? hr : E_NOINTERFACE, "it does not describe its class");
-    com::ComPtr<ITypeInfo> coclass;
-    hr = provider->GetClassInfo(coclass.put());
-    if (FAILED(hr) || !coclass)
-        throw no_events(FAILED(hr) ? hr : E_UNEXPECTED, "its class information cannot be read");
-    TYPEATTR* attr = nullptr;
-    hr = coclass->GetTypeAttr(&attr);
-    if (FAILED(hr) || attr == nullptr)
-        throw no_events(FAILED(hr) ? hr : E_UNEXPECTED, "its class information cannot be read");
-    const WORD implemented = attr->cImplTypes;
-    coclass->ReleaseTypeAttr(attr);
-
-    com::ComPtr<ITypeInfo> source;
-    for (UINT i = 0; i < implemented && !source; ++i) {
-        INT flags = 0;
-        if (FAILED(coclass->GetImplTypeFlags(i, &flags)))
-            continue;
-        if ((flags & (IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE))
-                != (IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE)
-            || (flags & IMPLTYPEFLAG_FRESTRICTED))
-            continue;
-        HREFTYPE reference = 0;
-        if (SUCCEEDED(coclass->GetRefTypeOfImplType(i, &reference)))
-            coclass->GetRefTypeInfo(reference, source.put());
+    com::EventInterface events;
+    try {
+        events = com::default_event_interface(object);
+    } catch (const com::ComError& error) {
+        throw no_events(error.code(), error.what());
     }
-    if (!source)
-        throw no_events(CONNECT_E_NOCONNECTION, "it has no default event interface");
-
     SourceInterface result;
-    hr = source->GetTypeAttr(&attr);
-    if (FAILED(hr) || attr == nullptr)
-        throw no_events(FAILED(hr) ? hr : E_UNEXPECTED, "its event interface cannot be read");
-    result.iid = attr->guid;
-    const WORD functions = attr->cFuncs;
-    source->ReleaseTypeAttr(attr);
-    for (UINT i = 0; i < functions; ++i) {
-        FUNCDESC* desc = nullptr;
-        if (FAILED(source->GetFuncDesc(i, &desc)) || desc == nullptr)
-            continue;
-        const MEMBERID id = desc->memid;
-        source->ReleaseFuncDesc(desc);
-        com::Bstr name;
-        UINT count = 0;
-        if (SUCCEEDED(source->GetNames(id, name.put(), 1, &count)) && count > 0)
-            result.names.emplace(id, utf16_to_js(name.view()));
-    }
+    result.iid = events.iid;
+    for (const auto& [id, name] : events.names)
+        result.names.emplace(id, utf16_to_js(name));
     return result;
 }
 

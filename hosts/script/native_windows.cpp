@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "gerlo/control/native_form_provider.h"
 #include "platform/com/com_ptr.h"
+#include "platform/com/native_form_provider.h"
 
 namespace tavlo::script {
 

@@ -3,13 +3,13 @@
 #include "platform/base/date_time.h"
 #include "platform/text/ascii_case.h"
 
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace tavlo::base {
 
 namespace {
-
-// Formats nest through c, t, tt, ddddd and dddddd; a settings format that
-// names itself must not recurse for ever.
-constexpr int max_nesting = 3;
 
 void append_number(std::string& out, int value, int min_digits)
 {
@@ -26,39 +26,61 @@ bool is_am_pm_at(std::string_view format, std::size_t at)
         || text::starts_with_ignoring_case(format.substr(at), "AMPM");
 }
 
-// Whether the hour at `at` is on the 12-hour clock: an am/pm specifier lies
-// between the previous hour specifier and the next one. Korean formats put
-// it before the hour ("ampm h:nn"), English ones after it.
-bool uses_12_hour_clock(std::string_view format, std::size_t at)
+// Position just past a quoted text that opens at `at` (the format's end when
+// it is not closed).
+std::size_t past_quote(std::string_view format, std::size_t at)
 {
-    bool am_pm_before = false;
-    bool am_pm_after = false;
-    bool past_this_hour = false;
-    for (std::size_t scan = 0; scan < format.size();) {
-        const char c = format[scan];
-        if (c == '\'' || c == '"') {
-            const std::size_t close = format.find(c, scan + 1);
-            scan = close == std::string_view::npos ? format.size() : close + 1;
-            continue;
-        }
-        if (c == 'h' || c == 'H') {
-            if (past_this_hour && scan > at)
-                break;
-            if (scan == at)
-                past_this_hour = true;
-            else
-                am_pm_before = false;
-            while (scan < format.size() && (format[scan] == 'h' || format[scan] == 'H'))
-                ++scan;
-            continue;
-        }
-        if ((c == 'a' || c == 'A') && is_am_pm_at(format, scan)) {
-            (past_this_hour ? am_pm_after : am_pm_before) = true;
-        }
-        ++scan;
-    }
-    return am_pm_before || am_pm_after;
+    const std::size_t close = format.find(format[at], at + 1);
+    return close == std::string_view::npos ? format.size() : close + 1;
 }
+
+// Which hour specifiers of a format use the 12-hour clock: those with an
+// am/pm specifier between them and the hour specifiers before and after
+// them. Korean formats put it before the hour ("ampm h:nn"), English ones
+// after it. Found in one pass, so that a format of many hours stays linear.
+class HourClocks {
+public:
+    explicit HourClocks(std::string_view format)
+    {
+        m_am_pm_in_gap.push_back(false);
+        for (std::size_t scan = 0; scan < format.size();) {
+            const char c = format[scan];
+            if (c == '\'' || c == '"') {
+                scan = past_quote(format, scan);
+                continue;
+            }
+            if (c == 'h' || c == 'H') {
+                m_hours.push_back(scan);
+                m_am_pm_in_gap.push_back(false);
+                while (scan < format.size() && (format[scan] == 'h' || format[scan] == 'H'))
+                    ++scan;
+                continue;
+            }
+            if ((c == 'a' || c == 'A') && is_am_pm_at(format, scan))
+                m_am_pm_in_gap.back() = true;
+            ++scan;
+        }
+    }
+
+    // For the hour specifier at `at`; asked in increasing order of `at`.
+    bool twelve_hour(std::size_t at)
+    {
+        while (m_next < m_hours.size() && m_hours[m_next] < at)
+            ++m_next;
+        if (m_next == m_hours.size() || m_hours[m_next] != at)
+            return false;
+        return m_am_pm_in_gap[m_next] || m_am_pm_in_gap[m_next + 1];
+    }
+
+private:
+    std::vector<std::size_t> m_hours;
+    // Gap i lies before hour i; the last one after the last hour.
+    std::vector<bool> m_am_pm_in_gap;
+    std::size_t m_next = 0;
+};
+
+// The settings' own formats that specifiers name.
+enum class Named : std::uint8_t { short_date, long_date, short_time, long_time };
 
 class DateFormatter {
 public:
@@ -68,14 +90,22 @@ public:
         , m_settings(settings)
     { }
 
-    void format(std::string& out, std::string_view pattern, int depth)
+    void format_top(std::string& out, std::string_view pattern)
     {
-        if (depth > max_nesting)
-            return;
-        if (pattern.empty()) {
-            format_c(out, depth);
-            return;
-        }
+        if (pattern.empty())
+            append_c(out);
+        else
+            format(out, pattern, false);
+    }
+
+private:
+    // A named settings format is expanded one level deep only: specifiers
+    // inside it that name settings formats give nothing. Deeper expansion
+    // would multiply the output at every level ("c c c" as the short date
+    // format); one level keeps text and time linear in the format's length.
+    void format(std::string& out, std::string_view pattern, bool named)
+    {
+        HourClocks clocks(pattern);
         char last_token = 0;
         std::size_t at = 0;
         while (at < pattern.size()) {
@@ -118,15 +148,13 @@ public:
                     out += m_settings.short_day_names[static_cast<std::size_t>(m_day_of_week - 1)];
                 else if (count == 4)
                     out += m_settings.long_day_names[static_cast<std::size_t>(m_day_of_week - 1)];
-                else if (count == 5)
-                    format(out, m_settings.short_date_format, depth + 1);
-                else
-                    format(out, m_settings.long_date_format, depth + 1);
+                else if (!named)
+                    append_named(out, count == 5 ? Named::short_date : Named::long_date);
                 at += count;
                 break;
             case 'H': {
                 int hour = m_parts.hour;
-                if (uses_12_hour_clock(pattern, at)) {
+                if (clocks.twelve_hour(at)) {
                     hour %= 12;
                     if (hour == 0)
                         hour = 12;
@@ -148,12 +176,13 @@ public:
                 at += count;
                 break;
             case 'T':
-                format(
-                    out, count == 1 ? m_settings.short_time_format : m_settings.long_time_format, depth + 1);
+                if (!named)
+                    append_named(out, count == 1 ? Named::short_time : Named::long_time);
                 at += count;
                 break;
             case 'C':
-                format_c(out, depth);
+                if (!named)
+                    append_c(out);
                 at += count;
                 break;
             case 'A':
@@ -175,7 +204,6 @@ public:
         }
     }
 
-private:
     static std::size_t run_length(std::string_view format, std::size_t at)
     {
         const char letter = text::upper_ascii(format[at]);
@@ -185,13 +213,39 @@ private:
         return end - at;
     }
 
-    void format_c(std::string& out, int depth)
+    void append_c(std::string& out)
     {
-        format(out, m_settings.short_date_format, depth + 1);
+        append_named(out, Named::short_date);
         if (m_parts.hour != 0 || m_parts.minute != 0 || m_parts.second != 0 || m_parts.millisecond != 0) {
             out.push_back(' ');
-            format(out, m_settings.long_time_format, depth + 1);
+            append_named(out, Named::long_time);
         }
+    }
+
+    // Each named format is expanded once per call and then copied.
+    void append_named(std::string& out, Named which)
+    {
+        std::optional<std::string>& expanded = m_named[static_cast<std::size_t>(which)];
+        if (!expanded) {
+            expanded.emplace();
+            format(*expanded, named_format(which), true);
+        }
+        out += *expanded;
+    }
+
+    const std::string& named_format(Named which) const
+    {
+        switch (which) {
+        case Named::short_date:
+            return m_settings.short_date_format;
+        case Named::long_date:
+            return m_settings.long_date_format;
+        case Named::short_time:
+            return m_settings.short_time_format;
+        case Named::long_time:
+            break;
+        }
+        return m_settings.long_time_format;
     }
 
     // Returns the number of format characters used.
@@ -217,6 +271,7 @@ private:
     const DateTimeParts& m_parts;
     int m_day_of_week;
     const FormatSettings& m_settings;
+    std::array<std::optional<std::string>, 4> m_named;
 };
 
 } // namespace
@@ -231,7 +286,7 @@ std::string format_date_time(std::string_view format, double serial, const Forma
     const DateTimeParts parts = decode_date_time(serial);
     DateFormatter formatter(parts, day_of_week(serial), settings);
     std::string out;
-    formatter.format(out, format, 0);
+    formatter.format_top(out, format);
     return out;
 }
 

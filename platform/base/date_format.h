@@ -20,7 +20,9 @@ namespace tavlo::base {
 // the letters as written, ampm gives the settings' am and pm texts; '/' the
 // date separator, ':' the time separator; text in '...' or "..." and any
 // other character are copied. An empty format means "c". So "yyyy-MM-dd"
-// gives 2024-01-15 and "hh:mm" gives the time.
+// gives 2024-01-15 and "hh:mm" gives the time. The settings' formats that c,
+// t, tt, ddddd and dddddd name are expanded one level deep: in them, those
+// specifiers give nothing. Text and time grow linearly with the format.
 // Throws std::invalid_argument for a serial outside the valid dates.
 std::string format_date_time(std::string_view format, double serial);
 std::string format_date_time(std::string_view format, double serial, const FormatSettings& settings);

@@ -71,6 +71,23 @@ struct Decimal {
     }
 };
 
+// The digits of a scientific text of to_chars ("1.25e+03").
+Decimal scientific_decimal(bool negative, const char* buffer, const char* end)
+{
+    Decimal decimal;
+    decimal.negative = negative;
+    const char* at = buffer;
+    for (; at < end && *at != 'e'; ++at)
+        if (*at >= '0' && *at <= '9')
+            decimal.digits.push_back(*at);
+    int exponent = 0;
+    if (at < end)
+        std::from_chars(at + (at[1] == '+' ? 2 : 1), end, exponent);
+    decimal.exponent = exponent + 1;
+    decimal.strip_trailing_zeros();
+    return decimal;
+}
+
 Decimal to_decimal(double value, int precision)
 {
     Decimal decimal;
@@ -80,16 +97,29 @@ Decimal to_decimal(double value, int precision)
     char buffer[64];
     const auto result = std::to_chars(
         buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, precision - 1);
-    const char* at = buffer;
-    for (; at < result.ptr && *at != 'e'; ++at)
-        if (*at >= '0' && *at <= '9')
-            decimal.digits.push_back(*at);
-    int exponent = 0;
-    if (at < result.ptr)
-        std::from_chars(at + (at[1] == '+' ? 2 : 1), result.ptr, exponent);
-    decimal.exponent = exponent + 1;
-    decimal.strip_trailing_zeros();
-    return decimal;
+    return scientific_decimal(decimal.negative, buffer, result.ptr);
+}
+
+// The fewest digits that read back to the value itself (at most 17).
+Decimal to_shortest_decimal(double value)
+{
+    char buffer[64];
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    return scientific_decimal(std::signbit(value), buffer, result.ptr);
+}
+
+// Whether the digits read back as a finite double. Rounded to 15 digits,
+// the largest doubles (up to 1.79769313486232E308) read above the largest
+// double, and a text of them could not be read again.
+bool reads_back(const Decimal& decimal)
+{
+    constexpr int largest_double_exponent = std::numeric_limits<double>::max_exponent10 + 1;
+    if (decimal.exponent < largest_double_exponent)
+        return true;
+    const std::string text = "0." + decimal.digits + "e" + std::to_string(decimal.exponent);
+    double parsed = 0;
+    return std::from_chars(text.data(), text.data() + text.size(), parsed).ec == std::errc();
 }
 
 std::string special_value_text(double value)
@@ -531,7 +561,11 @@ std::string float_to_str(double value, const FormatSettings& settings)
 {
     if (!std::isfinite(value))
         return special_value_text(value);
-    return general_form(to_decimal(value, reliable_digits), reliable_digits, 0, settings);
+    const Decimal decimal = to_decimal(value, reliable_digits);
+    if (!reads_back(decimal))
+        return general_form(
+            to_shortest_decimal(value), std::numeric_limits<double>::max_digits10, 0, settings);
+    return general_form(decimal, reliable_digits, 0, settings);
 }
 
 std::string float_to_str_f(double value, FloatFormat format, int precision, int digits)

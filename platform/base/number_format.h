@@ -34,7 +34,9 @@ std::string format_float(std::string_view format, double value, const FormatSett
 // The shortest decimal form with at most 15 significant digits: fixed
 // notation when the value has at most 15 integer digits and is at least
 // 0.00001, otherwise scientific notation with a bare exponent ("1E20",
-// "1.5E-6"). Not-a-number and infinities read "NAN", "INF" and "-INF".
+// "1.5E-6"). The largest doubles, which 15 digits round beyond the double
+// range, take the fewest digits that read back ("1.7976931348623157E308").
+// Not-a-number and infinities read "NAN", "INF" and "-INF".
 std::string float_to_str(double value);
 std::string float_to_str(double value, const FormatSettings& settings);
 

@@ -128,6 +128,11 @@ std::string format_real(double value, int significant_digits)
     char buffer[64];
     auto result = std::to_chars(
         buffer, buffer + sizeof buffer, value, std::chars_format::general, significant_digits);
+    // Rounded to so few digits, the largest doubles read above the largest
+    // double; then the fewest digits that read back to the value itself.
+    double read_back = 0;
+    if (std::from_chars(buffer, result.ptr, read_back).ec != std::errc())
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
     std::string text(buffer, result.ptr);
     for (char& c : text)
         if (c == 'e')

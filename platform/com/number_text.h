@@ -25,7 +25,9 @@ bool parse_number_text(std::u16string_view text, NumberText* number);
 inline constexpr std::u16string_view text_spaces = u" \t\r\n\u00A0\u3000";
 std::u16string_view trim_text(std::u16string_view text);
 
-// The shortest form with at most significant_digits digits: "0.1", "1E+20", "1.5E-07".
+// The shortest form with at most significant_digits digits: "0.1", "1E+20",
+// "1.5E-07"; the largest doubles, which that rounding puts beyond the double
+// range, in the fewest digits that read back ("1.7976931348623157E+308").
 std::string format_real(double value, int significant_digits);
 
 std::u16string ascii_to_utf16(std::string_view text);

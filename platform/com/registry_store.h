@@ -26,9 +26,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/com/registry_editor.h"
+
 namespace tavlo::com {
 
-class RegistryStore {
+class RegistryStore final : public RegistryEditor {
 public:
     // An empty registry not tied to a file.
     RegistryStore() = default;
@@ -46,18 +48,18 @@ public:
     static void update(const std::filesystem::path& file, const std::function<void(RegistryStore&)>& change);
 
     // The value, or nothing when the key or the value does not exist.
-    std::optional<std::string> value(std::string_view key, std::string_view name = {}) const;
-    std::vector<std::string> value_names(std::string_view key) const;
+    std::optional<std::string> value(std::string_view key, std::string_view name = {}) const override;
+    std::vector<std::string> value_names(std::string_view key) const override;
     // Creates the key when needed. Throws ComError(E_INVALIDARG) for a bad key path.
-    void set_value(std::string_view key, std::string_view name, std::string_view data);
+    void set_value(std::string_view key, std::string_view name, std::string_view data) override;
     bool delete_value(std::string_view key, std::string_view name);
 
-    void create_key(std::string_view key);
+    void create_key(std::string_view key) override;
     bool key_exists(std::string_view key) const;
     // Removes the key, its values and every key below it; false when there was none.
-    bool delete_tree(std::string_view key);
+    bool delete_tree(std::string_view key) override;
     // Names of the keys directly below key, as written, in a stable order.
-    std::vector<std::string> subkeys(std::string_view key) const;
+    std::vector<std::string> subkeys(std::string_view key) const override;
 
     // The file's text for this registry.
     std::string text() const;

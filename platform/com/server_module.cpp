@@ -1,12 +1,10 @@
 #include "platform/com/server_module.h"
 
-#include <cctype>
-
 #include "platform/com/class_factory.h"
 #include "platform/com/com_error.h"
 #include "platform/com/guard.h"
 #include "platform/com/guid_string.h"
-#include "platform/com/system_root.h"
+#include "platform/com/machine_registry.h"
 #include "platform/text/ascii_case.h"
 
 namespace tavlo::com {
@@ -16,6 +14,13 @@ namespace {
 const std::string classes_root = "HKEY_CLASSES_ROOT\\";
 // The automation marshaller, proxy and stub of every dual and dispatch interface.
 const std::string automation_marshaller = "{00020424-0000-0000-C000-000000000046}";
+
+// Registry values are UTF-8, whatever the system's own path encoding.
+std::string utf8_path(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 
 void check_prog_id(const std::string& prog_id)
 {
@@ -69,9 +74,9 @@ HRESULT ServerModule::can_unload_now(long live_objects) const
 }
 
 void ServerModule::write_registration(
-    RegistryStore& registry, const std::filesystem::path& library_path) const
+    RegistryEditor& registry, const std::filesystem::path& library_path) const
 {
-    const std::string path = library_path.string();
+    const std::string path = utf8_path(library_path);
     const std::string libid = guid_string(m_library.libid);
     const std::string version = m_library.version_text();
 
@@ -104,7 +109,7 @@ void ServerModule::write_registration(
     registry.set_value(library_key, "", m_library.help.empty() ? m_library.name : m_library.help);
     registry.set_value(library_key + "\\0\\win64", "", path);
     registry.set_value(library_key + "\\FLAGS", "", "0");
-    registry.set_value(library_key + "\\HELPDIR", "", library_path.parent_path().string());
+    registry.set_value(library_key + "\\HELPDIR", "", utf8_path(library_path.parent_path()));
 
     for (const InterfaceTable* table : m_library.interfaces) {
         const std::string key = classes_root + "Interface\\" + guid_string(table->iid());
@@ -116,7 +121,7 @@ void ServerModule::write_registration(
     }
 }
 
-void ServerModule::remove_registration(RegistryStore& registry) const
+void ServerModule::remove_registration(RegistryEditor& registry) const
 {
     const std::string libid = guid_string(m_library.libid);
     for (const ClassEntry& entry : m_classes) {
@@ -131,7 +136,11 @@ void ServerModule::remove_registration(RegistryStore& registry) const
         if (!owner || text::same_text_ignoring_case(*owner, clsid))
             registry.delete_tree(classes_root + id);
     }
-    registry.delete_tree(classes_root + "TypeLib\\" + libid + "\\" + m_library.version_text());
+    const std::string library_key = classes_root + "TypeLib\\" + libid;
+    registry.delete_tree(library_key + "\\" + m_library.version_text());
+    // Other versions of the library may still be registered below it.
+    if (registry.subkeys(library_key).empty() && registry.value_names(library_key).empty())
+        registry.delete_tree(library_key);
     for (const InterfaceTable* table : m_library.interfaces) {
         const std::string key = classes_root + "Interface\\" + guid_string(table->iid());
         const auto owner = registry.value(key + "\\TypeLib");
@@ -140,24 +149,36 @@ void ServerModule::remove_registration(RegistryStore& registry) const
     }
 }
 
+void ServerModule::replace_registration(
+    RegistryEditor& registry, const std::filesystem::path& library_path) const
+{
+    remove_registration(registry);
+    try {
+        write_registration(registry, library_path);
+    } catch (...) {
+        try {
+            remove_registration(registry);
+        } catch (...) {
+            // The write's error is the one to report.
+        }
+        throw;
+    }
+}
+
 HRESULT ServerModule::register_server(const std::filesystem::path& library_path) const
 {
     return guard(m_library.name, [&] {
         if (library_path.empty())
             throw ComError(SELFREG_E_CLASS, "Cannot find the file of the library " + m_library.name);
-        RegistryStore::update(registry_path(), [&](RegistryStore& registry) {
-            remove_registration(registry);
-            write_registration(registry, library_path);
-        });
+        edit_machine_registry(
+            [&](RegistryEditor& registry) { replace_registration(registry, library_path); });
     });
 }
 
 HRESULT ServerModule::unregister_server() const
 {
-    return guard(m_library.name, [&] {
-        RegistryStore::update(
-            registry_path(), [&](RegistryStore& registry) { remove_registration(registry); });
-    });
+    return guard(m_library.name,
+        [&] { edit_machine_registry([&](RegistryEditor& registry) { remove_registration(registry); }); });
 }
 
 } // namespace tavlo::com

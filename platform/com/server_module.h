@@ -19,7 +19,8 @@
 //     ProxyStubClsid, ProxyStubClsid32 @ = the automation marshaller
 //     TypeLib                          @ = {libid}, Version
 // Unregistration removes exactly these (a ProgID or interface key that now
-// belongs to someone else is left alone). Registering again first removes the
+// belongs to someone else is left alone, and TypeLib\{libid} only once no
+// version is left below it). Registering again first removes the
 // old keys, so nothing stale stays behind.
 
 #include <atomic>
@@ -28,7 +29,7 @@
 #include <vector>
 
 #include "platform/com/class_entry.h"
-#include "platform/com/registry_store.h"
+#include "platform/com/registry_editor.h"
 #include "platform/com/type_library.h"
 
 namespace tavlo::com {
@@ -52,14 +53,18 @@ public:
     void unlock() { --m_locks; }
     long locks() const { return m_locks; }
 
-    // DllRegisterServer / DllUnregisterServer against the registry file of the
-    // current system root; failures come with error information.
+    // DllRegisterServer / DllUnregisterServer against the machine's registry
+    // (machine_registry.h); failures come with error information, and a failed
+    // registration leaves none of its keys behind.
     HRESULT register_server(const std::filesystem::path& library_path) const;
     HRESULT unregister_server() const;
 
-    // The registry changes themselves.
-    void write_registration(RegistryStore& registry, const std::filesystem::path& library_path) const;
-    void remove_registration(RegistryStore& registry) const;
+    // The registry changes themselves. replace_registration removes the old
+    // keys and writes new ones; when writing fails it removes what it wrote
+    // (a system registry keeps a half-done change) and rethrows.
+    void replace_registration(RegistryEditor& registry, const std::filesystem::path& library_path) const;
+    void write_registration(RegistryEditor& registry, const std::filesystem::path& library_path) const;
+    void remove_registration(RegistryEditor& registry) const;
 
 private:
     const TypeLibrary& m_library;

@@ -10,7 +10,6 @@
 #include "platform/grid/hyper_link_edit_properties.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/application.h"
-#include "platform/ui/backend.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/font_map.h"
 #include "platform/ui/form.h"
@@ -1059,10 +1058,6 @@ void GridControl::update_cursor(const GridHitTest& hit)
     if (cursor() == wanted)
         return;
     set_cursor(wanted);
-    // The form hands the backend a control's cursor only when the pointer
-    // enters it; this one changes within the control.
-    if (form())
-        ui::Application::instance().backend().set_cursor(wanted);
 }
 
 void GridControl::mouse_leave()

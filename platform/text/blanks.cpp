@@ -51,4 +51,9 @@ std::string_view trim_spaces_and_tabs(std::string_view text)
     return trim(text, spaces_and_tabs);
 }
 
+std::string_view trim_line(std::string_view line)
+{
+    return trim(line, " \t\r");
+}
+
 } // namespace tavlo::text

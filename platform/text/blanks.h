@@ -22,5 +22,8 @@ std::u16string_view trim(std::u16string_view text, std::u16string_view set);
 std::string_view trim_blanks(std::string_view text);
 // Without spaces and tabs at either end.
 std::string_view trim_spaces_and_tabs(std::string_view text);
+// A line of a list file, which may end in CR LF: without spaces, tabs and
+// carriage returns at either end.
+std::string_view trim_line(std::string_view line);
 
 } // namespace tavlo::text

@@ -245,6 +245,15 @@ void Control::realign()
     place(Align::client);
 }
 
+void Control::set_cursor(Cursor cursor)
+{
+    if (m_cursor == cursor)
+        return;
+    m_cursor = cursor;
+    if (Form* owner = form())
+        owner->control_cursor_changed(*this);
+}
+
 void Control::set_visible(bool visible)
 {
     if (visible == m_visible)

@@ -114,7 +114,9 @@ public:
     void set_show_hint(bool value) { m_show_hint = value; }
 
     Cursor cursor() const { return m_cursor; }
-    void set_cursor(Cursor cursor) { m_cursor = cursor; }
+    // Shown at once when the pointer is over this control (a control may
+    // change its cursor as the pointer moves within it).
+    void set_cursor(Cursor cursor);
 
     PopupMenu* popup_menu() const { return m_popup_menu; }
     void set_popup_menu(PopupMenu* menu) { m_popup_menu = menu; }

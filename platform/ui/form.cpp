@@ -591,6 +591,12 @@ void Form::dispatch_mouse_move(Point p, ShiftState shift)
         target->mouse_move(shift, local_point(*target, p));
 }
 
+void Form::control_cursor_changed(const Control& control)
+{
+    if (&control == m_hover || &control == m_capture)
+        Application::instance().backend().set_cursor(control.cursor());
+}
+
 void Form::release_capture()
 {
     Control* captured = m_capture;
@@ -686,7 +692,10 @@ void Form::dispatch_key_down(std::uint16_t key, ShiftState shift)
             return;
     }
     target->key_down(key, shift);
-    if (key == 0 || !m_visible)
+    // A form embedded in a site gets the key's character from its site, as
+    // it gets every other character: the form the key came to from the
+    // window system makes it, once.
+    if (key == 0 || !m_visible || m_site)
         return;
     // Control characters that come with the key, as a keyboard sends them.
     char32_t ch = 0;

@@ -130,6 +130,9 @@ public:
     void dispatch_mouse_leave();
     // Ends a press in progress on this form (see Control::capture_lost).
     void release_capture();
+    // A control's cursor changed: the pointer shows it if it is over that
+    // control (or the control holds the capture).
+    void control_cursor_changed(const Control& control);
     void dispatch_key_down(std::uint16_t key, ShiftState shift);
     void dispatch_key_up(std::uint16_t key, ShiftState shift);
     void dispatch_key_press(char32_t ch);

@@ -5,20 +5,13 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "platform/text/blanks.h"
+
 namespace tavlo::picgen {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string trim(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
 
 struct Line {
     int number;
@@ -36,14 +29,15 @@ std::vector<Line> read_lines(const fs::path& file, std::size_t field_count)
     int number = 0;
     while (std::getline(in, text)) {
         ++number;
-        const std::string content = trim(text);
+        const std::string content(text::trim_line(text));
         if (content.empty() || content[0] == '#')
             continue;
         Line line { number, {} };
         std::size_t start = 0;
         while (true) {
             const std::size_t bar = content.find('|', start);
-            line.fields.push_back(trim(content.substr(start, bar == std::string::npos ? bar : bar - start)));
+            line.fields.emplace_back(
+                text::trim_line(content.substr(start, bar == std::string::npos ? bar : bar - start)));
             if (bar == std::string::npos)
                 break;
             start = bar + 1;
@@ -139,8 +133,9 @@ std::vector<FaceEntry> read_face_list(const fs::path& file)
         if (band != std::string::npos) {
             if (entry.kind != FaceKind::title)
                 fail(file, line.number, "only a title has a band size");
-            entry.band_size = parse_size(file, line.number, trim(sizes.substr(band + 6)));
-            sizes = trim(sizes.substr(0, band));
+            entry.band_size
+                = parse_size(file, line.number, std::string(text::trim_line(sizes.substr(band + 6))));
+            sizes = text::trim_line(sizes.substr(0, band));
         }
         const std::size_t slash = sizes.find('/');
         entry.korean_size = parse_size(file, line.number, sizes.substr(0, slash));

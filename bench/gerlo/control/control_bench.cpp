@@ -2,7 +2,8 @@
 // temporary system root, created by CoCreateInstance, every call through
 // IDispatch::Invoke with dispatch ids from GetIDsOfNames. Loading a million
 // records of eight fields as one string, reading values and display texts
-// back, and the first paint of the control after the load.
+// back, the first paint of the control after the load, and reading column
+// settings through column objects.
 
 #include <benchmark/benchmark.h>
 
@@ -21,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "gerlo/control/native_form_provider.h"
 #include "platform/com/bstr.h"
 #include "platform/com/com.h"
 #include "platform/com/com_ptr.h"
+#include "platform/com/native_form_provider.h"
 #include "platform/com/text_conversion.h"
 #include "platform/ui/form.h"
 
@@ -381,6 +382,112 @@ BENCHMARK(BM_FirstPaintAfterLoad)
     ->UseManualTime()
     ->Iterations(5);
 
+// A control with the eight columns and 1,000 records for the column object
+// benchmarks; released by main like the loaded one.
+std::unique_ptr<Control>& columns_slot()
+{
+    static std::unique_ptr<Control> control;
+    return control;
+}
+
+Control& with_columns()
+{
+    std::unique_ptr<Control>& control = columns_slot();
+    if (!control) {
+        control = std::make_unique<Control>();
+        control->load(records_bstr(1'000).get());
+    }
+    return *control;
+}
+
+ComPtr<IDispatch> column_object(IDispatch& control, int item)
+{
+    VARIANT index;
+    VariantInit(&index);
+    index.vt = VT_I4;
+    index.lVal = item;
+    VARIANT result;
+    VariantInit(&result);
+    call(control, u"GetColumn", { index }, &result);
+    return ComPtr<IDispatch>::adopt(result.pdispVal);
+}
+
+// What a host's loop over the columns does: GetColumn(i), one property,
+// the object released; items in turn. Dispatch ids looked up once, as a
+// host caches them.
+void BM_GetColumnReadRelease(benchmark::State& state)
+{
+    IDispatch& control = *with_columns().dispatch;
+    const DISPID get_column = id_of(control, u"GetColumn");
+    const DISPID width = id_of(*column_object(control, 0), u"Width");
+    VARIANT arg;
+    VariantInit(&arg);
+    arg.vt = VT_I4;
+    arg.lVal = 0;
+    DISPPARAMS params { &arg, nullptr, 1, 0 };
+    HRESULT failed = S_OK;
+    for (auto _ : state) {
+        arg.lVal = (arg.lVal + 1) % k_fields;
+        VARIANT column;
+        VariantInit(&column);
+        HRESULT hr = control.Invoke(
+            get_column, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, &column, nullptr, nullptr);
+        if (SUCCEEDED(hr)) {
+            DISPPARAMS none { nullptr, nullptr, 0, 0 };
+            VARIANT value;
+            VariantInit(&value);
+            hr = column.pdispVal->Invoke(
+                width, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr);
+            benchmark::DoNotOptimize(value);
+        }
+        if (FAILED(hr))
+            failed = hr;
+        VariantClear(&column);
+    }
+    if (FAILED(failed))
+        state.SkipWithError("a call failed");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GetColumnReadRelease);
+
+// A property of an object the host holds, read again and again: the
+// column's Width (an integer), its Caption (a text, allocated and freed),
+// or the currency editor's MaxLength through a properties object.
+void BM_HeldObjectRead(benchmark::State& state)
+{
+    IDispatch& control = *with_columns().dispatch;
+    ComPtr<IDispatch> column = column_object(control, 2);
+    ComPtr<IDispatch> object = column;
+    const char16_t* member = u"Width";
+    if (state.range(0) == 1) {
+        member = u"Caption";
+    } else if (state.range(0) == 2) {
+        VARIANT properties;
+        VariantInit(&properties);
+        call(*column, u"GetProperties", {}, &properties);
+        object = ComPtr<IDispatch>::adopt(properties.pdispVal);
+        member = u"MaxLength";
+    }
+    const DISPID id = id_of(*object, member);
+    DISPPARAMS none { nullptr, nullptr, 0, 0 };
+    HRESULT failed = S_OK;
+    for (auto _ : state) {
+        VARIANT value;
+        VariantInit(&value);
+        const HRESULT hr = object->Invoke(
+            id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr);
+        if (FAILED(hr))
+            failed = hr;
+        benchmark::DoNotOptimize(value);
+        VariantClear(&value);
+    }
+    if (FAILED(failed))
+        state.SkipWithError("a call failed");
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(com::utf16_to_utf8(member));
+}
+BENCHMARK(BM_HeldObjectRead)->ArgName("member")->Arg(0)->Arg(1)->Arg(2);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -393,5 +500,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     loaded_slot().reset();
+    columns_slot().reset();
     return 0;
 }

@@ -71,12 +71,6 @@ void add_file(
     writer.add(parse_type(type), ResourceId(name), read_file(file));
 }
 
-// List lines may end in CR LF.
-std::string trim(const std::string& line)
-{
-    return std::string(tavlo::text::trim(line, " \t\r"));
-}
-
 void add_list(ResourceArchiveWriter& writer, const fs::path& list)
 {
     std::ifstream in(list);
@@ -84,7 +78,7 @@ void add_list(ResourceArchiveWriter& writer, const fs::path& list)
         throw std::runtime_error("cannot open the list " + list.string());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        std::string text = trim(line);
+        std::string text(tavlo::text::trim_line(line));
         if (text.empty() || text[0] == '#')
             continue;
         std::istringstream fields(text);
@@ -92,7 +86,7 @@ void add_list(ResourceArchiveWriter& writer, const fs::path& list)
         fields >> type >> name;
         std::string rest;
         std::getline(fields, rest);
-        rest = trim(rest);
+        rest = std::string(tavlo::text::trim_line(rest));
         if (name.empty() || rest.empty())
             throw std::runtime_error(
                 list.string() + ":" + std::to_string(number) + ": expected <type> <name> <file>");

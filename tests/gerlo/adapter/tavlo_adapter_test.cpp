@@ -9,6 +9,8 @@
 #include "platform/grid/band.h"
 #include "platform/grid/banded_column.h"
 #include "platform/grid/banded_table_view.h"
+#include "platform/grid/check_box_properties.h"
+#include "platform/grid/data_controller.h"
 #include "platform/grid/grid_control.h"
 #include "platform/grid/grid_error.h"
 #include "platform/grid/grid_view_info.h"
@@ -247,6 +249,18 @@ TEST_F(AdapterTest, ParentBandIndexEqualToTheBandCountLeavesTheGridPacksBand)
     EXPECT_EQ(view().column(item).band_index(), 0);
 }
 
+TEST_F(AdapterTest, BandWithAParentThatIsNoBandFailsBeforeItIsAdded)
+{
+    const int parent = band("Parent");
+    // The new band's own index, and one past it.
+    for (const int bad : { parent + 1, parent + 2 }) {
+        EXPECT_THROW(band("Child", bad), grid::GridError) << bad;
+        EXPECT_EQ(view().band_count(), parent + 1) << "no stray band after parent " << bad;
+    }
+    const int child = band("Child", parent);
+    EXPECT_EQ(view().band(child).parent(), &view().band(parent));
+}
+
 TEST_F(AdapterTest, DateFieldsFallBackToTheShortDateFormatThenFailWithoutLosingRecords)
 {
     const int day = column("Date", "Day");
@@ -315,6 +329,42 @@ TEST_F(AdapterTest, RadioFieldsAreStoredAsFalse)
     adapter->AddRecords("1\x02true");
     EXPECT_FALSE(adapter->GetValue(0, radio).as_bool());
     EXPECT_FALSE(adapter->GetValue(1, radio).as_bool());
+}
+
+// A radio column draws the control's two-glyph strip "CB_2D_ITEM" (empty,
+// marked), not the check box of a check column.
+TEST_F(AdapterTest, RadioColumnsDrawTheirGlyphStrip)
+{
+    const int radio = column("Radio", "R");
+    adapter->AddRecords("\x02\x02");
+    view().data().set_value(1, radio, Value::from_bool(true));
+    const auto& properties = static_cast<const grid::CheckBoxProperties&>(*view().column(radio).properties());
+    ASSERT_TRUE(properties.has_glyph());
+    const ui::Picture& strip = properties.glyph();
+    EXPECT_EQ(strip.width(), 31);
+    EXPECT_EQ(strip.height(), 14);
+    EXPECT_EQ(properties.glyph_count(), 2);
+
+    form->render();
+    const ui::Picture shot = form->capture();
+    const grid::GridViewInfo& info = grid->view_info();
+    for (const int record : { 1, 2 }) {
+        const ui::Rect cell = info.cell_rect(*info.row_info(record), *info.column_info(radio));
+        const ui::Rect box = grid::GridViewInfo::check_box_rect(cell, properties.alignment_horz());
+        const int x = box.left + (box.width() - 15) / 2;
+        const int y = box.top + (box.height() - 14) / 2;
+        const int glyph = record == 1 ? 1 : 0;
+        int opaque = 0;
+        for (int gy = 0; gy < 14; ++gy)
+            for (int gx = 0; gx < 15; ++gx) {
+                if (strip.alpha(glyph * 15 + gx, gy) != 255)
+                    continue;
+                ++opaque;
+                EXPECT_EQ(shot.pixel(x + gx, y + gy), strip.pixel(glyph * 15 + gx, gy))
+                    << "record " << record << " at " << gx << "," << gy;
+            }
+        EXPECT_GT(opaque, 20);
+    }
 }
 
 TEST_F(AdapterTest, CellClickReportsWhetherTheCallbackChangedData)

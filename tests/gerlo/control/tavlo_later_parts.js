@@ -83,8 +83,6 @@ var later = [
   // searching and filtering
   ["SearchRecord(0, 'b')", function () { return t.SearchRecord(0, "b"); }],
   ["SetTextColumnSaveFielter(0, 'a')", function () { t.SetTextColumnSaveFielter(0, "a"); }],
-  // column objects
-  ["GetColumn(0)", function () { return t.GetColumn(0); }],
   // save and print dialogs
   ["ShowSaveForm()", function () { t.ShowSaveForm(); }],
   ["ShowPrint()", function () { t.ShowPrint(); }]

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gerlo/adapter/tavlo_adapter.h"
@@ -252,6 +253,82 @@ TEST_F(DetailTest, NeverLargerThanTheScreen)
     EXPECT_EQ(form.client_height(), screen.height);
 }
 
+std::string repeated(std::string_view piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// Wider than the screen: the window keeps the screen's width, and the value
+// wraps within its cell, which grows by the lines it needs.
+TEST_F(DetailTest, AValueWiderThanTheScreenWrapsWithinItsCell)
+{
+    TdetailedForm form(nullptr);
+    const std::string value = repeated("계좌 메모 ", 400) + repeated("X", 3000);
+    form.AddItem("메모", value);
+    form.AddItem("고객명", "김민수");
+    form.BuildLayout();
+    const ui::Size screen = ui::Application::instance().screen_size();
+    ASSERT_EQ(form.client_width(), screen.width);
+
+    const ui::Shape& header_cell = cell<ui::Shape>(form, "HeaderCell0");
+    const ui::Shape& content_cell = cell<ui::Shape>(form, "ContentCell0");
+    const ui::Label& text = cell<ui::Label>(form, "ContentLabel0");
+    EXPECT_EQ(header_cell.width(), form.HeaderWidth());
+    EXPECT_EQ(content_cell.left() + content_cell.width(), screen.width - 17 - 1);
+    EXPECT_TRUE(text.word_wrap());
+    EXPECT_EQ(text.width(), content_cell.width() - 53);
+    const int line = extent(form.content_font(), value).height;
+    EXPECT_EQ(text.height(), measure_detail_text(form.content_font(), value, text.width()).height);
+    EXPECT_GT(text.height(), 10 * line);
+    // The whole text lies inside its cell, and the row grew by the added lines.
+    EXPECT_EQ(content_cell.height(), 21 + text.height() - line);
+    EXPECT_EQ(header_cell.height(), content_cell.height());
+    EXPECT_LE(text.top() + text.height(), content_cell.top() + content_cell.height());
+
+    // The next row starts where this one ends, one shared border line.
+    expect_bounds(cell<ui::Shape>(form, "ContentCell1"), content_cell.left(),
+        content_cell.top() + content_cell.height() - 1, content_cell.width(), 21);
+    EXPECT_FALSE(cell<ui::Label>(form, "ContentLabel1").word_wrap());
+    EXPECT_EQ(form.client_height(), content_cell.height() + 21 + 32);
+}
+
+// Taller than the screen: the window keeps the screen's height and the keys
+// and the wheel scroll the table to its last row and back.
+TEST_F(DetailTest, ATableTallerThanTheScreenScrolls)
+{
+    TdetailedForm form(nullptr);
+    for (int i = 0; i < 100; ++i)
+        form.AddItem("행 " + std::to_string(i), std::to_string(i));
+    form.BuildLayout();
+    const int height = form.client_height();
+    ASSERT_EQ(height, ui::Application::instance().screen_size().height);
+    const ui::Shape& last = cell<ui::Shape>(form, "ContentCell99");
+    const int last_top = last.top();
+    ASSERT_GT(last_top, height);
+
+    ui::Application& app = ui::Application::instance();
+    app.set_modal_driver([&](ui::Form& window) {
+        window.dispatch_key_down(ui::vk::end, 0);
+        EXPECT_EQ(form.scroll_offset(), 100 * 21 + 32 - height);
+        EXPECT_LE(last.top() + last.height(), height);
+        EXPECT_EQ(last.top(), last_top - form.scroll_offset());
+        window.dispatch_key_down(ui::vk::home, 0);
+        EXPECT_EQ(form.scroll_offset(), 0);
+        EXPECT_EQ(cell<ui::Shape>(form, "HeaderCell0").top(), 17);
+        window.dispatch_mouse_wheel(ui::Point { 50, 50 }, -120, 0);
+        EXPECT_EQ(form.scroll_offset(), 3 * 21);
+        window.dispatch_key_down(ui::vk::up, 0);
+        EXPECT_EQ(form.scroll_offset(), 2 * 21);
+        window.dispatch_mouse_wheel(ui::Point { 50, 50 }, 360, 0);
+        EXPECT_EQ(form.scroll_offset(), 0) << "never above the first row";
+        window.close();
+    });
+    form.show_modal();
+}
+
 // A grid of a form, set up by the adapter as the control does it.
 class DetailFromGridTest : public DetailTest, protected test::GridForm {
 protected:
@@ -318,6 +395,19 @@ TEST_F(DetailFromGridTest, VisibleColumnsInVisibleOrderWithTheGridsTexts)
     EXPECT_EQ(second->contents()[0], "");
     EXPECT_EQ(second->contents()[4], "");
     EXPECT_EQ(second->client_height(), 5 * 21 + 32);
+}
+
+TEST_F(DetailFromGridTest, NoValueIsAnEmptyTextAlsoInACheckColumn)
+{
+    const int active = column("Check", "활성");
+    column("Text", "비고");
+    adapter->AddRecords("\x01\x02"
+                        "1\x01x");
+    const std::unique_ptr<TdetailedForm> empty = make_detailed_form(*adapter, 0, form.get());
+    EXPECT_EQ(empty->contents(), (std::vector<std::string> { "", "" }));
+    const std::unique_ptr<TdetailedForm> set = make_detailed_form(*adapter, 1, form.get());
+    EXPECT_EQ(set->contents(), (std::vector<std::string> { adapter->GetText(1, active), "x" }));
+    EXPECT_EQ(set->contents()[0], "True");
 }
 
 TEST_F(DetailFromGridTest, ShownModallyAndLooksRight)

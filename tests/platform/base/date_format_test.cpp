@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/base/date_time.h"
 #include "platform/base/format_settings_scope.h"
 #include "tests/support/named_rows.h"
@@ -43,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatDateTimeTest,
         DateFormatCase { "SingleLetter", "hh a/p", "01 p" },
         DateFormatCase { "LocaleAmPm", "ampm h:nn", "오후 1:04" },
         DateFormatCase { "AmPmAfterNextHourDoesNotCount", "h h am/pm", "13 1 pm" },
+        DateFormatCase { "AmPmBetweenHoursCountsForBoth", "h am/pm h", "1 pm 1" },
+        DateFormatCase { "AmPmBeforeOnlyTheFirstHour", "ampm h h", "오후 1 13" },
+        DateFormatCase { "QuotedAmPmDoesNotCount", "h 'am/pm'", "13 am/pm" },
         DateFormatCase { "DayNames", "ddd dddd", "금 금요일" },
         DateFormatCase { "MonthNames", "mmm mmmm", "1월 1월" },
         DateFormatCase { "ShortDateSpecifier", "ddddd", "2024-01-05" },
@@ -74,12 +79,33 @@ TEST(FormatDateTime, FollowsTheProcessSettings)
     EXPECT_EQ(date_time_to_str(encode_date_time({ 2024, 1, 5, 8, 5, 3, 0 })), "2024.01.05 08:05:03");
 }
 
-TEST(FormatDateTime, SelfReferringSettingsFormatsEndInsteadOfRecursing)
+std::string repeated(std::string_view piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// The settings' formats expand one level deep, whatever they contain: a
+// short date format of 200 c's once made one date text 8 MB long.
+TEST(FormatDateTime, SettingsFormatsExpandOneLevelSoTheTextGrowsLinearly)
 {
     FormatSettings settings;
-    settings.short_date_format = "c";
-    settings.long_time_format = "tt";
-    EXPECT_NO_THROW(format_date_time("c", sample(), settings));
+    settings.short_date_format = repeated("c ", 200);
+    settings.long_time_format = "tt|ddddd|dddddd|t";
+    EXPECT_EQ(format_date_time("ddddd", sample(), settings), std::string(200, ' '));
+    EXPECT_EQ(format_date_time("tt", sample(), settings), "|||");
+    EXPECT_EQ(format_date_time("c", sample(), settings), std::string(200, ' ') + " |||");
+    settings.short_date_format = "";
+    EXPECT_EQ(format_date_time("[ddddd]", sample(), settings), "[]") << "an empty nested format is no c";
+
+    const double midnight = encode_date(2024, 1, 5);
+    EXPECT_EQ(format_date_time(repeated("c ", 200), midnight, FormatSettings::korean()),
+        repeated("2024-01-05 ", 200));
+    const std::string hours
+        = format_date_time(repeated("h", 1000) + " am/pm", sample(), FormatSettings::korean());
+    EXPECT_EQ(hours, "01 pm") << "one run of h is one hour specifier";
 }
 
 TEST(FormatDateTime, InvalidSerialIsAnError)

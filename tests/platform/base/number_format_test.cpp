@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "platform/base/format_settings_scope.h"
 #include "tests/support/named_rows.h"
@@ -100,8 +102,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloatToStrTest,
         FloatToStrCase { "LargeWithFraction", 123456789012345678.0, "1.23456789012346E17" },
         FloatToStrCase { "SmallestFixed", 0.00001, "0.00001" },
         FloatToStrCase { "SmallScientific", 1.5e-6, "1.5E-6" },
-        FloatToStrCase { "Infinity", std::numeric_limits<double>::infinity(), "INF" }),
+        FloatToStrCase { "Infinity", std::numeric_limits<double>::infinity(), "INF" },
+        FloatToStrCase { "LargestDouble", std::numeric_limits<double>::max(), "1.7976931348623157E308" },
+        FloatToStrCase {
+            "NegativeLargestDouble", -std::numeric_limits<double>::max(), "-1.7976931348623157E308" },
+        FloatToStrCase { "BelowTheLargestDouble", 1.7976931348623155e308, "1.7976931348623155E308" },
+        FloatToStrCase { "LargeButFifteenDigitsFit", 1.7976931348623e308, "1.7976931348623E308" }),
     tavlo::test::RowName());
+
+// Whatever is written must read again: 15 digits round the largest doubles
+// beyond the double range.
+TEST(FloatToStr, TheTextReadsBack)
+{
+    const double largest = std::numeric_limits<double>::max();
+    for (const double value : { largest, -largest, std::nextafter(largest, 0.0), 1e308, 0.1, -2.5e-300,
+             std::numeric_limits<double>::denorm_min() }) {
+        const std::string text = float_to_str(value, FormatSettings::korean());
+        const std::optional<double> back = try_str_to_float(text, FormatSettings::korean());
+        ASSERT_TRUE(back.has_value()) << text;
+        EXPECT_EQ(*back, value) << text;
+    }
+}
 
 struct FloatToStrFCase {
     const char* name;

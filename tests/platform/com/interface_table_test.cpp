@@ -20,7 +20,7 @@ TEST(SlotOrder, TestObjectInterfaceMatchesItsTable)
 {
     EXPECT_EQ(slot_order_problems(test_object_table()), std::vector<std::string> {});
     // The late-bound members are in the table but not in the interface.
-    EXPECT_EQ(test_object_table().members().size(), 16u);
+    EXPECT_EQ(test_object_table().members().size(), 25u);
 }
 
 constexpr IID IID_IProbe = { 0x1, 0x2, 0x3, { 0, 0, 0, 0, 0, 0, 0, 4 } };

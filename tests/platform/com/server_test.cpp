@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "platform/com/com_error.h"
 #include "platform/com/object_safety_impl.h"
 #include "platform/com/registry_store.h"
 #include "platform/com/system_root.h"
@@ -88,6 +89,57 @@ TEST(ServerRegistration, MalformedRegistryFailsRegistrationAndIsKept)
     EXPECT_NE(error_description().find("line 2"), std::string::npos) << error_description();
     std::ifstream in(tavlo::com::registry_path());
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[HKEY_CLASSES_ROOT\\X]\nnot a value\n");
+}
+
+// A registry that refuses every key below one path, as the system's registry
+// refuses keys the user may not write.
+class RefusingRegistry final : public tavlo::com::RegistryEditor {
+public:
+    RefusingRegistry(RegistryStore& store, std::string refused)
+        : m_store(store)
+        , m_refused(std::move(refused))
+    { }
+    std::optional<std::string> value(std::string_view key, std::string_view name) const override
+    {
+        return m_store.value(key, name);
+    }
+    std::vector<std::string> value_names(std::string_view key) const override
+    {
+        return m_store.value_names(key);
+    }
+    void set_value(std::string_view key, std::string_view name, std::string_view data) override
+    {
+        check(key);
+        m_store.set_value(key, name, data);
+    }
+    void create_key(std::string_view key) override
+    {
+        check(key);
+        m_store.create_key(key);
+    }
+    bool delete_tree(std::string_view key) override { return m_store.delete_tree(key); }
+    std::vector<std::string> subkeys(std::string_view key) const override { return m_store.subkeys(key); }
+
+private:
+    void check(std::string_view key) const
+    {
+        if (key.starts_with(m_refused))
+            throw tavlo::com::ComError(E_ACCESSDENIED, "Access is denied");
+    }
+    RegistryStore& m_store;
+    std::string m_refused;
+};
+
+TEST(ServerRegistration, AFailedRegistrationLeavesNoKeysBehind)
+{
+    RegistryStore store;
+    store.set_value("HKEY_CLASSES_ROOT\\CLSID\\{00000000-1111-2222-3333-444444444444}", "", "Someone else");
+    const std::string before = store.text();
+    // Interface keys come last: the class and type library keys are written by then.
+    RefusingRegistry refusing(store, "HKEY_CLASSES_ROOT\\Interface\\");
+    EXPECT_THROW(test_server_module().replace_registration(refusing, "/opt/tavlo/libtavlo_test_server.so"),
+        tavlo::com::ComError);
+    EXPECT_EQ(store.text(), before);
 }
 
 TEST(Creation, ByProgIdAcrossLibraries)

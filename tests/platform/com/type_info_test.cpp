@@ -45,7 +45,7 @@ TEST_F(TypeInfoTest, DispatchViewListsTheTableWithoutLateBoundMembers)
     EXPECT_TRUE(attr->wTypeFlags & TYPEFLAG_FDUAL);
     const WORD functions = attr->cFuncs;
     m_info->ReleaseTypeAttr(attr);
-    EXPECT_EQ(functions, 13);
+    EXPECT_EQ(functions, 22);
 
     std::vector<std::u16string> names;
     for (UINT i = 0; i < functions; ++i) {
@@ -129,7 +129,7 @@ TEST_F(TypeInfoTest, DualInterfaceViewHasResultsAndSlots)
     TYPEATTR* attr = nullptr;
     ASSERT_EQ(vtable->GetTypeAttr(&attr), S_OK);
     EXPECT_EQ(attr->typekind, TKIND_INTERFACE);
-    EXPECT_EQ(attr->cbSizeVft, (7 + 13) * 8);
+    EXPECT_EQ(attr->cbSizeVft, (7 + 22) * 8);
     vtable->ReleaseTypeAttr(attr);
 
     FUNCDESC* combine = nullptr;

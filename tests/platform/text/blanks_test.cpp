@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Trim,
 
 TEST(Trim, EitherEndWithAnySet)
 {
+    EXPECT_EQ(trim_line("\r\t name \r"), "name");
     // A line of a file written with CR LF: spaces and tabs before, and the
     // carriage return too after.
     EXPECT_EQ(trim_end(trim_start(" \tkey = 1 \r", spaces_and_tabs), " \t\r"), "key = 1");

@@ -8,6 +8,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input_simulator.h"
+#include "platform/ui/key.h"
 #include "tests/platform/ui/ui_test_fixture.h"
 
 namespace tavlo::ui {
@@ -15,11 +16,16 @@ namespace {
 
 using test::UiTest;
 
-// A site that hands its clicks to the embedded form, as a host's would.
+// A site that hands its clicks and keys to the embedded form, as a host's
+// would.
 class Site : public Control {
 public:
     Form* embedded = nullptr;
     bool can_focus() const override { return true; }
+    bool wants_chars() const override { return true; }
+    bool wants_key(std::uint16_t, ShiftState) const override { return true; }
+    void key_down(std::uint16_t& key, ShiftState shift) override { embedded->dispatch_key_down(key, shift); }
+    void key_press(char32_t& key) override { embedded->dispatch_key_press(key); }
     void mouse_down(MouseButton button, ShiftState shift, Point p) override
     {
         embedded->dispatch_mouse_down(p, button, shift);
@@ -127,6 +133,38 @@ TEST_F(UiTest, AnEmbeddedFormShowsItsFocusOnlyWhileTheSiteHasIt)
 
     e.site.set_focus();
     EXPECT_TRUE(e.button.shows_focus());
+}
+
+// One key press is one character, whether the embedded form or its host
+// turns the key into it: Backspace deletes one character and Ctrl+letter
+// arrives once.
+TEST_F(UiTest, AKeyThroughASiteIsOneCharacter)
+{
+    Embedding e;
+    Edit& edit = e.inner.add<Edit>();
+    edit.set_bounds(10, 40, 150, 21);
+    std::u32string heard;
+    e.inner.set_key_preview(true);
+    e.inner.on_key_press = [&](Control&, char32_t& key) { heard.push_back(key); };
+    e.inner.embed_in(&e.site);
+    e.host.show();
+    e.inner.show();
+    e.site.set_focus();
+    edit.set_focus();
+
+    InputSimulator::type(e.site, "abc");
+    InputSimulator::press_key(e.site, vk::back);
+    InputSimulator::press_key(e.site, 'B', ssCtrl);
+    EXPECT_EQ(edit.text(), "ab");
+    EXPECT_EQ(heard, U"abc\x08\x02");
+
+    // On its own the form makes the characters itself.
+    e.inner.embed_in(nullptr);
+    e.inner.show();
+    edit.set_focus();
+    edit.set_sel_start(2);
+    InputSimulator::press_key(edit, vk::back);
+    EXPECT_EQ(edit.text(), "a");
 }
 
 } // namespace

@@ -35,6 +35,15 @@ public:
         double real, DATE date, CY money, SHORT small, VARIANT_BOOL flag, VARIANT any, BSTR* result) override;
     HRESULT STDMETHODCALLTYPE get_Self(ITestObject** value) override;
     HRESULT STDMETHODCALLTYPE Note(BSTR text, VARIANT extra, BSTR* result) override;
+    HRESULT STDMETHODCALLTYPE get_When(DATE* value) override;
+    HRESULT STDMETHODCALLTYPE put_When(DATE value) override;
+    HRESULT STDMETHODCALLTYPE get_Price(CY* value) override;
+    HRESULT STDMETHODCALLTYPE put_Price(CY value) override;
+    HRESULT STDMETHODCALLTYPE get_Active(VARIANT_BOOL* value) override;
+    HRESULT STDMETHODCALLTYPE put_Active(VARIANT_BOOL value) override;
+    HRESULT STDMETHODCALLTYPE Split(BSTR text, BSTR separator, VARIANT* result) override;
+    HRESULT STDMETHODCALLTYPE Range(LONG count, LONG start, VARIANT* result) override;
+    HRESULT STDMETHODCALLTYPE Join(VARIANT values, BSTR separator, BSTR* result) override;
 
     // Late-bound only.
     HRESULT get_Hidden(LONG* value);
@@ -47,5 +56,8 @@ private:
     LONG m_count = 0;
     tavlo::com::Variant m_data;
     LONG m_hidden = 0;
+    DATE m_when = 0;
+    CY m_price {};
+    VARIANT_BOOL m_active = VARIANT_FALSE;
     tavlo::com::ConnectionPoint* m_events;
 };

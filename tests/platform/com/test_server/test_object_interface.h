@@ -37,6 +37,19 @@ struct ITestObject : IDispatch {
     virtual HRESULT STDMETHODCALLTYPE get_Self(ITestObject** value) = 0;
     // AText, "|", then AExtra as text or "missing".
     virtual HRESULT STDMETHODCALLTYPE Note(BSTR text, VARIANT extra, BSTR* result) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_When(DATE* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_When(DATE value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Price(CY* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_Price(CY value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Active(VARIANT_BOOL* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_Active(VARIANT_BOOL value) = 0;
+    // AText cut at each ASeparator: an array of variants holding texts.
+    virtual HRESULT STDMETHODCALLTYPE Split(BSTR text, BSTR separator, VARIANT* result) = 0;
+    // ACount integers counting up from AStart: an array of variants.
+    virtual HRESULT STDMETHODCALLTYPE Range(LONG count, LONG start, VARIANT* result) = 0;
+    // The items of a one-dimensional array (of any element type) as texts,
+    // joined by ASeparator.
+    virtual HRESULT STDMETHODCALLTYPE Join(VARIANT values, BSTR separator, BSTR* result) = 0;
 
 protected:
     ~ITestObject() = default;
