@@ -6,6 +6,7 @@
 #include "platform/base/date_time.h"
 #include "platform/base/number_format.h"
 #include "platform/text/ascii_case.h"
+#include "platform/text/blanks.h"
 
 namespace tavlo::base {
 
@@ -52,11 +53,6 @@ int apply_year_window(int year, int digits, int window)
     return year;
 }
 
-bool is_blank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 bool is_digit(char c)
 {
     return c >= '0' && c <= '9';
@@ -73,7 +69,7 @@ public:
 
     void skip_blanks()
     {
-        while (m_at < m_text.size() && is_blank(m_text[m_at]))
+        while (m_at < m_text.size() && text::is_space_or_tab(m_text[m_at]))
             ++m_at;
     }
 
@@ -101,7 +97,7 @@ public:
 
     bool character(char c)
     {
-        if (!is_blank(c))
+        if (!text::is_space_or_tab(c))
             skip_blanks();
         if (m_at < m_text.size() && m_text[m_at] == c) {
             ++m_at;

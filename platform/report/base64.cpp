@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/text/blanks.h"
+
 namespace tavlo::report {
 
 namespace {
@@ -56,7 +58,7 @@ std::optional<std::vector<std::uint8_t>> base64_decode(std::string_view text)
     int padding = 0;
     std::size_t symbols = 0;
     for (char c : text) {
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
+        if (text::is_blank(c))
             continue;
         if (c == '=') {
             ++padding;

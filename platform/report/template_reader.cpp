@@ -22,6 +22,7 @@
 #include "platform/report/shape.h"
 #include "platform/report/template_error.h"
 #include "platform/report/template_format.h"
+#include "platform/text/blanks.h"
 #include "platform/text/utf8.h"
 
 namespace tavlo::report {
@@ -112,8 +113,7 @@ private:
             if (offset > 0)
                 --offset;
         } else {
-            while (offset < m_xml.size()
-                && std::string_view(" \t\r\n").find(m_xml[offset]) != std::string_view::npos)
+            while (offset < m_xml.size() && text::is_blank(m_xml[offset]))
                 ++offset;
         }
         fail_at(offset, message);

@@ -2,6 +2,7 @@
 
 #include "platform/report/page_markers.h"
 #include "platform/report/text_measurer.h"
+#include "platform/text/blanks.h"
 #include "platform/text/utf8.h"
 
 namespace tavlo::report {
@@ -9,11 +10,6 @@ namespace tavlo::report {
 namespace {
 
 constexpr double k_tolerance = 1e-6;
-
-bool is_blank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 } // namespace
 
@@ -89,10 +85,10 @@ void TextLayout::wrap_paragraph(std::string_view text, std::size_t begin, std::s
     std::size_t i = begin;
     while (i < end) {
         std::size_t j = i;
-        while (j < end && is_blank(text[j]))
+        while (j < end && text::is_space_or_tab(text[j]))
             ++j;
         std::size_t k = j;
-        while (k < end && !is_blank(text[k]))
+        while (k < end && !text::is_space_or_tab(text[k]))
             ++k;
         if (j == k)
             break; // blanks at the end of a paragraph take no room

@@ -41,16 +41,6 @@ std::u16string_view trim(std::u16string_view text, std::u16string_view set)
     return without_end(without_start(text, set), set);
 }
 
-std::string_view trim_blanks(std::string_view text)
-{
-    return trim(text, blanks);
-}
-
-std::string_view trim_spaces_and_tabs(std::string_view text)
-{
-    return trim(text, spaces_and_tabs);
-}
-
 std::string_view trim_line(std::string_view line)
 {
     return trim(line, " \t\r");
