@@ -28,8 +28,10 @@ void check(bool condition)
         std::abort();
 }
 
-// One column of each kind a record string fills.
-constexpr const char* column_types[] = { "Text", "Date", "Currency", "Check", "Radio", "Mask", "Hyperlink" };
+// One column of each kind a record string fills. Radio columns store false
+// whatever the field (FieldRule::Radio below) and would tie the target to the
+// control's resource archive for their glyphs.
+constexpr const char* column_types[] = { "Text", "Date", "Currency", "Check", "Mask", "Hyperlink" };
 
 struct Control {
     std::unique_ptr<ui::Form> form;
