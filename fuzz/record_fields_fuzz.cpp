@@ -15,6 +15,7 @@
 #include "platform/com/bstr.h"
 #include "platform/com/com_error.h"
 #include "platform/grid/grid_control.h"
+#include "platform/grid/grid_error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
 
@@ -70,7 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         adapter.AddRecords(text);
     } catch (const com::ComError&) {
-        // A field no rule reads; the records before it stay.
+        // A date no rule reads; the records before it stay.
+    } catch (const grid::GridError&) {
+        // A number, currency or Boolean the grid cannot convert, likewise.
     }
     const int records = adapter.record_count();
     check(records >= 0 && static_cast<std::size_t>(records) <= size + 1);
