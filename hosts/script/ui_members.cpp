@@ -17,6 +17,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image.h"
@@ -534,6 +535,8 @@ const UiMember members[] = {
             else if (auto* list = dynamic_cast<ui::ListBox*>(c.control))
                 push_text(
                     c.ctx, list->item_index() >= 0 ? list->item_text(list->item_index()) : std::string());
+            else if (auto* combo = dynamic_cast<ui::ComboBox*>(c.control))
+                push_text(c.ctx, combo->text());
             else if (auto* form = dynamic_cast<ui::Form*>(c.control))
                 push_text(c.ctx, form->modal_text());
             else
@@ -545,6 +548,14 @@ const UiMember members[] = {
                 c.ui.call_ui([&] { edit->set_text(text); });
             else if (auto* list = dynamic_cast<ui::ListBox*>(c.control))
                 list->set_item_index(list->index_of(text));
+            else if (auto* combo = dynamic_cast<ui::ComboBox*>(c.control))
+                // A list to choose from takes only one of its items.
+                c.ui.call_ui([&] {
+                    if (combo->style() == ui::ComboStyle::drop_down_list)
+                        combo->set_item_index(combo->index_of(text));
+                    else
+                        combo->set_text(text);
+                });
             else if (dynamic_cast<ui::Form*>(c.control) != nullptr)
                 throw AutomationError(DISP_E_MEMBERNOTFOUND,
                     "The Text of a form is read-only (it is a box's message or a dialog's choice); set its "

@@ -1,7 +1,6 @@
 #include "hosts/script/variant_conversion.h"
 
 #include <cmath>
-#include <cstring>
 #include <ctime>
 #include <limits>
 #include <string>
@@ -10,7 +9,9 @@
 #include "hosts/script/automation_error.h"
 #include "hosts/script/js_text.h"
 #include "hosts/script/script_host.h"
+#include "platform/com/array_elements.h"
 #include "platform/com/com.h"
+#include "platform/com/com_error.h"
 #include "platform/com/com_ptr.h"
 
 namespace tavlo::script {
@@ -191,38 +192,16 @@ void push_array(duk_context* ctx, SAFEARRAY* array)
         duk_push_null(ctx);
         return;
     }
-    VARTYPE element = VT_EMPTY;
-    if (FAILED(SafeArrayGetVartype(array, &element)))
-        throw AutomationError(DISP_E_BADVARTYPE, "The array's element type cannot be read");
-    std::size_t count = array->cDims == 0 ? 0 : 1;
-    for (USHORT d = 0; d < array->cDims; ++d)
-        count *= array->rgsabound[d].cElements;
-    const std::size_t size = SafeArrayGetElemsize(array);
-    void* data = nullptr;
-    if (FAILED(SafeArrayAccessData(array, &data)))
-        throw AutomationError(E_UNEXPECTED, "The array cannot be read");
-    struct Access {
-        SAFEARRAY* array;
-        ~Access() { SafeArrayUnaccessData(array); }
-    } access { array };
-
     const duk_idx_t target = duk_push_array(ctx);
-    for (std::size_t i = 0; i < count; ++i) {
-        const char* item = static_cast<const char*>(data) + i * size;
-        if (element == VT_VARIANT) {
-            VariantConversion::push(ctx, *reinterpret_cast<const VARIANT*>(item));
-        } else {
-            // A borrowed view of the element: push() copies what it keeps.
-            VARIANT view;
-            VariantInit(&view);
-            if (element == VT_DECIMAL)
-                std::memcpy(&view.decVal, item, sizeof(DECIMAL));
-            else
-                std::memcpy(&view.llVal, item, std::min<std::size_t>(size, sizeof view.llVal));
-            view.vt = element;
-            VariantConversion::push(ctx, view);
-        }
-        define_index(ctx, target, static_cast<duk_uarridx_t>(i));
+    duk_uarridx_t position = 0;
+    try {
+        // push() copies what it keeps of each borrowed element.
+        com::for_each_array_element(array, [&](const VARIANT& element) {
+            VariantConversion::push(ctx, element);
+            define_index(ctx, target, position++);
+        });
+    } catch (const com::ComError& error) {
+        throw AutomationError(error.code(), error.what());
     }
 }
 

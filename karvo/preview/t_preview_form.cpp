@@ -1,5 +1,6 @@
 #include "karvo/preview/t_preview_form.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -34,7 +35,10 @@ constexpr std::array<ButtonText, 7> k_buttons { {
 
 constexpr int button_top = 2;
 constexpr int button_height = 24;
-constexpr int button_gap = 2;
+// More than the zoom box's distance from the zoom button (3), so that the
+// buttons that make room for the box never overlap it.
+constexpr int button_gap = 4;
+constexpr int zoom_box_gap = 3;
 constexpr int zoom_box_width = 50;
 
 std::string page_of(int page, int count)
@@ -80,18 +84,23 @@ TPreviewForm::TPreviewForm()
     m_preview->on_page_changed = [this](report::PreviewControl&) { update_page_counter(); };
 
     // The zoom box stands right of the zoom button; the buttons after it
-    // make room.
+    // make room by its width. It is wider than its 50 pixels only where
+    // the font needs more to show "100%" beside the arrow.
     ui::Button& zoom = button("btnZoom");
     m_zoom_box = &bar.add<ui::ComboBox>();
     m_zoom_box->set_name("ZoomBox");
     m_zoom_box->set_style(ui::ComboStyle::drop_down);
     m_zoom_box->set_drop_down_count(10);
-    for (int percent = 10; percent <= 100; percent += 10)
-        m_zoom_box->add_item(std::to_string(percent) + "%");
-    m_zoom_box->set_bounds(zoom.left() + zoom.width() + 3, zoom.top(), zoom_box_width, zoom.height());
+    int box_width = zoom_box_width;
+    for (int percent = 10; percent <= 100; percent += 10) {
+        const std::string item = std::to_string(percent) + "%";
+        m_zoom_box->add_item(item);
+        box_width = std::max(box_width, m_zoom_box->width_for_text(item));
+    }
+    m_zoom_box->set_bounds(zoom.left() + zoom.width() + zoom_box_gap, zoom.top(), box_width, zoom.height());
     for (const char* name : { "btnPrint", "btnSetting", "btnClose", "btnHelp" }) {
         ui::Button& moved = button(name);
-        moved.set_left(moved.left() + zoom_box_width + 3);
+        moved.set_left(moved.left() + box_width);
     }
     m_zoom_box->on_select = [this](ui::Control&) { apply_zoom_text(); };
     m_zoom_box->on_key_press = [this](ui::Control&, char32_t& key) {
@@ -209,7 +218,7 @@ void TPreviewForm::print_report()
 {
     if (!report::Printer::has_printers())
         return;
-    m_preview->print();
+    m_preview->print_with_dialog();
 }
 
 } // namespace tavlo::karvo

@@ -51,8 +51,8 @@ public:
     // std::invalid_argument for a text that is not a number (the zoom stays).
     void apply_zoom_text();
     void toggle_zoom();
-    // Prints through the preview when the system has a printer; nothing
-    // otherwise.
+    // Prints through the preview's print dialog when the system has a
+    // printer; nothing otherwise.
     void print_report();
 
 private:

@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/report/expression_text.h"
 #include "platform/report/memo.h"
 #include "platform/report/name_folding.h"
-#include "platform/report/variable_store.h"
+#include "platform/report/report.h"
 
 namespace tavlo::karvo {
 
@@ -34,34 +35,50 @@ bool is_title_variable(std::string_view name)
     return folded == "pagetitle" || folded == "subtitle" || folded == "subtitle2";
 }
 
+// The value the memo prints for a name, or null when the name is not a
+// script variable with a value, or is a title variable the engine evaluates.
+const report::Value* substituted_value(const report::Report& report, std::string_view name)
+{
+    const report::Value* value = report.find_script_variable(name);
+    if (!value || value->is_null() || is_title_variable(name))
+        return nullptr;
+    return value;
+}
+
 } // namespace
 
-void substitute_memo(report::Memo& memo, const report::VariableStore& script_variables)
+void substitute_memo(report::Memo& memo, const report::Report& report)
 {
-    const std::string_view delimiters = memo.expression_delimiters();
-    const auto comma = delimiters.find(',');
-    if (comma == std::string_view::npos)
-        return;
-    const std::string_view open = delimiters.substr(0, comma);
-    const std::string_view close = delimiters.substr(comma + 1);
-    if (open.empty() || close.empty())
+    const auto delimiters = report::ExpressionDelimiters::parse(memo.expression_delimiters());
+    if (!delimiters)
         return;
 
-    // The name is taken as if both delimiters were one character long, from
-    // the first open to the first close delimiter: exact for a text that is
-    // one bracketed name, and a name matching no variable for other texts.
+    // The first name is taken as if both delimiters were one character long,
+    // from the first open to the first close delimiter: exact for a text that
+    // starts with a bracketed name, and a name matching no variable for a
+    // text with something before its first bracket.
     const std::string_view text = memo.text();
-    const long o = position(text, open);
-    const long c = position(text, close);
-    const std::string_view name = substring(text, o + 1, c - 2);
-    if (name.empty())
+    const long o = position(text, delimiters->open);
+    const long c = position(text, delimiters->close);
+    const std::string_view first = substring(text, o + 1, c - 2);
+    if (first.empty() || !substituted_value(report, first))
         return;
-    const report::Value* value = script_variables.find(name);
-    if (!value || value->is_null())
-        return;
-    if (is_title_variable(name))
-        return;
-    memo.set_text(value->kind() == report::Value::Kind::text ? value->text() : value->to_text());
+
+    std::string printed;
+    const report::ExpressionText expressions(text, *delimiters);
+    for (const report::ExpressionText::Segment& segment : expressions.segments()) {
+        if (!segment.is_expression) {
+            printed += segment.text;
+            continue;
+        }
+        const report::Value* value = substituted_value(report, segment.text);
+        // A name for the engine (a field, a page number, a title) needs the
+        // memo's expressions on; the engine then prints the variables too.
+        if (!value)
+            return;
+        printed += value->kind() == report::Value::Kind::text ? value->text() : value->to_text();
+    }
+    memo.set_text(std::move(printed));
     memo.set_allow_expressions(false);
 }
 

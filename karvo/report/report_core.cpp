@@ -70,17 +70,26 @@ ReportCore::~ReportCore()
 
 void ReportCore::load_from_file(const std::filesystem::path& path)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    // Whatever stops a load leaves an empty report: a host that goes on
+    // after the error must never print the template before with new data.
+    const auto forget_template = [this] {
         m_report->clear();
         m_template_file.clear();
+    };
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        forget_template();
         return;
     }
     try {
         report::TemplateReader::load_file(*m_report, path);
         m_template_file = path;
     } catch (const report::TemplateError& error) {
+        forget_template();
         throw std::runtime_error("Cannot load the template " + path.string() + ": " + error.what());
+    } catch (...) {
+        forget_template();
+        throw;
     }
 }
 
@@ -91,7 +100,7 @@ void ReportCore::set_variable(std::string_view key, report::Value value)
 
 std::string ReportCore::variable_text(std::string_view key) const
 {
-    const report::Value* value = m_report->script_variables().find(key);
+    const report::Value* value = m_report->find_script_variable(key);
     if (!value)
         return {};
     return value->kind() == report::Value::Kind::text ? value->text() : value->to_text();
@@ -124,7 +133,11 @@ void ReportCore::show_designer()
 
 void ReportCore::print()
 {
-    print_prepared_report(prepare_report());
+    // A report without pages has nothing to print, as its preview shows
+    // nothing: that is no failure.
+    const report::PreparedReport prepared = prepare_report();
+    if (prepared.page_count() > 0)
+        print_prepared_report(prepared);
 }
 
 void ReportCore::set_font_name(std::string name)
@@ -228,7 +241,7 @@ void ReportCore::before_print(report::ReportObject& object, const report::Band*)
         return;
     auto& memo = static_cast<report::Memo&>(object);
     if (memo.allow_expressions() && !memo.expression_delimiters().empty() && !memo.has_dataset())
-        substitute_memo(memo, m_report->script_variables());
+        substitute_memo(memo, *m_report);
 }
 
 void ReportCore::get_value(const report::ValueRequest& request, report::Value& value)
@@ -246,6 +259,11 @@ void ReportCore::get_value(const report::ValueRequest& request, report::Value& v
     const int field = entry->field_position(request.name);
     if (field < 0)
         return;
+    if (field >= entry->field_count())
+        throw std::runtime_error("The user dataset \"" + entry->name() + "\" holds "
+            + std::to_string(entry->field_count()) + " field(s) per record, so its field name \""
+            + entry->field_names()[static_cast<std::size_t>(field)] + "\" (number "
+            + std::to_string(field + 1) + ") has no value");
     const std::int64_t record = request.dataset->record_index();
     value = report_value_of(
         entry->value(static_cast<std::size_t>(record), static_cast<std::size_t>(field)).value());

@@ -50,12 +50,13 @@ public:
     // --- templates and variables
     // Loads a template in place of the current one; a path that does not
     // exist leaves an empty report. A template that cannot be read throws
-    // (report::TemplateError, with line and column) and the report stays as
-    // it was.
+    // (naming the line and column) and leaves an empty report too.
     void load_from_file(const std::filesystem::path& path);
-    // Creates or replaces a script variable.
+    // Creates or replaces a script variable (the host's: never saved with
+    // the template).
     void set_variable(std::string_view key, report::Value value);
-    // The script variable as text; empty when there is none.
+    // The script variable as text (the host's value, else the template's);
+    // empty when there is none.
     std::string variable_text(std::string_view key) const;
     // Empties the template (pages, objects, report variables); script
     // variables and user datasets stay.
@@ -64,6 +65,8 @@ public:
     // --- windows and printing
     void show_preview();
     void show_designer();
+    // Prints on the default printer, without a dialog; a report without
+    // pages prints nothing.
     void print();
 
     // --- properties

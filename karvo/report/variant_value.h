@@ -8,8 +8,11 @@
 namespace tavlo::karvo {
 
 // Numbers, currency, dates, Booleans, texts, empty and null keep their kind
-// (by-reference values are read through). An object or an array cannot be
-// printed and throws com::ComError (DISP_E_TYPEMISMATCH).
+// (by-reference values are read through). An array keeps its elements (in
+// storage order, nested arrays as arrays); an automation object is kept and
+// its default value read whenever it prints (empty when it has none). Throws
+// com::ComError (DISP_E_TYPEMISMATCH) for what no report can show (a record,
+// arrays nested beyond reason).
 report::Value report_value_of(const VARIANT& value);
 
 } // namespace tavlo::karvo

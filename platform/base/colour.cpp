@@ -72,39 +72,41 @@ constexpr std::array named_colours {
     NamedColour { colours::clDkGray, "clDkGray" },
 };
 
-// The standard Windows 7 scheme, by system colour role.
+// The system colours by role: the palette the user-interface kit paints with
+// (Office 2003 faces over the classic scheme), so that a value a host reads
+// is the colour it sees on screen.
 constexpr std::array<Colour, 31> system_scheme {
-    rgb_colour(200, 200, 200), // scroll bar
-    rgb_colour(0, 0, 0), // background
-    rgb_colour(153, 180, 209), // active caption
-    rgb_colour(191, 205, 219), // inactive caption
-    rgb_colour(240, 240, 240), // menu
+    rgb_colour(212, 208, 200), // scroll bar
+    rgb_colour(58, 110, 165), // background
+    rgb_colour(0, 84, 227), // active caption
+    rgb_colour(122, 150, 223), // inactive caption
+    rgb_colour(252, 252, 249), // menu
     rgb_colour(255, 255, 255), // window
-    rgb_colour(100, 100, 100), // window frame
+    rgb_colour(0, 0, 0), // window frame
     rgb_colour(0, 0, 0), // menu text
     rgb_colour(0, 0, 0), // window text
-    rgb_colour(0, 0, 0), // caption text
-    rgb_colour(180, 180, 180), // active border
-    rgb_colour(244, 247, 252), // inactive border
-    rgb_colour(171, 171, 171), // application work space
-    rgb_colour(51, 153, 255), // highlight
+    rgb_colour(255, 255, 255), // caption text
+    rgb_colour(212, 208, 200), // active border
+    rgb_colour(212, 208, 200), // inactive border
+    rgb_colour(128, 128, 128), // application work space
+    rgb_colour(49, 106, 197), // highlight
     rgb_colour(255, 255, 255), // highlight text
-    rgb_colour(240, 240, 240), // button face
-    rgb_colour(160, 160, 160), // button shadow
-    rgb_colour(109, 109, 109), // grey text
+    rgb_colour(236, 233, 216), // button face
+    rgb_colour(172, 168, 153), // button shadow
+    rgb_colour(172, 168, 153), // grey text
     rgb_colour(0, 0, 0), // button text
-    rgb_colour(67, 78, 84), // inactive caption text
+    rgb_colour(216, 228, 248), // inactive caption text
     rgb_colour(255, 255, 255), // button highlight
-    rgb_colour(105, 105, 105), // 3D dark shadow
-    rgb_colour(227, 227, 227), // 3D light
+    rgb_colour(113, 111, 100), // 3D dark shadow
+    rgb_colour(241, 239, 226), // 3D light
     rgb_colour(0, 0, 0), // info text
     rgb_colour(255, 255, 225), // info background
-    rgb_colour(0, 0, 0), // unused role
-    rgb_colour(0, 102, 204), // hot light
-    rgb_colour(185, 209, 234), // gradient active caption
-    rgb_colour(215, 228, 242), // gradient inactive caption
-    rgb_colour(51, 153, 255), // menu highlight
-    rgb_colour(240, 240, 240), // menu bar
+    rgb_colour(181, 181, 181), // unused role
+    rgb_colour(0, 0, 128), // hot light
+    rgb_colour(61, 149, 255), // gradient active caption
+    rgb_colour(157, 185, 235), // gradient inactive caption
+    rgb_colour(49, 106, 197), // menu highlight
+    rgb_colour(236, 233, 216), // menu bar
 };
 
 bool equal_ignoring_case(std::string_view a, std::string_view b)

@@ -93,9 +93,9 @@ std::string colour_to_string(Colour colour);
 // A name or a number ("$0000FF", "255"); empty for anything else.
 std::optional<Colour> string_to_colour(std::string_view text);
 
-// The actual colour: a system colour becomes its colour in the standard
-// Windows 7 scheme (clBtnFace 240,240,240; clWindow white; clHighlight
-// 51,153,255 ...); any other value is returned unchanged.
+// The actual colour: a system colour becomes the colour the user-interface
+// kit paints it with (clBtnFace 236,233,216; clWindow white; clHighlight
+// 49,106,197 ...); any other value is returned unchanged.
 Colour colour_to_rgb(Colour colour);
 
 } // namespace tavlo::base

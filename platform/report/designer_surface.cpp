@@ -83,6 +83,7 @@ ReportPage& DesignerSurface::page() const
 void DesignerSurface::set_page_index(std::size_t index)
 {
     m_page = m_report.page_count() == 0 ? 0 : std::min(index, m_report.page_count() - 1);
+    m_scroll_x = 0;
     m_scroll_y = 0;
     m_selection.clear();
     m_band = nullptr;
@@ -97,7 +98,33 @@ void DesignerSurface::relayout()
     m_page = std::min(m_page, m_report.page_count() - 1);
     m_layout = DesignerLayout(page());
     m_image.reset();
+    update_bars();
     invalidate();
+}
+
+void DesignerSurface::bounds_changed()
+{
+    update_bars();
+}
+
+ui::ScrollBars::Metrics DesignerSurface::bar_metrics() const
+{
+    // The page with the room around it and its shadow.
+    const ui::Size content { static_cast<int>(std::ceil(m_layout.page_width())) + 2 * page_gap + 3,
+        static_cast<int>(std::ceil(m_layout.page_height())) + 2 * page_gap + 3 };
+    return { { width(), height() }, content, { m_scroll_x, m_scroll_y } };
+}
+
+void DesignerSurface::update_bars()
+{
+    // A bar takes room from the other direction: settle in two rounds.
+    m_bars.show(false, false);
+    for (int round = 0; round < 2; ++round) {
+        const ui::ScrollBars::Metrics metrics = bar_metrics();
+        const ui::Rect view = m_bars.view(metrics.control);
+        m_bars.show(metrics.content.height > view.height(), metrics.content.width > view.width());
+    }
+    scroll_to(m_scroll_x, m_scroll_y);
 }
 
 ReportComponent& DesignerSurface::focus_component() const
@@ -229,13 +256,13 @@ double DesignerSurface::grid(double value) const
 
 ui::Point DesignerSurface::to_surface(double x, double y) const
 {
-    return { static_cast<int>(std::floor(x)) + page_gap,
+    return { static_cast<int>(std::floor(x)) + page_gap - m_scroll_x,
         static_cast<int>(std::floor(y)) + page_gap - m_scroll_y };
 }
 
 double DesignerSurface::page_x(int surface_x) const
 {
-    return surface_x - page_gap;
+    return surface_x - page_gap + m_scroll_x;
 }
 
 double DesignerSurface::page_y(int surface_y) const
@@ -243,10 +270,15 @@ double DesignerSurface::page_y(int surface_y) const
     return surface_y - page_gap + m_scroll_y;
 }
 
-void DesignerSurface::scroll_to(int y)
+void DesignerSurface::scroll_to(int x, int y)
 {
-    const int most = std::max(0, static_cast<int>(m_layout.page_height()) + 2 * page_gap - height());
-    m_scroll_y = std::clamp(y, 0, most);
+    const ui::Point most = m_bars.max_scroll(bar_metrics());
+    x = std::clamp(x, 0, most.x);
+    y = std::clamp(y, 0, most.y);
+    if (x == m_scroll_x && y == m_scroll_y)
+        return;
+    m_scroll_x = x;
+    m_scroll_y = y;
     invalidate();
 }
 
@@ -287,6 +319,10 @@ void DesignerSurface::mouse_down(ui::MouseButton button, ui::ShiftState shift, u
     set_focus();
     if (button != ui::MouseButton::left)
         return;
+    if (const auto scroll = m_bars.press(p, bar_metrics())) {
+        scroll_to(scroll->x, scroll->y);
+        return;
+    }
     const double x = page_x(p.x);
     const double y = page_y(p.y);
     if (m_tool_armed) {
@@ -340,7 +376,9 @@ void DesignerSurface::begin_drag(Drag drag, int handle, ui::Point p)
 
 void DesignerSurface::mouse_move(ui::ShiftState, ui::Point p)
 {
-    if (m_drag != Drag::none)
+    if (const auto scroll = m_bars.drag(p, bar_metrics()))
+        scroll_to(scroll->x, scroll->y);
+    else if (m_drag != Drag::none)
         drag_to(p);
 }
 
@@ -385,6 +423,7 @@ void DesignerSurface::drag_to(ui::Point p)
 
 void DesignerSurface::mouse_up(ui::MouseButton, ui::ShiftState, ui::Point p)
 {
+    m_bars.release();
     if (m_drag == Drag::none)
         return;
     drag_to(p);
@@ -397,9 +436,13 @@ void DesignerSurface::mouse_up(ui::MouseButton, ui::ShiftState, ui::Point p)
     changed();
 }
 
-bool DesignerSurface::mouse_wheel(ui::ShiftState, int delta, ui::Point)
+bool DesignerSurface::mouse_wheel(ui::ShiftState shift, int delta, ui::Point)
 {
-    scroll_to(m_scroll_y - delta / 120 * 48);
+    const int step = delta / 120 * 48;
+    if (shift & ui::ssShift)
+        scroll_to(m_scroll_x - step, m_scroll_y);
+    else
+        scroll_to(m_scroll_x, m_scroll_y - step);
     return true;
 }
 
@@ -456,6 +499,9 @@ void DesignerSurface::key_down(std::uint16_t& key, ui::ShiftState shift)
 void DesignerSurface::paint(ui::Canvas& canvas)
 {
     canvas.fill_rect(ui::Rect::from_size(0, 0, width(), height()), desk_colour);
+    // The page goes under the bars, never over them.
+    canvas.save();
+    canvas.clip(m_bars.view({ width(), height() }));
     if (!m_image)
         m_image = DesignerRenderer::render(page(), m_layout);
     const ui::Point origin = to_surface(0, 0);
@@ -500,6 +546,8 @@ void DesignerSurface::paint(ui::Canvas& canvas)
     cairo_restore(cr);
 
     paint_overlays(canvas);
+    canvas.restore();
+    m_bars.paint(canvas, bar_metrics());
 }
 
 void DesignerSurface::paint_overlays(ui::Canvas& canvas)

@@ -6,8 +6,9 @@
 // click on a memo asks for its text, and with an insertion tool chosen a
 // click adds an object into the band under the cursor.
 //
-// The surface draws one pixel per report unit. It edits the report it was
-// given; every change is announced through on_changed after the model was
+// The surface draws one pixel per report unit, with scroll bars where the
+// page does not fit (the wheel scrolls down, Shift and the wheel across). It
+// edits the report it was given; every change is announced through on_changed after the model was
 // changed, and can be undone (the template before it is kept).
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "platform/report/component_kind.h"
 #include "platform/report/designer_layout.h"
 #include "platform/ui/control.h"
+#include "platform/ui/scroll_bars.h"
 
 namespace tavlo::report {
 
@@ -79,8 +81,12 @@ public:
     ui::Point to_surface(double page_x, double page_y) const;
     double page_x(int surface_x) const;
     double page_y(int surface_y) const;
+    int scroll_x() const { return m_scroll_x; }
     int scroll_y() const { return m_scroll_y; }
-    void scroll_to(int y);
+    // Positions beyond the page's reach are clamped.
+    void scroll_to(int x, int y);
+    bool has_vertical_bar() const { return m_bars.vertical(); }
+    bool has_horizontal_bar() const { return m_bars.horizontal(); }
 
     std::function<void(DesignerSurface&)> on_changed;
     std::function<void(DesignerSurface&)> on_selection_changed;
@@ -95,6 +101,9 @@ public:
     bool mouse_wheel(ui::ShiftState shift, int delta, ui::Point p) override;
     void key_down(std::uint16_t& key, ui::ShiftState shift) override;
 
+protected:
+    void bounds_changed() override;
+
 private:
     enum class Drag { none, move, resize };
     struct Start {
@@ -103,6 +112,9 @@ private:
     };
 
     void relayout();
+    // Which bars show, for the page's size and the surface's.
+    void update_bars();
+    ui::ScrollBars::Metrics bar_metrics() const;
     void selection_changed();
     void changed();
     ReportObject* object_at(double x, double y) const;
@@ -121,7 +133,9 @@ private:
     ComponentKind m_tool = ComponentKind::memo;
     bool m_tool_armed = false;
     bool m_snap = true;
+    int m_scroll_x = 0;
     int m_scroll_y = 0;
+    ui::ScrollBars m_bars;
     Drag m_drag = Drag::none;
     int m_handle = -1;
     ui::Point m_drag_origin;

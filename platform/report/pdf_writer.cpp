@@ -35,24 +35,36 @@ cairo_status_t write_out(void* closure, const unsigned char* data, unsigned int 
 // Draws every page onto a PDF surface that hands its bytes to `sink`.
 void render(const PreparedReport& report, const PdfOptions& options, cairo_write_func_t sink, void* closure)
 {
-    const double first_width = report.pages.empty() ? 595.0 : report.pages.front().width * k_points_per_unit;
-    const double first_height
-        = report.pages.empty() ? 842.0 : report.pages.front().height * k_points_per_unit;
+    std::vector<const PreparedPage*> pages;
+    if (options.pages.empty()) {
+        for (const PreparedPage& page : report.pages)
+            pages.push_back(&page);
+    } else {
+        for (std::size_t index : options.pages) {
+            if (index >= report.pages.size())
+                throw std::out_of_range("the PDF cannot show page " + std::to_string(index + 1) + " of "
+                    + std::to_string(report.pages.size()));
+            pages.push_back(&report.pages[index]);
+        }
+    }
+    const double first_width = pages.empty() ? 595.0 : pages.front()->width * k_points_per_unit;
+    const double first_height = pages.empty() ? 842.0 : pages.front()->height * k_points_per_unit;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(sink, closure, first_width, first_height);
     if (!options.title.empty())
         cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, options.title.c_str());
     if (!options.creator.empty())
         cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, options.creator.c_str());
     cairo_t* cr = cairo_create(surface);
-    for (const PreparedPage& page : report.pages) {
-        cairo_pdf_surface_set_size(surface, page.width * k_points_per_unit, page.height * k_points_per_unit);
+    for (const PreparedPage* page : pages) {
+        cairo_pdf_surface_set_size(
+            surface, page->width * k_points_per_unit, page->height * k_points_per_unit);
         cairo_save(cr);
         cairo_scale(cr, k_points_per_unit, k_points_per_unit);
-        PagePainter::paint(cr, report, page);
+        PagePainter::paint(cr, report, *page);
         cairo_restore(cr);
         cairo_show_page(cr);
     }
-    if (report.pages.empty())
+    if (pages.empty())
         cairo_show_page(cr); // a PDF needs a page; an empty report gives a blank one
     const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);

@@ -15,6 +15,10 @@ struct PreparedReport;
 struct PdfOptions {
     std::string title;
     std::string creator = "Tavlo";
+    // The pages to write, as 0-based indexes in the order they appear (a
+    // page may come more than once); empty: every page in order. Each must
+    // be a page of the report.
+    std::vector<std::size_t> pages;
 };
 
 class PdfWriter {

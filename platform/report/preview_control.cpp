@@ -4,7 +4,9 @@
 
 #include "platform/report/page_image.h"
 #include "platform/report/prepared_report.h"
+#include "platform/report/print_dialog.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/form.h"
 #include "platform/ui/key.h"
 #include "platform/ui/theme.h"
 
@@ -15,7 +17,6 @@ namespace {
 constexpr ui::Color desk_colour = ui::rgb(128, 128, 128);
 constexpr ui::Color shadow_colour = ui::rgb(64, 64, 64);
 constexpr int shadow = 3;
-constexpr int min_thumb = 16;
 
 } // namespace
 
@@ -86,7 +87,8 @@ double PreviewControl::mode_zoom() const
     // Whole-page zoom leaves no room for a vertical bar; page width keeps
     // room for one (the column of pages is taller than the view).
     if (m_zoom_mode == ZoomMode::whole_page)
-        return PreviewLayout::whole_page_zoom(extent, width(), height() - (m_hbar ? scroll_bar_size : 0));
+        return PreviewLayout::whole_page_zoom(
+            extent, width(), height() - (m_bars.horizontal() ? scroll_bar_size : 0));
     return PreviewLayout::page_width_zoom(extent, width() - scroll_bar_size);
 }
 
@@ -121,19 +123,17 @@ void PreviewControl::relayout()
     }
     // The bars depend on the layout and the layout's width on the bars:
     // settle in a few rounds.
-    m_vbar = m_hbar = false;
+    m_bars.show(false, false);
     for (int round = 0; round < 3; ++round) {
         if (m_zoom_mode != ZoomMode::custom && !extents.empty())
             m_zoom = mode_zoom();
-        const int view_width = std::max(0, width() - (m_vbar ? scroll_bar_size : 0));
-        const int view_height = std::max(0, height() - (m_hbar ? scroll_bar_size : 0));
-        m_layout = PreviewLayout(extents, m_zoom, view_width);
-        const bool vbar = m_layout.content_height() > view_height;
-        const bool hbar = m_layout.content_width() > view_width;
-        if (vbar == m_vbar && hbar == m_hbar)
+        const ui::Rect view = view_rect();
+        m_layout = PreviewLayout(extents, m_zoom, view.width());
+        const bool vbar = m_layout.content_height() > view.height();
+        const bool hbar = m_layout.content_width() > view.width();
+        if (vbar == m_bars.vertical() && hbar == m_bars.horizontal())
             break;
-        m_vbar = vbar;
-        m_hbar = hbar;
+        m_bars.show(vbar, hbar);
     }
     if (m_zoom != m_layout.zoom()) {
         m_zoom = m_layout.zoom();
@@ -145,8 +145,13 @@ void PreviewControl::relayout()
 
 ui::Rect PreviewControl::view_rect() const
 {
-    return { 0, 0, std::max(0, width() - (m_vbar ? scroll_bar_size : 0)),
-        std::max(0, height() - (m_hbar ? scroll_bar_size : 0)) };
+    return m_bars.view({ width(), height() });
+}
+
+ui::ScrollBars::Metrics PreviewControl::bar_metrics() const
+{
+    return { { width(), height() }, { m_layout.content_width(), m_layout.content_height() },
+        { m_scroll_x, m_scroll_y } };
 }
 
 int PreviewControl::max_scroll_x() const
@@ -233,44 +238,7 @@ void PreviewControl::paint(ui::Canvas& canvas)
         }
         canvas.restore();
     }
-    paint_bars(canvas);
-}
-
-ui::Rect PreviewControl::vertical_thumb() const
-{
-    const ui::Rect view = view_rect();
-    const int track = view.height();
-    const int content = std::max(1, m_layout.content_height());
-    const int length = std::clamp(track * track / content, min_thumb, std::max(min_thumb, track));
-    const int range = std::max(1, max_scroll_y());
-    const int top = static_cast<int>(static_cast<long long>(m_scroll_y) * (track - length) / range);
-    return { view.right, top, view.right + scroll_bar_size, top + length };
-}
-
-ui::Rect PreviewControl::horizontal_thumb() const
-{
-    const ui::Rect view = view_rect();
-    const int track = view.width();
-    const int content = std::max(1, m_layout.content_width());
-    const int length = std::clamp(track * track / content, min_thumb, std::max(min_thumb, track));
-    const int range = std::max(1, max_scroll_x());
-    const int left = static_cast<int>(static_cast<long long>(m_scroll_x) * (track - length) / range);
-    return { left, view.bottom, left + length, view.bottom + scroll_bar_size };
-}
-
-void PreviewControl::paint_bars(ui::Canvas& canvas)
-{
-    const ui::Rect view = view_rect();
-    if (m_vbar) {
-        ui::theme::draw_scroll_track(canvas, { view.right, 0, width(), view.bottom });
-        ui::theme::draw_scroll_thumb(canvas, vertical_thumb());
-    }
-    if (m_hbar) {
-        ui::theme::draw_scroll_track(canvas, { 0, view.bottom, view.right, height() });
-        ui::theme::draw_scroll_thumb(canvas, horizontal_thumb());
-    }
-    if (m_vbar && m_hbar)
-        canvas.fill_rect({ view.right, view.bottom, width(), height() }, ui::clBtnFace);
+    m_bars.paint(canvas, bar_metrics());
 }
 
 bool PreviewControl::mouse_wheel(ui::ShiftState shift, int delta, ui::Point p)
@@ -293,53 +261,20 @@ void PreviewControl::mouse_down(ui::MouseButton button, ui::ShiftState shift, ui
     set_focus();
     if (button != ui::MouseButton::left)
         return;
-    const ui::Rect view = view_rect();
-    if (m_vbar && p.x >= view.right && p.y < view.bottom) {
-        const ui::Rect thumb = vertical_thumb();
-        if (p.y < thumb.top)
-            scroll_by(0, -view.height());
-        else if (p.y >= thumb.bottom)
-            scroll_by(0, view.height());
-        else {
-            m_drag = Drag::vertical;
-            m_drag_origin = p.y;
-            m_drag_scroll = m_scroll_y;
-        }
-    } else if (m_hbar && p.y >= view.bottom && p.x < view.right) {
-        const ui::Rect thumb = horizontal_thumb();
-        if (p.x < thumb.left)
-            scroll_by(-view.width(), 0);
-        else if (p.x >= thumb.right)
-            scroll_by(view.width(), 0);
-        else {
-            m_drag = Drag::horizontal;
-            m_drag_origin = p.x;
-            m_drag_scroll = m_scroll_x;
-        }
-    }
+    if (const auto scroll = m_bars.press(p, bar_metrics()))
+        scroll_to(scroll->x, scroll->y);
 }
 
 void PreviewControl::mouse_move(ui::ShiftState shift, ui::Point p)
 {
     ui::Control::mouse_move(shift, p);
-    if (m_drag == Drag::vertical) {
-        const int track = view_rect().height() - vertical_thumb().height();
-        if (track > 0)
-            scroll_to(m_scroll_x,
-                m_drag_scroll
-                    + static_cast<int>(static_cast<long long>(p.y - m_drag_origin) * max_scroll_y() / track));
-    } else if (m_drag == Drag::horizontal) {
-        const int track = view_rect().width() - horizontal_thumb().width();
-        if (track > 0)
-            scroll_to(m_drag_scroll
-                    + static_cast<int>(static_cast<long long>(p.x - m_drag_origin) * max_scroll_x() / track),
-                m_scroll_y);
-    }
+    if (const auto scroll = m_bars.drag(p, bar_metrics()))
+        scroll_to(scroll->x, scroll->y);
 }
 
 void PreviewControl::mouse_up(ui::MouseButton button, ui::ShiftState shift, ui::Point p)
 {
-    m_drag = Drag::none;
+    m_bars.release();
     ui::Control::mouse_up(button, shift, p);
 }
 
@@ -400,6 +335,18 @@ PrintResult PreviewControl::print(const PrintJob& job) const
     if (!m_report)
         throw PrinterError("The report has no pages to print");
     return Printer::print(*m_report, job);
+}
+
+std::optional<PrintResult> PreviewControl::print_with_dialog()
+{
+    if (page_count() == 0)
+        return std::nullopt;
+    PrintDialog dialog(page_count(), page_no());
+    dialog.set_owner(form());
+    const std::optional<PrintJob> job = dialog.execute();
+    if (!job)
+        return std::nullopt;
+    return print(*job);
 }
 
 } // namespace tavlo::report

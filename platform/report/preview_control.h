@@ -10,11 +10,13 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 
 #include "platform/report/preview_layout.h"
 #include "platform/report/printer.h"
 #include "platform/ui/control.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/scroll_bars.h"
 
 namespace tavlo::report {
 
@@ -24,7 +26,7 @@ enum class ZoomMode { custom, whole_page, page_width };
 
 class PreviewControl : public ui::Control {
 public:
-    static constexpr int scroll_bar_size = 16;
+    static constexpr int scroll_bar_size = ui::ScrollBars::size;
     static constexpr int line_step = 40;
     static constexpr std::size_t cache_capacity = 8;
 
@@ -67,12 +69,16 @@ public:
     void scroll_by(int dx, int dy) { scroll_to(m_scroll_x + dx, m_scroll_y + dy); }
     // The part of the control the pages show in (less the scroll bars).
     ui::Rect view_rect() const;
-    bool has_vertical_bar() const { return m_vbar; }
-    bool has_horizontal_bar() const { return m_hbar; }
+    bool has_vertical_bar() const { return m_bars.vertical(); }
+    bool has_horizontal_bar() const { return m_bars.horizontal(); }
     const PreviewLayout& layout() const { return m_layout; }
 
     // Prints the pages shown (see Printer::print).
     PrintResult print(const PrintJob& job = PrintJob()) const;
+    // Asks with the print dialog (printer, pages, copies, collation) and
+    // prints what it says; nothing when there are no pages or the person
+    // cancels. Throws PrinterError when the print fails.
+    std::optional<PrintResult> print_with_dialog();
 
     // How many page pictures were rendered so far, and how many are cached.
     std::size_t render_count() const { return m_render_count; }
@@ -97,7 +103,6 @@ private:
         std::size_t page;
         ui::Picture picture;
     };
-    enum class Drag { none, vertical, horizontal };
 
     void relayout();
     void apply_zoom(double zoom);
@@ -106,9 +111,7 @@ private:
     void set_current(std::size_t page);
     void page_from_scroll();
     const ui::Picture& page_picture(std::size_t page);
-    ui::Rect vertical_thumb() const;
-    ui::Rect horizontal_thumb() const;
-    void paint_bars(ui::Canvas& canvas);
+    ui::ScrollBars::Metrics bar_metrics() const;
 
     std::shared_ptr<const PreparedReport> m_report;
     PreviewLayout m_layout;
@@ -118,13 +121,9 @@ private:
     int m_scroll_y = 0;
     std::size_t m_page = 0;
     bool m_preparing = false;
-    bool m_vbar = false;
-    bool m_hbar = false;
+    ui::ScrollBars m_bars;
     std::list<CachedPage> m_cache;
     std::size_t m_render_count = 0;
-    Drag m_drag = Drag::none;
-    int m_drag_origin = 0;
-    int m_drag_scroll = 0;
 };
 
 } // namespace tavlo::report

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/report/page_selection.h"
 #include "platform/report/pdf_writer.h"
 #include "platform/report/prepared_report.h"
 #include "platform/report/report_units.h"
@@ -48,30 +49,27 @@ std::filesystem::path new_file_in(const std::filesystem::path& folder, std::stri
     }
 }
 
-// The report cut to the job's page range (the whole report when the range
-// covers it).
-const PreparedReport& pages_of(const PreparedReport& report, const PrintJob& job, PreparedReport& cut)
+// Checks the job against the report's pages.
+void check_job(const PreparedReport& report, const PrintJob& job)
 {
     const int count = static_cast<int>(report.page_count());
-    const int first = job.first_page <= 0 ? 1 : job.first_page;
-    const int last = job.last_page <= 0 ? count : std::min(job.last_page, count);
     if (count == 0)
         throw PrinterError("The report has no pages to print");
-    if (first > last)
-        throw PrinterError("Pages " + std::to_string(first) + " to " + std::to_string(last)
-            + " are not in the report (it has " + std::to_string(count) + ")");
-    if (first == 1 && last == count)
-        return report;
-    cut.fonts = report.fonts;
-    cut.pictures = report.pictures;
-    cut.band_names = report.band_names;
-    cut.complete = report.complete;
-    cut.pages.assign(report.pages.begin() + (first - 1), report.pages.begin() + last);
-    return cut;
+    for (int page : job.pages) {
+        if (page < 1 || page > count)
+            throw PrinterError("Page " + std::to_string(page) + " is not in the report (it has "
+                + std::to_string(count) + (count == 1 ? " page)" : " pages)"));
+    }
+    if (job.copies < 1 || job.copies > PrintJob::max_copies)
+        throw PrinterError(
+            "The number of copies must be between 1 and " + std::to_string(PrintJob::max_copies));
 }
 
 PrintResult print_to_cups(const PreparedReport& report, const PrintJob& job)
 {
+    // The printer makes the copies: the pages go to it once.
+    const std::vector<std::size_t> sheets
+        = sheet_order(job.pages, static_cast<int>(report.page_count()), 1, true);
     const char* name = job.printer_name.empty() ? nullptr : job.printer_name.c_str();
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name, nullptr);
     if (!dest) {
@@ -94,20 +92,21 @@ PrintResult print_to_cups(const PreparedReport& report, const PrintJob& job)
     } remove { spool };
     // Straight into the spool file: a long job's PDF need not fit in memory.
     try {
-        PdfWriter::write(report, spool, PdfOptions { job.title, "Tavlo" });
+        PdfWriter::write(report, spool, PdfOptions { job.title, "Tavlo", sheets });
     } catch (const std::exception& failure) {
         throw PrinterError("Cannot write the print file " + spool + ": " + failure.what());
     }
     cups_option_t* options = nullptr;
     int option_count = 0;
-    const std::string copies = std::to_string(std::max(1, job.copies));
+    const std::string copies = std::to_string(job.copies);
     option_count = cupsAddOption("copies", copies.c_str(), option_count, &options);
+    option_count = cupsAddOption("collate", job.collate ? "true" : "false", option_count, &options);
     option_count = cupsAddOption("document-format", "application/pdf", option_count, &options);
     const int id = cupsPrintFile(printer.c_str(), spool.c_str(), job.title.c_str(), option_count, options);
     cupsFreeOptions(option_count, options);
     if (id == 0)
         throw PrinterError("Cannot print on \"" + printer + "\": " + cupsLastErrorString());
-    return { printer, {}, static_cast<int>(report.page_count()) };
+    return { printer, {}, static_cast<int>(sheets.size()) * job.copies };
 }
 
 } // namespace
@@ -202,14 +201,25 @@ std::vector<std::string> Printer::printer_names()
     return names;
 }
 
+std::string Printer::default_printer_name()
+{
+    if (file_printer_target())
+        return std::string(file_printer_name);
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!dest)
+        return {};
+    std::string name = dest->name;
+    cupsFreeDests(1, dest);
+    return name;
+}
+
 PrintResult Printer::print(const PreparedReport& report, const PrintJob& job)
 {
-    PreparedReport cut;
-    const PreparedReport& pages = pages_of(report, job, cut);
+    check_job(report, job);
     const auto target = file_printer_target();
     const bool to_file = target && (job.printer_name.empty() || job.printer_name == file_printer_name);
     if (!to_file)
-        return print_to_cups(pages, job);
+        return print_to_cups(report, job);
 
     std::error_code error;
     std::filesystem::path file = *target;
@@ -220,12 +230,14 @@ PrintResult Printer::print(const PreparedReport& report, const PrintJob& job)
             throw PrinterError("Cannot create the print folder " + text + ": " + error.message());
         file = new_file_in(*target, job.title);
     }
+    const std::vector<std::size_t> sheets
+        = sheet_order(job.pages, static_cast<int>(report.page_count()), job.copies, job.collate);
     try {
-        PdfWriter::write(pages, file, PdfOptions { job.title, "Tavlo" });
+        PdfWriter::write(report, file, PdfOptions { job.title, "Tavlo", sheets });
     } catch (const std::exception& failure) {
         throw PrinterError(std::string("Cannot print to the file printer: ") + failure.what());
     }
-    return { std::string(file_printer_name), file, static_cast<int>(pages.page_count()) };
+    return { std::string(file_printer_name), file, static_cast<int>(sheets.size()) };
 }
 
 } // namespace tavlo::report

@@ -37,13 +37,19 @@ struct ViewParameters {
 };
 
 struct PrintJob {
+    static constexpr int max_copies = 999;
+
     // Empty: the default printer.
     std::string printer_name;
     std::string title = "Report";
+    // 1 to max_copies.
     int copies = 1;
-    // 1-based, inclusive; 0 means from the first or to the last page.
-    int first_page = 0;
-    int last_page = 0;
+    // Several copies come out as whole sets (1 2 3 1 2 3), else page by
+    // page (1 1 2 2 3 3).
+    bool collate = true;
+    // The pages to print, 1-based, in the order they print; empty: every
+    // page (see parse_pages).
+    std::vector<int> pages;
 };
 
 // Where a print went: the printer's name (or "File") and, for the file
@@ -86,10 +92,18 @@ public:
     // The file printer (when configured) and the system's printers.
     static std::vector<std::string> printer_names();
     static bool has_printers() { return !printer_names().empty(); }
+    // Where a job without a printer name goes: the file printer when
+    // configured, else the system's default printer; empty when there is
+    // none.
+    static std::string default_printer_name();
 
-    // Prints the pages of a prepared report. Throws PrinterError when there
-    // is no printer, the printer is unknown, the page range is empty or the
-    // print cannot be handed over.
+    // Prints the pages of a prepared report. The file printer writes every
+    // sheet into its PDF (copies included, in the order they would come out
+    // of a printer); a system printer gets the pages once and makes the
+    // copies itself. Throws PrinterError when there is no printer, the
+    // printer is unknown, the report has no pages, a page asked for is not
+    // in it, the number of copies is out of range or the print cannot be
+    // handed over.
     static PrintResult print(const PreparedReport& report, const PrintJob& job = PrintJob());
 };
 

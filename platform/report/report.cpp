@@ -18,6 +18,7 @@ Report::Report(const Report& other)
     : ReportComponent(other)
     , m_variables(other.m_variables)
     , m_script_variables(other.m_script_variables)
+    , m_script_defaults(other.m_script_defaults)
     , m_datasets(other.m_datasets)
 { }
 
@@ -83,10 +84,18 @@ Dataset* Report::find_dataset(std::string_view name) const
     return nullptr;
 }
 
+const Value* Report::find_script_variable(std::string_view name) const
+{
+    if (const Value* value = m_script_variables.find(name))
+        return value;
+    return m_script_defaults.find(name);
+}
+
 void Report::clear()
 {
     clear_children();
     m_variables.clear();
+    m_script_defaults.clear();
 }
 
 void Report::adopt_template(Report& other)
@@ -101,8 +110,8 @@ void Report::adopt_template(Report& other)
     set_name(other.name());
     m_variables = std::move(other.m_variables);
     other.m_variables.clear();
-    for (const auto& entry : other.m_script_variables.entries())
-        m_script_variables.set(entry.name, entry.value);
+    m_script_defaults = std::move(other.m_script_defaults);
+    other.m_script_defaults.clear();
 }
 
 } // namespace tavlo::report

@@ -1,8 +1,9 @@
 #pragma once
-// A report: its design pages, the report variable list (saved with the
-// template), the script variables (set by the owner at run time; a template
-// may give them initial values), the datasets bands run over, and the two
-// hooks through which the owner takes part in printing.
+// A report: its design pages, the report variable list and the initial
+// values of script variables (both part of the template and saved with it),
+// the script variables the owner sets at run time (the owner's own: never
+// saved, and kept when the template changes), the datasets bands run over,
+// and the two hooks through which the owner takes part in printing.
 //
 // Datasets are shared with their owner: the report keeps each one alive while
 // it is in the list. The hooks may change the object they are handed and the
@@ -55,9 +56,17 @@ public:
     // The engine's report variable list (part of the template).
     VariableStore& variables() { return m_variables; }
     const VariableStore& variables() const { return m_variables; }
-    // The script variables (a template's initial values, then the owner's).
+    // The script variables the owner set. They may hold what the owner's
+    // users must not see in a form handed on (account numbers, names), so
+    // no template file ever holds them.
     VariableStore& script_variables() { return m_script_variables; }
     const VariableStore& script_variables() const { return m_script_variables; }
+    // The values the template gives script variables the owner has not set.
+    VariableStore& script_defaults() { return m_script_defaults; }
+    const VariableStore& script_defaults() const { return m_script_defaults; }
+    // A script variable's value: the owner's, else the template's; null when
+    // neither has one of that name.
+    const Value* find_script_variable(std::string_view name) const;
 
     void add_dataset(std::shared_ptr<Dataset> dataset);
     bool remove_dataset(const Dataset& dataset);
@@ -70,13 +79,14 @@ public:
     const BeforePrintHook& before_print_hook() const { return m_before_print; }
     void set_before_print_hook(BeforePrintHook hook) { m_before_print = std::move(hook); }
 
-    // Removes the pages (with their bands and objects) and the report
-    // variable list. Script variables, datasets and hooks stay.
+    // Removes the template: the pages (with their bands and objects), the
+    // report variable list and the script defaults. The owner's script
+    // variables, the datasets and the hooks stay.
     void clear();
 
-    // Takes over another report's template: its pages and variable list
-    // replace this report's; its script variables are set over this report's.
-    // Datasets and hooks stay this report's own.
+    // Takes over another report's template: its pages, variable list and
+    // script defaults replace this report's, so nothing of the template
+    // before stays. The owner's script variables, datasets and hooks stay.
     void adopt_template(Report& other);
 
 protected:
@@ -88,6 +98,7 @@ private:
     NameRegistry m_registry;
     VariableStore m_variables;
     VariableStore m_script_variables;
+    VariableStore m_script_defaults;
     std::vector<std::shared_ptr<Dataset>> m_datasets;
     GetValueHook m_get_value;
     BeforePrintHook m_before_print;

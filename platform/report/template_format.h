@@ -5,6 +5,8 @@
 //   <tavlo-report format-version="1" name="...">
 //     <variables> <variable name type value/> ... </variables>
 //     <script-variables> <variable name type value/> ... </script-variables>
+//         (the template's own initial values; never the owner's run-time
+//         values, see Report::script_variables)
 //     <page name paper-size paper-width paper-height orientation margin-*>
 //       <report-title|page-header|header|master-data|footer|page-footer|report-summary
 //           name top height visible stretch reprint-on-new-page dataset row-count print-if-empty>

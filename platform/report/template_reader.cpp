@@ -108,7 +108,7 @@ public:
             if (name == "variables")
                 read_variables(child, report->variables());
             else if (name == "script-variables")
-                read_variables(child, report->script_variables());
+                read_variables(child, report->script_defaults());
             else if (name == "page")
                 read_page(child, *report);
             else
@@ -415,6 +415,9 @@ private:
             return Value::date(number(node, "value", -1.0e308, 1.0e308, true));
         case Value::Kind::text:
             return Value(text(node, "value"));
+        case Value::Kind::array:
+        case Value::Kind::object:
+            break; // not in a template's list of types
         }
         return Value();
     }

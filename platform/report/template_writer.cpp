@@ -117,6 +117,12 @@ void put_fill(pugi::xml_node node, const std::optional<Colour>& fill)
 
 void put_value(pugi::xml_node node, const Value& value)
 {
+    // An owner's list or object is not part of any template; what it
+    // prints is kept should one stand in a template's variables.
+    if (value.kind() == Value::Kind::array || value.kind() == Value::Kind::object) {
+        put_value(node, Value(value.to_text()));
+        return;
+    }
     put(node, "type", tf::name_of(tf::value_kinds, value.kind()));
     switch (value.kind()) {
     case Value::Kind::empty:
@@ -135,6 +141,9 @@ void put_value(pugi::xml_node node, const Value& value)
         break;
     case Value::Kind::text:
         put(node, "value", value.text());
+        break;
+    case Value::Kind::array:
+    case Value::Kind::object:
         break;
     }
 }
@@ -372,7 +381,7 @@ std::string TemplateWriter::write(const Report& report)
     if (!report.name().empty())
         put(root, "name", report.name());
     write_variables(root, "variables", report.variables());
-    write_variables(root, "script-variables", report.script_variables());
+    write_variables(root, "script-variables", report.script_defaults());
     for (const ReportPage* page : report.pages())
         write_page(root, *page);
     StringWriter writer;

@@ -1,7 +1,8 @@
 #pragma once
 // Saves a report's template (pages, bands, objects, the variable list and the
-// script variables) in the engine's XML format. Datasets, hooks and the
-// values of cross tabs are not part of a template.
+// template's initial values of script variables) in the engine's XML format.
+// The owner's script variables, datasets, hooks and the values of cross tabs
+// are not part of a template.
 
 #include <filesystem>
 #include <string>

@@ -68,6 +68,24 @@ Value Value::date(double serial)
     return value;
 }
 
+Value Value::array(std::vector<Value> elements)
+{
+    Value value;
+    value.m_kind = Kind::array;
+    value.m_data = std::make_shared<const std::vector<Value>>(std::move(elements));
+    return value;
+}
+
+Value Value::object(std::shared_ptr<const ValueSource> source)
+{
+    Value value;
+    if (!source)
+        return value;
+    value.m_kind = Kind::object;
+    value.m_data = std::move(source);
+    return value;
+}
+
 bool Value::boolean() const
 {
     assert(m_kind == Kind::boolean);
@@ -90,6 +108,27 @@ const std::string& Value::text() const
 {
     assert(m_kind == Kind::text);
     return std::get<std::string>(m_data);
+}
+
+const std::vector<Value>& Value::elements() const
+{
+    assert(m_kind == Kind::array);
+    return *std::get<Elements>(m_data);
+}
+
+const ValueSource& Value::source() const
+{
+    assert(m_kind == Kind::object);
+    return *std::get<Source>(m_data);
+}
+
+bool operator==(const Value& a, const Value& b)
+{
+    if (a.m_kind != b.m_kind)
+        return false;
+    if (a.m_kind == Value::Kind::array)
+        return a.elements() == b.elements();
+    return a.m_data == b.m_data;
 }
 
 bool Value::try_number(double& out) const
@@ -117,6 +156,10 @@ bool Value::try_number(double& out) const
             return true;
         }
         return false;
+    case Kind::array:
+        return false;
+    case Kind::object:
+        return source().value().try_number(out);
     }
     return false;
 }
@@ -143,6 +186,17 @@ std::string Value::to_text() const
         return base::date_time_to_str(real());
     case Kind::text:
         return text();
+    case Kind::array: {
+        std::string joined;
+        for (const Value& element : elements()) {
+            if (&element != &elements().front())
+                joined += ", ";
+            joined += element.to_text();
+        }
+        return joined;
+    }
+    case Kind::object:
+        return source().value().to_text();
     }
     return {};
 }

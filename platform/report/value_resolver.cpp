@@ -72,7 +72,7 @@ bool ValueResolver::builtin(std::string_view name, const PrintContext& context, 
 
 Value ValueResolver::resolve(std::string_view name, const PrintContext& context)
 {
-    if (const Value* value = m_report.script_variables().find(name))
+    if (const Value* value = m_report.find_script_variable(name))
         return *value;
     if (const Value* value = m_report.variables().find(name))
         return *value;

@@ -1,6 +1,7 @@
 #pragma once
 // Resolves the names written in memo expressions, in this order:
-//   1. script variables, then the report variable list;
+//   1. script variables (the owner's, then the template's initial values),
+//      then the report variable list;
 //   2. dataset fields: "Dataset.Field" (either part may be in double quotes,
 //      the whole may be in angle brackets) in any dataset of the report, or a
 //      plain field name in the dataset of the band being printed;

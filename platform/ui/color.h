@@ -78,8 +78,9 @@ inline constexpr Color clGradientInactiveCaption = clSystemColor | 28;
 inline constexpr Color clMenuHighlight = clSystemColor | 29;
 inline constexpr Color clMenuBar = clSystemColor | 30;
 
-// The plain RGB value of a colour: system colours resolve to the kit's
-// Office-2003 / Windows-classic palette; clNone and clDefault give white.
+// The plain RGB value of a colour: system colours resolve through the one
+// palette of the runtime library (base::colour_to_rgb), so a host reading a
+// system colour gets what is painted; clNone and clDefault give white.
 Color resolve_color(Color color);
 
 } // namespace tavlo::ui

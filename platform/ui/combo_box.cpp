@@ -8,6 +8,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/key.h"
 #include "platform/ui/list_box.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/theme.h"
 
 namespace tavlo::ui {
@@ -68,6 +69,16 @@ void ComboBox::bounds_changed()
 {
     if (m_edit)
         m_edit->set_bounds(2, 2, std::max(0, width() - k_button_width - 4), std::max(0, height() - 4));
+}
+
+int ComboBox::width_for_text(std::string_view text) const
+{
+    Picture scratch(1, 1);
+    Canvas canvas(scratch);
+    canvas.set_font(font());
+    // The arrow, the frames and insets of the box and its text, and the
+    // caret after the text.
+    return canvas.text_width(text) + k_button_width + 8;
 }
 
 void ComboBox::font_changed()

@@ -41,6 +41,10 @@ public:
     int drop_down_count() const { return m_drop_down_count; }
     void set_drop_down_count(int rows) { m_drop_down_count = std::max(1, rows); }
 
+    // The width at which the box shows `text` whole beside its arrow, in
+    // its font.
+    int width_for_text(std::string_view text) const;
+
     bool dropped_down() const { return m_dropped; }
     void set_dropped_down(bool value);
     // The inner edit box (drop_down style), else null.

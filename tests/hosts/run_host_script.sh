@@ -18,6 +18,14 @@
 #   // expect-png: name WxH   the script wrote a PNG image of that size into
 #                             its output folder (repeatable)
 #   // expect-stdout: text    stdout must contain this line (repeatable)
+#   // print-to: name.pdf      the file printer writes this file of the output
+#                             folder (TAVLO_PRINT_TO_FILE)
+#   // expect-pdf: name.pdf N a|b|...
+#                             the script printed a PDF of N pages whose text
+#                             (pdftotext) holds a, b, ... in this order
+#                             (repeatable)
+#   // expect-pdf-lacks: name.pdf text
+#                             and whose text does not hold this (repeatable)
 # The script runs headless with TAVLO_OUTPUT_DIR set to a fresh folder.
 # and, when <script>.out exists beside it, stdout must equal that file.
 set -u
@@ -33,6 +41,8 @@ export TAVLO_SYSTEM_ROOT="$root/system-root"
 export TAVLO_UI_BACKEND=headless
 export TAVLO_OUTPUT_DIR="$root/out"
 mkdir -p "$TAVLO_SYSTEM_ROOT" "$TAVLO_OUTPUT_DIR"
+print_to="$(directive print-to | head -n1)"
+[ -n "$print_to" ] && export TAVLO_PRINT_TO_FILE="$TAVLO_OUTPUT_DIR/$print_to"
 
 fail() {
   echo "FAILED: $*"
@@ -111,6 +121,27 @@ while IFS= read -r text; do
   [ -n "$text" ] || continue
   grep -qxF -- "$text" "$root/stdout" || fail "stdout lacks the line: $text"
 done < <(directive expect-stdout)
+
+pdf_text() { pdftotext -layout "$TAVLO_OUTPUT_DIR/$1" - 2>/dev/null; }
+while read -r name pages pieces; do
+  [ -n "$name" ] || continue
+  file="$TAVLO_OUTPUT_DIR/$name"
+  [ -f "$file" ] || fail "the script printed no $name"
+  actual="$(pdfinfo "$file" 2>/dev/null | awk '/^Pages:/ { print $2 }')"
+  [ "$actual" = "$pages" ] || fail "$name has ${actual:-no} pages, expected $pages"
+  rest="$(pdf_text "$name")"
+  IFS='|' read -r -a expected_pieces <<<"$pieces"
+  for piece in "${expected_pieces[@]}"; do
+    case "$rest" in
+      *"$piece"*) rest="${rest#*"$piece"}" ;;
+      *) fail "$name lacks, or has out of order: $piece" ;;
+    esac
+  done
+done < <(directive expect-pdf)
+while read -r name text; do
+  [ -n "$name" ] || continue
+  pdf_text "$name" | grep -qF -- "$text" && fail "$name holds: $text"
+done < <(directive expect-pdf-lacks)
 
 golden="${script%.js}.out"
 if [ -f "$golden" ]; then

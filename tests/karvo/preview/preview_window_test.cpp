@@ -103,9 +103,17 @@ TEST_F(PreviewForm, ZoomBoxTakesDigitsAndAppliesThemOnEnter)
     EXPECT_EQ(box.count(), 10);
     EXPECT_EQ(box.item_text(0), "10%");
     EXPECT_EQ(box.item_text(9), "100%");
-    EXPECT_EQ(box.left(), form.button("btnZoom").left() + form.button("btnZoom").width() + 3);
-    EXPECT_EQ(box.width(), 50);
-    EXPECT_GT(form.button("btnPrint").left(), box.left() + box.width());
+    const ui::Button& zoom = form.button("btnZoom");
+    const ui::Button& print = form.button("btnPrint");
+    const ui::Button& setting = form.button("btnSetting");
+    EXPECT_EQ(box.left(), zoom.left() + zoom.width() + 3);
+    // At least 50 wide, and wide enough that "100%" shows beside the arrow.
+    EXPECT_GE(box.width(), 50);
+    EXPECT_GE(box.width(), box.width_for_text("100%"));
+    // The buttons after it moved by its width exactly, clear of it.
+    const int gap = setting.left() - (print.left() + print.width());
+    EXPECT_EQ(print.left() - (zoom.left() + zoom.width()), gap + box.width());
+    EXPECT_GT(print.left(), box.left() + box.width());
 
     box.edit()->set_focus();
     InputSimulator::type(box, "1x5a0");
@@ -163,14 +171,25 @@ TEST_F(PreviewForm, WheelAnywhereScrollsThePages)
     EXPECT_EQ(form.preview().scroll_y(), 120);
 }
 
-TEST_F(PreviewForm, PrintButtonPrintsToTheFilePrinter)
+TEST_F(PreviewForm, PrintButtonPrintsWhatThePrintDialogSays)
 {
     tavlo::test::TempDir dir;
     const auto file = dir.path() / "preview.pdf";
     setenv(report::Printer::file_printer_variable, file.c_str(), 1);
     form.preview().set_report(blank_pages(2));
+    // Cancelled: nothing printed.
     InputSimulator::click(form.button("btnPrint"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    std::string asked;
+    {
+        ModalDriverScope driver([&](ui::Form& dialog) {
+            asked = dialog.modal_kind() + ":" + dialog.caption();
+            InputSimulator::click(*dialog.find("OKB"));
+        });
+        InputSimulator::click(form.button("btnPrint"));
+    }
     unsetenv(report::Printer::file_printer_variable);
+    EXPECT_EQ(asked, "print_dialog:Print");
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
@@ -369,6 +388,8 @@ TEST(ShowPreview, TheWindowLooksLikeAReportPreview)
         preview.set_window_state(ui::WindowState::normal);
         preview.set_bounds(0, 0, 800, 545);
         preview.preview().set_zoom(0.75);
+        // The widest item shows whole beside the arrow.
+        preview.zoom_box().set_text("100%");
         shot = ui::Application::instance().screenshot(form);
         form.close();
     });

@@ -239,11 +239,18 @@ TEST_F(ReportCoreTest, ScriptVariableMemosPrintAsPlainText)
     report::Band& title = add_band(page, report::BandKind::report_title, "Title", 0);
     add_memo(title, "Company", "[CompanyName]", 0, 300);
     add_memo(title, "Mixed", "Name: [CompanyName]", 300, 300);
+    title.set_height(60);
+    add_memo(title, "After", "[CompanyName] 귀하", 0, 300).set_top(20);
+    add_memo(title, "Two", "[CompanyName] [Count]", 300, 300).set_top(20);
+    add_memo(title, "Engine", "[Count]/[TotalPages]", 0, 300).set_top(40);
     m_core.set_variable("CompanyName", report::Value("[Page] & Co"));
-    // The memo that is one bracketed name prints the value as it is; the
-    // other keeps its expression and prints the value as text too.
-    EXPECT_EQ(
-        texts(m_core.prepare_report()), (std::vector<std::string> { "[Page] & Co", "Name: [Page] & Co" }));
+    m_core.set_variable("Count", report::Value(3));
+    // A memo that starts with a variable prints its values as they are, with
+    // the text around them; the others keep their expressions and print the
+    // values as text too.
+    EXPECT_EQ(texts(m_core.prepare_report()),
+        (std::vector<std::string> {
+            "[Page] & Co", "Name: [Page] & Co", "[Page] & Co 귀하", "[Page] & Co 3", "3/1" }));
 }
 
 TEST_F(ReportCoreTest, TheSampleTemplatePrintsAUserDataset)
@@ -310,19 +317,20 @@ TEST_F(WithFakePreview, ShowPreviewGivesTheLanguageAndPreparesAnew)
     EXPECT_EQ(FakePreview::designer_runs, 1);
 }
 
-TEST_F(WithFakePreview, AValueThatCannotBeReadFailsThePreview)
+TEST_F(WithFakePreview, AFieldNameBeyondTheFieldsFailsThePrintNamingIt)
 {
     auto report = ComPtr<TReport>::adopt(com::make_object<TReport>());
     report::ReportPage& page = report->core().report().add_page();
     report::Band& data = add_band(page, report::BandKind::master_data, "Data", 0);
     data.set_dataset_name("Things");
-    add_memo(data, "Thing", "[Thing]");
-    auto entry = report->core().create_user_dataset("Things", 1, "Thing");
-    auto object = ComPtr<TUserDataSet>::adopt(com::make_object<TUserDataSet>());
-    entry->append({ Variant(static_cast<IDispatch*>(object.get())) });
-    EXPECT_EQ(report->ShowPreview(), DISP_E_TYPEMISMATCH);
-    EXPECT_NE(error_description().find("cannot be printed"), std::string::npos) << error_description();
-    EXPECT_EQ(report->Print(), DISP_E_TYPEMISMATCH) << "Print prepares first";
+    add_memo(data, "Extra", "[Extra]");
+    auto entry = report->core().create_user_dataset("Things", 1, "Thing|Extra");
+    entry->append({ Variant(u"하나") });
+    EXPECT_FALSE(SUCCEEDED(report->ShowPreview()));
+    const std::string message = error_description();
+    EXPECT_NE(message.find("\"Things\""), std::string::npos) << message;
+    EXPECT_NE(message.find("\"Extra\""), std::string::npos) << message;
+    EXPECT_FALSE(SUCCEEDED(report->Print())) << "Print prepares first";
 }
 
 } // namespace

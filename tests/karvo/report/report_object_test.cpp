@@ -10,6 +10,7 @@
 
 #include "karvo/report/report_core.h"
 #include "karvo/report/t_report.h"
+#include "platform/com/api.h"
 #include "platform/com/com_ptr.h"
 #include "platform/com/text_conversion.h"
 #include "platform/report/band.h"
@@ -18,6 +19,7 @@
 #include "platform/report/report_page.h"
 #include "platform/system/locale_ids.h"
 #include "tests/karvo/karvo_test_helpers.h"
+#include "tests/platform/com/fake_dispatch.h"
 #include "tests/support/temp_root.h"
 
 namespace tavlo::karvo {
@@ -86,12 +88,41 @@ TEST_F(ReportObject, VariableByReferenceIsReadThrough)
     EXPECT_EQ(variable(u"X"), "42");
 }
 
-TEST_F(ReportObject, AnObjectCannotBeAVariable)
+TEST_F(ReportObject, ArraysAndObjectsAreKeptAndReadAsText)
 {
-    const Variant object(static_cast<IDispatch*>(m_report.get()));
-    EXPECT_EQ(m_report->SetVariable(Bstr(u"X").get(), object.value()), DISP_E_TYPEMISMATCH);
+    SAFEARRAY* elements = SafeArrayCreateVector(VT_VARIANT, 0, 3);
+    ASSERT_NE(elements, nullptr);
+    VARIANT* slot = nullptr;
+    ASSERT_EQ(SafeArrayAccessData(elements, reinterpret_cast<void**>(&slot)), S_OK);
+    slot[0] = Variant(1).detach();
+    slot[1] = Variant(u"둘").detach();
+    slot[2] = Variant(2.5).detach();
+    SafeArrayUnaccessData(elements);
+    Variant array;
+    array.put()->vt = VT_ARRAY | VT_VARIANT;
+    array.get()->parray = elements;
+    ASSERT_EQ(m_report->SetVariable(Bstr(u"List").get(), array.value()), S_OK) << error_description();
+    EXPECT_EQ(variable(u"List"), "1, 둘, 2.5");
+
+    // An object reads as its default value, whenever it is read.
+    tavlo::test::FakeDispatch* fake = tavlo::test::FakeDispatch::create();
+    const Variant object(static_cast<IDispatch*>(fake));
+    fake->Release();
+    ASSERT_EQ(m_report->SetVariable(Bstr(u"Object").get(), object.value()), S_OK) << error_description();
+    EXPECT_EQ(variable(u"Object"), "") << "no default value";
+    fake->default_value = Variant(u"기본값").detach();
+    EXPECT_EQ(variable(u"Object"), "기본값");
+
+    VARIANT record {};
+    record.vt = VT_RECORD;
+    EXPECT_EQ(m_report->SetVariable(Bstr(u"Record").get(), record), DISP_E_TYPEMISMATCH);
     EXPECT_NE(error_description().find("cannot be printed"), std::string::npos) << error_description();
-    EXPECT_EQ(variable(u"X"), "");
+}
+
+TEST_F(ReportObject, PrintingAReportWithoutPagesSucceedsWithNothingToPrint)
+{
+    // Nothing may be handed to a printer: this machine need not have one.
+    EXPECT_EQ(m_report->Print(), S_OK) << error_description();
 }
 
 TEST_F(ReportObject, MissingTemplateLeavesAnEmptyReport)
@@ -111,7 +142,7 @@ TEST_F(ReportObject, LoadsTheSampleTemplate)
     EXPECT_EQ(variable(u"pagetitle"), "사용자 목록");
 }
 
-TEST_F(ReportObject, ABrokenTemplateFailsWithItsPlaceAndKeepsTheReport)
+TEST_F(ReportObject, ABrokenTemplateFailsWithItsPlaceAndLeavesAnEmptyReport)
 {
     tavlo::test::TempDir folder;
     const auto path = folder.path() / "broken.fr3";
@@ -121,12 +152,13 @@ TEST_F(ReportObject, ABrokenTemplateFailsWithItsPlaceAndKeepsTheReport)
     const std::string message = error_description();
     EXPECT_NE(message.find("broken.fr3"), std::string::npos) << message;
     EXPECT_NE(message.find("line 3, column 3"), std::string::npos) << message;
-    ASSERT_EQ(engine().page_count(), 1u);
-    EXPECT_EQ(engine().page(0).name(), "Kept");
+    EXPECT_EQ(engine().page_count(), 0u) << "the template before must not print with new data";
 
     // A folder where a file was expected is refused too, never read as empty.
+    ASSERT_EQ(load(tavlo::test::source_dir() / "resources/reports/UserDataSetList.fr3"), S_OK);
     EXPECT_FALSE(SUCCEEDED(load(folder.path())));
-    EXPECT_EQ(engine().page_count(), 1u);
+    EXPECT_EQ(engine().page_count(), 0u);
+    EXPECT_EQ(variable(u"pagetitle"), "") << "nor its values";
 }
 
 TEST_F(ReportObject, ClearKeepsScriptVariables)

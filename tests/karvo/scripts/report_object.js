@@ -28,6 +28,8 @@ report.LoadFromFile(sample);
 check(report.GetVariable("pagetitle") === "사용자 목록", "the template's own variables: " + report.GetVariable("pagetitle"));
 var broken = fails(function () { report.LoadFromFile(folder); }, "loading a folder");
 check(broken.message.indexOf("Cannot load the template") === 0, "a template that cannot be read: " + broken.message);
+check(report.GetVariable("pagetitle") === "", "a failed load leaves an empty report");
+report.LoadFromFile(sample);
 
 // Variables.
 check(report.GetVariable("X") === "", "a variable never set reads empty");

@@ -240,7 +240,7 @@ TEST(Colour, ComponentsAndSystemColours)
     EXPECT_LT(colours::clBtnFace, 0);
     EXPECT_TRUE(is_system_colour(colours::clBtnFace));
     EXPECT_FALSE(is_system_colour(colours::clWhite));
-    EXPECT_EQ(colour_to_rgb(colours::clBtnFace), rgb_colour(240, 240, 240));
+    EXPECT_EQ(colour_to_rgb(colours::clBtnFace), rgb_colour(236, 233, 216));
     EXPECT_EQ(colour_to_rgb(colours::clWindow), colours::clWhite);
     EXPECT_EQ(colour_to_rgb(colours::clRed), colours::clRed);
     EXPECT_EQ(colour_from_name("clltgray"), colours::clSilver);

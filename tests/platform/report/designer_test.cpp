@@ -25,6 +25,7 @@
 #include "platform/ui/key.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box_form.h"
+#include "platform/ui/scroll_bars.h"
 #include "platform/ui/status_bar.h"
 #include "tests/support/png_compare.h"
 #include "tests/support/temp_root.h"
@@ -362,6 +363,35 @@ TEST_F(DesignerTest, UnchangedClosesWithoutAskingCancelStaysOpen)
     EXPECT_EQ(log[0].result, ui::mrCancel);
     // The edit stays in the report; no file was written.
     EXPECT_DOUBLE_EQ(memo("Title").left(), 4);
+}
+
+TEST_F(DesignerTest, ALandscapePageScrollsAcrossToItsFarEdge)
+{
+    ReportPage& page = report->page(0);
+    page.set_paper_size(9);
+    page.set_orientation(Orientation::landscape);
+    auto& far = dynamic_cast<Band&>(*report->find("MasterData1")).add(std::make_unique<Memo>());
+    far.set_name("FarMemo");
+    far.set_bounds(1000, 4, 60, 20);
+    run([&](DesignerForm& d) {
+        auto& s = d.surface();
+        ASSERT_TRUE(s.has_horizontal_bar());
+        EXPECT_GT(point_in(s, far).x, s.width()) << "out of reach at first";
+        IS::wheel(s, -240, ui::ssShift);
+        EXPECT_EQ(s.scroll_x(), 96);
+        EXPECT_EQ(s.scroll_y(), 0);
+        // Clicks on the bar's track right of the thumb page to the right
+        // edge.
+        const ui::Point track { s.width() - ui::ScrollBars::size - 4, s.height() - ui::ScrollBars::size / 2 };
+        for (int click = 0; click < 5; ++click)
+            IS::click_at(s, track);
+        const ui::Point at = point_in(s, far);
+        EXPECT_LT(at.x, s.width() - ui::ScrollBars::size);
+        IS::click_at(s, at);
+        ASSERT_EQ(s.selection().size(), 1u);
+        EXPECT_EQ(s.selection().front(), &far);
+    });
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(DesignerTest, LooksLikeADesigner)

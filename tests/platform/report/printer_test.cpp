@@ -122,8 +122,7 @@ TEST_F(FilePrinter, WritesAPdfOfThePagesAsked)
     EXPECT_EQ(Printer::printer_names().front(), "File");
 
     PrintJob job;
-    job.first_page = 2;
-    job.last_page = 3;
+    job.pages = { 2, 3 };
     const PrintResult result = Printer::print(prepared, job);
     EXPECT_EQ(result.printer, "File");
     EXPECT_EQ(result.file, file);
@@ -134,6 +133,36 @@ TEST_F(FilePrinter, WritesAPdfOfThePagesAsked)
     EXPECT_EQ(text.find("인쇄 줄 1"), std::string::npos) << text;
     EXPECT_NE(text.find("인쇄 줄 3"), std::string::npos) << text;
     EXPECT_NE(text.find("인쇄 줄 6"), std::string::npos) << text;
+}
+
+TEST_F(FilePrinter, WritesEveryCopyInTheOrderAPrinterGivesThem)
+{
+    const PreparedReport prepared = three_pages();
+    const auto file = m_dir.path() / "copies.pdf";
+    setenv(Printer::file_printer_variable, file.c_str(), 1);
+    if (system("command -v pdftotext > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext is not installed";
+    // The first row of each sheet says which page it is.
+    const auto first_rows = [&] {
+        std::vector<std::string> rows;
+        for (int sheet = 1;; ++sheet) {
+            const std::string text = run("pdftotext -f " + std::to_string(sheet) + " -l "
+                + std::to_string(sheet) + " '" + file.string() + "' - 2>/dev/null");
+            if (text.find("인쇄 줄") == std::string::npos)
+                return rows;
+            rows.push_back(text.substr(0, text.find('\n')));
+        }
+    };
+    PrintJob job;
+    job.pages = { 1, 3 };
+    job.copies = 2;
+    EXPECT_EQ(Printer::print(prepared, job).pages, 4);
+    EXPECT_EQ(
+        first_rows(), (std::vector<std::string> { "인쇄 줄 1", "인쇄 줄 5", "인쇄 줄 1", "인쇄 줄 5" }));
+    job.collate = false;
+    Printer::print(prepared, job);
+    EXPECT_EQ(
+        first_rows(), (std::vector<std::string> { "인쇄 줄 1", "인쇄 줄 1", "인쇄 줄 5", "인쇄 줄 5" }));
 }
 
 TEST_F(FilePrinter, AFolderGetsANewFileForEachPrint)
@@ -156,8 +185,11 @@ TEST_F(FilePrinter, BadJobsFailClearly)
     const PreparedReport prepared = three_pages();
     setenv(Printer::file_printer_variable, (m_dir.path() / "out.pdf").c_str(), 1);
     PrintJob beyond;
-    beyond.first_page = 5;
+    beyond.pages = { 2, 5 };
     EXPECT_THROW(Printer::print(prepared, beyond), PrinterError);
+    PrintJob no_copies;
+    no_copies.copies = 0;
+    EXPECT_THROW(Printer::print(prepared, no_copies), PrinterError);
     EXPECT_THROW(Printer::print(PreparedReport {}), PrinterError);
     // A file printer that cannot write says so and leaves nothing behind.
     setenv(Printer::file_printer_variable, (m_dir.path() / "missing" / "x" / "out.pdf").c_str(), 1);

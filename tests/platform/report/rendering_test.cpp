@@ -133,7 +133,7 @@ TEST(Pdf, KoreanTextExtractsAsWritten)
     ASSERT_EQ(prepared.page_count(), 2u);
     tavlo::test::TempDir dir;
     const auto path = dir.path() / "table.pdf";
-    PdfWriter::write(prepared, path, { "월간 거래 보고서", "Tavlo" });
+    PdfWriter::write(prepared, path, { "월간 거래 보고서", "Tavlo", {} });
     const std::string text = run("pdftotext -layout '" + path.string() + "' - 2>/dev/null");
     EXPECT_NE(text.find("월간 거래 보고서"), std::string::npos) << text.substr(0, 400);
     EXPECT_NE(text.find("홍길동 1"), std::string::npos);

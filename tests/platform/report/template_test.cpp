@@ -33,13 +33,13 @@ std::unique_ptr<Report> rich_report()
     report->set_name("Rich");
     report->variables().set("Company", Value("Tavlo 주식회사"));
     report->variables().set("Rate", Value(0.1 + 0.2));
-    report->script_variables().set("pagetitle", Value("월간 보고서\r\n2 줄"));
-    report->script_variables().set("Count", Value(42));
-    report->script_variables().set("Flag", Value(true));
-    report->script_variables().set("Money", Value::currency(-123456789));
-    report->script_variables().set("When", Value::date(45292.75));
-    report->script_variables().set("Nothing", Value::null());
-    report->script_variables().set("Unset", Value());
+    report->script_defaults().set("pagetitle", Value("월간 보고서\r\n2 줄"));
+    report->script_defaults().set("Count", Value(42));
+    report->script_defaults().set("Flag", Value(true));
+    report->script_defaults().set("Money", Value::currency(-123456789));
+    report->script_defaults().set("When", Value::date(45292.75));
+    report->script_defaults().set("Nothing", Value::null());
+    report->script_defaults().set("Unset", Value());
 
     ReportPage& page = report->add_page();
     page.set_orientation(Orientation::landscape);
@@ -160,8 +160,8 @@ TEST(Template, SaveLoadSaveGivesTheSameBytes)
     EXPECT_EQ(memo->font().size, 14.5);
     EXPECT_EQ(memo->expression_delimiters(), "<%,%>");
     EXPECT_EQ(*loaded->variables().find("Rate"), Value(0.1 + 0.2));
-    EXPECT_EQ(*loaded->script_variables().find("Money"), Value::currency(-123456789));
-    EXPECT_TRUE(loaded->script_variables().find("Nothing")->is_null());
+    EXPECT_EQ(*loaded->script_defaults().find("Money"), Value::currency(-123456789));
+    EXPECT_TRUE(loaded->script_defaults().find("Nothing")->is_null());
     const auto& page = loaded->page(0);
     EXPECT_EQ(page.orientation(), Orientation::landscape);
     EXPECT_EQ(page.paper_width_mm(), 420);
@@ -291,19 +291,37 @@ TEST(Template, FailedLoadLeavesTheReportAsItWas)
     EXPECT_NE(report->find("Memo1"), nullptr);
 }
 
-TEST(Template, LoadKeepsDatasetsHooksAndOtherScriptVariables)
+TEST(Template, ScriptVariablesAreTheOwnersAndNeverReachTheFile)
 {
     Report report;
-    report.script_variables().set("Kept", Value(1));
-    report.script_variables().set("pagetitle", Value("old"));
+    report.script_variables().set("AccountNo", Value("110-234-567890"));
     bool hooked = false;
     report.set_get_value_hook([&](const ValueRequest&, Value&) { hooked = true; });
     TemplateReader::load(report, TemplateWriter::write(*rich_report()));
-    EXPECT_EQ(*report.script_variables().find("Kept"), Value(1));
-    EXPECT_EQ(*report.script_variables().find("pagetitle"), Value("월간 보고서\r\n2 줄"));
     EXPECT_TRUE(report.get_value_hook());
     EXPECT_EQ(report.page_count(), 2u);
     EXPECT_NE(report.find("Memo1"), nullptr);
+    EXPECT_EQ(*report.find_script_variable("Count"), Value(42));
+
+    // The owner's values go before the template's and stay out of the file.
+    report.script_variables().set("pagetitle", Value("지점 계좌 목록"));
+    EXPECT_EQ(*report.find_script_variable("pagetitle"), Value("지점 계좌 목록"));
+    const std::string saved = TemplateWriter::write(report);
+    EXPECT_EQ(saved.find("110-234-567890"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("지점 계좌 목록"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("월간 보고서"), std::string::npos) << saved;
+
+    // The next template brings its own values; nothing of the one before.
+    TemplateReader::load(report,
+        ROOT "<script-variables><variable name=\"Other\" type=\"integer\" value=\"7\"/></script-variables>"
+             "</tavlo-report>");
+    EXPECT_EQ(report.find_script_variable("Count"), nullptr);
+    EXPECT_EQ(*report.find_script_variable("Other"), Value(7));
+    EXPECT_EQ(*report.find_script_variable("AccountNo"), Value("110-234-567890"));
+    EXPECT_EQ(*report.find_script_variable("pagetitle"), Value("지점 계좌 목록"));
+    report.clear();
+    EXPECT_EQ(report.find_script_variable("Other"), nullptr);
+    EXPECT_EQ(*report.find_script_variable("AccountNo"), Value("110-234-567890"));
 }
 
 // Damaged copies of a good template either read or fail with a TemplateError;
