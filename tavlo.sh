@@ -3,7 +3,8 @@
 #   ./tavlo.sh run            install, build, run the example host script
 #   ./tavlo.sh test           install, build, run the test suite, then the
 #                             Windows stage (below)
-#   ./tavlo.sh test --asan    the same with AddressSanitizer + UBSan (no Windows stage)
+#   ./tavlo.sh test --asan    the same built with clang under AddressSanitizer + UBSan,
+#                             plus the fuzz targets (no Windows stage)
 #   ./tavlo.sh test --windows the Windows stage alone: the automation runtime
 #                             and its test servers cross-built with mingw-w64
 #                             and tested under Wine (docs/windows.md)
@@ -48,7 +49,10 @@ case "$verb" in
     if [ "${1:-}" = "--windows" ]; then
       windows_stage
     elif [ "${1:-}" = "--asan" ]; then
-      configure_and_build "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTAVLO_SANITIZE=ON -DTAVLO_BUILD_BENCH=OFF
+      # clang, so that the suite also runs the libFuzzer targets (fuzz/), each
+      # for a bounded time over its seed corpus.
+      configure_and_build "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTAVLO_SANITIZE=ON \
+        -DTAVLO_BUILD_BENCH=OFF -DTAVLO_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
       cd "$root/build-asan"
       ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --output-on-failure -j "$jobs"

@@ -23,9 +23,22 @@ if(TAVLO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Coverage-guided fuzz targets (fuzz/) need clang's libFuzzer; the code they
+# reach is instrumented for coverage, the targets themselves link the fuzzer.
+if(TAVLO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TAVLO_FUZZ needs clang (libFuzzer); configure with CC=clang CXX=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Libraries must not leave symbols undefined: a missing dependency shows at
-# link time, not when a host loads the library.
-add_link_options(LINKER:--no-undefined)
+# link time, not when a host loads the library. clang links the sanitizer
+# runtimes into executables only, and its sanitized libraries take them from
+# there, so its sanitizer build leaves that check to the normal build.
+if(NOT (TAVLO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+  add_link_options(LINKER:--no-undefined)
+endif()
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)

@@ -33,6 +33,12 @@ struct Section {
     const ReportObject* object = nullptr;
 };
 
+// A band or object of a design page's body, in the order of its top.
+struct BodyItem {
+    double top;
+    const ReportComponent* component;
+};
+
 std::string display_name(const ReportComponent& component)
 {
     if (!component.name().empty())
@@ -88,11 +94,7 @@ private:
         m_page_footers.clear();
         std::vector<const Band*> titles;
         std::vector<const Band*> summaries;
-        struct Item {
-            double top;
-            const ReportComponent* component;
-        };
-        std::vector<Item> body;
+        std::vector<BodyItem> body;
         for (const auto& child : page.children()) {
             if (child->kind() != ComponentKind::band) {
                 body.push_back({ static_cast<const ReportObject&>(*child).top(), child.get() });
@@ -125,7 +127,7 @@ private:
             }
         }
         std::stable_sort(
-            body.begin(), body.end(), [](const Item& a, const Item& b) { return a.top < b.top; });
+            body.begin(), body.end(), [](const BodyItem& a, const BodyItem& b) { return a.top < b.top; });
         auto by_top = [](const Band* a, const Band* b) { return a->top() < b->top(); };
         std::stable_sort(titles.begin(), titles.end(), by_top);
         std::stable_sort(summaries.begin(), summaries.end(), by_top);
@@ -151,7 +153,7 @@ private:
             print_band(*summary, PrintContext { summary, nullptr, 0 });
     }
 
-    static std::vector<Section> sections(const std::vector<auto>& body)
+    static std::vector<Section> sections(const std::vector<BodyItem>& body)
     {
         std::vector<Section> result;
         std::vector<const Band*> pending;
