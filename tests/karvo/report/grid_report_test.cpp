@@ -15,6 +15,7 @@
 #include "platform/grid/banded_table_view.h"
 #include "platform/grid/date_edit_properties.h"
 #include "platform/report/band.h"
+#include "platform/report/cross_tab.h"
 #include "platform/report/memo.h"
 #include "platform/report/prepared_report.h"
 #include "platform/report/report.h"
@@ -292,6 +293,23 @@ TEST_F(GridReportTest, StorageOrderIgnoresSorting)
     bind(false);
     EXPECT_EQ(
         printed(), (std::vector<std::string> { "기본", "이름", "금액", "C", "30", "A", "10", "B", "20" }));
+}
+
+TEST_F(GridReportTest, CrossTabPairsShownCaptionsWithTheirValues)
+{
+    add_people();
+    m_core.add_cross_tab(GridCrossTabOptions {});
+    EXPECT_EQ(m_core.report().page_count(), 0u) << "no grid, no cross tab";
+
+    m_view->column(0).set_visible(false);
+    bind();
+    m_core.add_cross_tab(GridCrossTabOptions { .header_colour = 0x00FF00 });
+    auto* cross_tab = dynamic_cast<report::CrossTab*>(m_core.report().find("GridRptCrossTabView"));
+    ASSERT_NE(cross_tab, nullptr);
+    EXPECT_FALSE(cross_tab->show_row_header()) << "the view shows no indicator";
+    EXPECT_FALSE(cross_tab->show_row_totals());
+    EXPECT_EQ(cross_tab->aggregate(), report::CrossTabAggregate::none);
+    EXPECT_EQ(printed(), (std::vector<std::string> { "금액", "30", "10", "20" }));
 }
 
 // The host may release the grid control while a report still holds its
