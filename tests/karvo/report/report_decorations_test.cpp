@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/report/memo.h"
 #include "platform/report/picture.h"
 #include "platform/report/picture_data.h"
+#include "platform/report/prepared_report.h"
 #include "platform/report/report.h"
 #include "platform/report/report_page.h"
 #include "platform/report/shape.h"
@@ -124,6 +127,36 @@ TEST_F(ReportDecorations, CustomerLogos)
     EXPECT_EQ(m_picture->data()->pixel_width(), 170);
     EXPECT_DOUBLE_EQ(m_picture->top(), 12) << "this logo sits lower";
     EXPECT_EQ(customer_logo("").resource, "LOGO_TAVLO") << "every other name has ours";
+}
+
+// The grid control's template holds every object its print job names, and
+// shows the job's variables.
+TEST(GridReportTemplate, HoldsWhatThePrintJobNames)
+{
+    const char* source = std::getenv("TAVLO_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    ReportCore core;
+    core.load_from_file(std::filesystem::path(source) / "resources/reports/TavloReport.fr3");
+    report::Report& report = core.report();
+    for (const char* name : { "Memo1", "Memo2", "Memo4", "Memo6", "MorvaGridMemo1", "GridMemo1" }) {
+        const report::ReportComponent* memo = report.find(name);
+        ASSERT_NE(memo, nullptr) << name;
+        EXPECT_EQ(memo->kind(), report::ComponentKind::memo) << name;
+    }
+    ASSERT_NE(report.find("Picture1"), nullptr);
+    EXPECT_EQ(report.find("Picture1")->kind(), report::ComponentKind::picture);
+
+    core.set_variable("pagetitle", report::Value("월별 실적"));
+    core.set_variable("subtitle", report::Value("조건 하나"));
+    core.set_variable("subtitle2", report::Value("조건 둘"));
+    core.set_variable("FooterContents", report::Value("끝맺음"));
+    std::string printed;
+    for (const report::PreparedPage& page : core.prepare_report().pages)
+        for (const report::DrawCommand& command : page.commands)
+            if (command.kind == report::DrawKind::text)
+                printed += std::string(page.text_of(command)) + "|";
+    for (const char* text : { "월별 실적", "조건 하나", "조건 둘", "끝맺음" })
+        EXPECT_NE(printed.find(text), std::string::npos) << text << " in " << printed;
 }
 
 } // namespace
