@@ -27,6 +27,8 @@ class UserDataset;
 namespace tavlo::karvo {
 
 struct GridDataOptions {
+    // Check-box columns print "■" and "□" rather than their raw values.
+    bool support_image = true;
     bool word_wrap = true;
     unsigned header_font_size = 9;
     unsigned header_lines = 1;

@@ -7,6 +7,7 @@
 #include "karvo/report/grid_binding.h"
 #include "platform/grid/banded_column.h"
 #include "platform/grid/banded_table_view.h"
+#include "platform/grid/check_box_properties.h"
 #include "platform/grid/edit_properties.h"
 
 namespace tavlo::karvo {
@@ -131,6 +132,11 @@ void grid_cell_value(const GridBinding& binding, FillPassState& pass, const Grid
     } else if (kind == "TcxCurrencyEditProperties" || kind == "TcxMaskEditProperties"
         || kind == "TcxImageComboBoxProperties") {
         value = report::Value(view.display_text(record_index, item) + " ");
+    } else if (kind == "TcxCheckBoxProperties" && settings.check_marks) {
+        const auto& check = static_cast<const grid::CheckBoxProperties&>(*properties);
+        const bool checked = check.state_of(view.data().value(record_index, item))
+            == grid::CheckBoxProperties::State::Checked;
+        value = report::Value(checked ? "■" : "□");
     } else {
         value = report_value(view.data().value(record_index, item));
     }

@@ -3,7 +3,8 @@
 // prepares: "_GRID_INDICATOR_" is the row number (BaseSeq + the record's
 // position), "column<N>" the value of item N, formatted as the grid shows
 // it for date, currency, mask and image combo columns (dates with "-"
-// replaced by the report's date separator), raw otherwise.
+// replaced by the report's date separator), check boxes as "■" and "□" when
+// asked, raw otherwise.
 //
 // In view order (sorted_row_index) the records are the view's rows: the
 // group rows before the first data row are skipped, and every later group
@@ -25,6 +26,8 @@ class GridBinding;
 struct GridValueSettings {
     std::int32_t base_seq = 0;
     std::string_view date_separator = "-";
+    // Check-box columns as "■" (checked) and "□".
+    bool check_marks = false;
 };
 
 // Sets `value` for a name of the grid and the dataset's current record;

@@ -238,6 +238,7 @@ void ReportCore::add_grid_data(const GridDataOptions& options)
     if (!m_grid.bound())
         return;
     add_grid_bands(*m_report, m_grid.grid(), options, m_font_name, m_grid.dataset());
+    m_check_marks = options.support_image;
 }
 
 void ReportCore::add_cross_tab(GridCrossTabOptions options)
@@ -294,7 +295,8 @@ void ReportCore::get_value(const report::ValueRequest& request, report::Value& v
     if (!request.dataset)
         return;
     if (m_grid.bound() && request.dataset == m_grid.dataset().get() && !m_grid.variable_name().empty()) {
-        grid_cell_value(m_grid, m_fill_pass, GridValueSettings { m_base_seq, m_date_separator }, request.name,
+        grid_cell_value(m_grid, m_fill_pass,
+            GridValueSettings { m_base_seq, m_date_separator, m_check_marks }, request.name,
             request.dataset->record_index(), value);
         return;
     }

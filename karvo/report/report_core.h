@@ -149,6 +149,7 @@ private:
     std::int32_t m_base_seq = 0;
     AccountLineBoxGeometry m_account_line_box;
     GridBinding m_grid;
+    bool m_check_marks = false;
     std::unique_ptr<report::TextMeasurer> m_measurer;
     base::Component m_components;
     std::unique_ptr<report::Report> m_report;

@@ -151,12 +151,13 @@ HRESULT TReport::SetGrid(VARIANT grid, BSTR variable_name, BSTR column_names, VA
     });
 }
 
-HRESULT TReport::AddGridData(VARIANT_BOOL, VARIANT_BOOL word_wrap, ULONG header_font_size, ULONG header_lines,
-    ULONG data_font_size, ULONG data_lines, ULONG footer_font_size, ULONG footer_lines,
+HRESULT TReport::AddGridData(VARIANT_BOOL support_image, VARIANT_BOOL word_wrap, ULONG header_font_size,
+    ULONG header_lines, ULONG data_font_size, ULONG data_lines, ULONG footer_font_size, ULONG footer_lines,
     VARIANT_BOOL indicator, LONG header_color, VARIANT_BOOL header_reprint_on_new_page)
 {
     return com::guard(source, [&] {
         GridDataOptions options;
+        options.support_image = support_image != VARIANT_FALSE;
         options.word_wrap = word_wrap != VARIANT_FALSE;
         options.header_font_size = header_font_size;
         options.header_lines = header_lines;

@@ -264,6 +264,22 @@ TEST_F(GridReportTest, RowNumbersAndDatesPrintAsAsked)
             "기본", "이름", "일자", "1", "가", "2024/03/05", "2", "나", "2024/03/06" }));
 }
 
+TEST_F(GridReportTest, CheckBoxesPrintAsMarksWhenPicturesAreSupported)
+{
+    add_column("이름");
+    add_column("확인", grid::ValueType::Boolean).create_properties(grid::EditorKind::CheckBox);
+    add_record({ grid::Value::from_text("가"), grid::Value::from_bool(true) });
+    add_record({ grid::Value::from_text("나"), grid::Value::from_bool(false) });
+    bind();
+    m_core.add_grid_data(GridDataOptions {});
+    EXPECT_EQ(printed(), (std::vector<std::string> { "기본", "이름", "확인", "가", "■", "나", "□" }));
+    m_core.clear();
+    bind();
+    m_core.add_grid_data(GridDataOptions { .support_image = false });
+    const std::vector<std::string> raw = printed();
+    EXPECT_EQ(std::count(raw.begin(), raw.end(), "■"), 0) << "raw values without pictures";
+}
+
 TEST_F(GridReportTest, GroupedRowsAreFollowedByTheirGroupsTotals)
 {
     add_column("지점");
