@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/grid/banded_table_view.h"
 #include "platform/ui/application.h"
 #include "tests/support/grid_form.h"
+#include "tests/support/png_compare.h"
 #include "tests/support/temp_root.h"
 
 namespace tavlo::gerlo {
@@ -145,13 +147,18 @@ TEST_F(GridToPdf, GroupedGridPrintsEveryCellTotalAndFooterInOrder)
     }
     EXPECT_EQ(view.footer_summary_text(0), "총계 1,499,500");
 
-    // A page as a reader sees it, for a look by eye when something changes.
-    if (const char* keep = std::getenv("TAVLO_KEEP_PRINT_PAGES")) {
-        fs::copy_file(pdf, fs::path(keep) / "grid.pdf", fs::copy_options::overwrite_existing);
-        EXPECT_EQ(
-            std::system(
-                ("pdftoppm -png -r 80 -f 1 -l 20 '" + pdf.string() + "' '" + keep + "/grid-page'").c_str()),
-            0);
+    // The first page (title, logo, account line boxes, headers) and the
+    // last (the last group's total, the footer) as a reader sees them.
+    const fs::path golden = fs::path(std::getenv("TAVLO_SOURCE_DIR")) / "tests/gerlo/print/golden";
+    for (const auto& [page, name] :
+        { std::pair { 1, "grid_first_page" }, std::pair { 21, "grid_last_page" } }) {
+        const fs::path png = out.path() / name;
+        const std::string command = "pdftoppm -png -r 50 -singlefile -f " + std::to_string(page) + " -l "
+            + std::to_string(page) + " '" + pdf.string() + "' '" + png.string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        std::ifstream file(png.string() + ".png", std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+        EXPECT_TRUE(tavlo::test::matches_golden_png(bytes, golden / (std::string(name) + ".png"))) << name;
     }
     unsetenv("TAVLO_PRINT_TO_FILE");
 }
