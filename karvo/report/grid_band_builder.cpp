@@ -325,7 +325,7 @@ void Builder::build_pass(int pass, report::Band& band, double base_y)
             memo.set_top(memo.top() + 3);
             memo.set_height(memo.height() - 5);
         }
-        bottom = any ? std::max(bottom, memo.bottom()) : std::max(pass == 0 ? bottom : 0.0, memo.bottom());
+        bottom = std::max(bottom, memo.bottom());
         any = true;
     }
     if (any)
