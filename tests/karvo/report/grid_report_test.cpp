@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "karvo/preview/t_preview_form.h"
 #include "karvo/report/report_core.h"
 #include "karvo/report/t_report.h"
 #include "platform/com/com_ptr.h"
@@ -22,6 +25,8 @@
 #include "platform/report/report_page.h"
 #include "platform/report/user_dataset.h"
 #include "platform/text/blanks.h"
+#include "platform/ui/application.h"
+#include "platform/ui/status_bar.h"
 #include "tests/karvo/karvo_test_helpers.h"
 #include "tests/karvo/report/fake_bridge.h"
 #include "tests/support/grid_form.h"
@@ -326,6 +331,27 @@ TEST_F(GridReportTest, CrossTabPairsShownCaptionsWithTheirValues)
     EXPECT_FALSE(cross_tab->show_row_totals());
     EXPECT_EQ(cross_tab->aggregate(), report::CrossTabAggregate::none);
     EXPECT_EQ(printed(), (std::vector<std::string> { "금액", "30", "10", "20" }));
+}
+
+TEST_F(GridReportTest, PreviewWindowShowsTheGrid)
+{
+    add_people();
+    bind();
+    m_core.add_grid_data(GridDataOptions {});
+    std::string counter;
+    std::vector<std::uint8_t> shot;
+    ui::Application::instance().set_modal_driver([&](ui::Form& form) {
+        auto& preview = dynamic_cast<TPreviewForm&>(form);
+        counter = preview.status_bar().panel_text(0);
+        shot = ui::Application::instance().screenshot(form);
+        form.close();
+    });
+    m_core.show_preview();
+    EXPECT_NE(counter.find('1'), std::string::npos) << counter;
+    EXPECT_FALSE(shot.empty());
+    if (const char* keep = std::getenv("TAVLO_KEEP_PRINT_PAGES"))
+        std::ofstream(std::string(keep) + "/preview.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(shot.data()), static_cast<std::streamsize>(shot.size()));
 }
 
 // The host may release the grid control while a report still holds its
