@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "platform/grid/banded_table_view.h"
-#include "platform/grid/check_box_properties.h"
 #include "platform/grid/grid_inplace_edit.h"
 #include "platform/grid/grid_navigation.h"
-#include "platform/grid/hyper_link_edit_properties.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
@@ -509,23 +507,13 @@ void GridControl::cancel_editor()
 void GridControl::toggle_check(int record_index, int item_index)
 {
     const BandedColumn& column = m_view->column(item_index);
-    const auto* props = dynamic_cast<const CheckBoxProperties*>(column.properties());
+    const EditProperties* props = column.properties();
     if (!props)
         return;
-    const Value current = m_view->data().value(record_index, item_index);
-    Value next = props->value_checked();
-    switch (props->state_of(current)) {
-    case CheckBoxProperties::State::Checked:
-        next = props->allow_grayed() ? props->value_grayed() : props->value_unchecked();
-        break;
-    case CheckBoxProperties::State::Grayed:
-        next = props->allow_grayed() ? props->value_unchecked() : props->value_checked();
-        break;
-    case CheckBoxProperties::State::Unchecked:
-        next = props->value_checked();
-        break;
-    }
-    m_view->data().set_value(record_index, item_index, next);
+    const std::optional<Value> next = props->toggled(m_view->data().value(record_index, item_index));
+    if (!next)
+        return;
+    m_view->data().set_value(record_index, item_index, *next);
     if (on_edit_value_changed)
         guard([&] { on_edit_value_changed(*this, record_index, item_index); });
 }
@@ -613,10 +601,10 @@ bool GridControl::open_link(int record_index, int item_index, bool single_click)
         || item_index >= m_view->column_count())
         return false;
     const BandedColumn& column = m_view->column(item_index);
-    const auto* link = dynamic_cast<const HyperLinkEditProperties*>(column.properties());
-    if (!link || link->single_click() != single_click)
+    const EditProperties* props = column.properties();
+    if (!props || !props->opens_link(single_click))
         return false;
-    const std::string address = link->link_for(column.display_text(record_index));
+    const std::string address = props->link_for(column.display_text(record_index));
     if (!address.empty())
         ui::Application::instance().open_url(address);
     return true;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/grid/banded_table_view.h"
-#include "platform/grid/currency_edit_properties.h"
 #include "platform/grid/grid_control.h"
 #include "platform/grid/grid_inplace_edit.h"
 #include "platform/text/utf8.h"
@@ -15,12 +14,12 @@ namespace tavlo::grid {
 
 namespace {
 
-// The text an editor opens with: what the cell shows, except for amounts,
-// which are edited without their display format unless asked otherwise.
+// The text an editor opens with: what the cell shows, or the plain value
+// where the editor settings ask for it (amounts without their display format).
 std::string edit_text(const BandedColumn& column, int record)
 {
-    const auto* currency = dynamic_cast<const CurrencyEditProperties*>(column.properties());
-    if (currency && !currency->use_display_format_when_editing())
+    const EditProperties* props = column.properties();
+    if (props && !props->edits_display_text())
         return column.view().data().value(record, column.item_index()).to_text();
     return column.display_text(record);
 }
@@ -45,22 +44,7 @@ bool GridEditing::can_edit(int item_index) const
 bool GridEditing::text_editable(const BandedColumn& column) const
 {
     const EditProperties* props = column.properties();
-    if (!props)
-        return true;
-    switch (props->kind()) {
-    case EditorKind::Text:
-    case EditorKind::Currency:
-    case EditorKind::Mask:
-    case EditorKind::Date:
-    case EditorKind::HyperLink:
-    case EditorKind::ComboBox:
-        return true;
-    case EditorKind::CheckBox:
-    case EditorKind::RadioGroup:
-    case EditorKind::ImageComboBox:
-        break;
-    }
-    return false;
+    return !props || props->edits_text();
 }
 
 bool GridEditing::show(std::string_view initial_text, bool replace)
