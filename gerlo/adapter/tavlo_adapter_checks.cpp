@@ -12,7 +12,9 @@
 #include "platform/grid/edit_properties.h"
 #include "platform/grid/grid_control.h"
 #include "platform/grid/grid_hit_test.h"
+#include "platform/grid/grid_painter.h"
 #include "platform/grid/paint_style.h"
+#include "platform/grid/style.h"
 #include "platform/ui/picture.h"
 
 namespace tavlo::gerlo {
@@ -220,15 +222,27 @@ void TTavloAdapter::set_cell_text_color_default(int record_index, int item_index
 
 void TTavloAdapter::content_style(int record_index, int item_index, grid::PaintStyle& style) const
 {
-    // The grid has already put the selection's look on a selected record;
-    // a record's own colours win over it.
-    if (record_index < 0 || item_index < 0)
+    if (!m_view || !m_grid || record_index < 0 || item_index < 0)
         return;
     const CellColours colours = m_record_styles.cell(record_index, item_index);
+    if (!colours.any())
+        return;
+    // The record's own style replaces whatever the grid chose, the selection
+    // included: what it leaves unset is the plain content look.
+    grid::PaintStyle own = m_grid->painter().default_style(grid::PaintPart::Content);
+    own.font = style.font;
+    own.text_color = m_grid->font().color();
+    if (const grid::Style* sheet = m_view->styles().style(grid::StyleKind::Content))
+        grid::apply_style(*sheet, own);
+    if (item_index < m_view->column_count())
+        if (const grid::Style* column = m_view->column(item_index).content_style())
+            grid::apply_style(*column, own);
+    own.font = style.font;
     if (colours.has_color)
-        style.color = colours.color;
+        own.color = colours.color;
     if (colours.has_text_color)
-        style.text_color = colours.text_color;
+        own.text_color = colours.text_color;
+    style = own;
 }
 
 bool TTavloAdapter::select_highlight() const
