@@ -28,6 +28,7 @@ void RecordStyles::record_deleted(int record_index)
     if (record_index < 0 || at >= m_slot_of_record.size())
         return;
     if (const std::uint32_t slot = m_slot_of_record[at]) {
+        drop_overrides(m_entries[slot - 1]);
         m_entries[slot - 1] = Entry {};
         m_free_slots.push_back(slot - 1);
     }
@@ -39,6 +40,8 @@ void RecordStyles::clear()
     m_slot_of_record = {};
     m_entries = {};
     m_free_slots = {};
+    m_override_lists = {};
+    m_free_override_lists = {};
 }
 
 RecordStyles::Entry& RecordStyles::ensure(int record_index, int columns)
@@ -69,12 +72,39 @@ const RecordStyles::Entry* RecordStyles::find(int record_index) const
     return &m_entries[m_slot_of_record[at] - 1];
 }
 
-RecordStyles::CellOverride* RecordStyles::find_override(Entry& entry, int item_index)
+std::vector<RecordStyles::CellOverride>& RecordStyles::overrides_of(Entry& entry)
 {
-    for (CellOverride& cell : entry.overrides)
-        if (cell.item == item_index)
-            return &cell;
-    return nullptr;
+    if (entry.overrides == 0) {
+        if (!m_free_override_lists.empty()) {
+            entry.overrides = m_free_override_lists.back() + 1;
+            m_free_override_lists.pop_back();
+        } else {
+            m_override_lists.emplace_back();
+            entry.overrides = static_cast<std::uint32_t>(m_override_lists.size());
+        }
+    }
+    return m_override_lists[entry.overrides - 1];
+}
+
+void RecordStyles::drop_overrides(Entry& entry)
+{
+    if (entry.overrides == 0)
+        return;
+    m_override_lists[entry.overrides - 1] = {};
+    m_free_override_lists.push_back(entry.overrides - 1);
+    entry.overrides = 0;
+}
+
+void RecordStyles::set_override(Entry& entry, const CellOverride& cell)
+{
+    std::vector<CellOverride>& list = overrides_of(entry);
+    for (CellOverride& existing : list) {
+        if (existing.item == cell.item) {
+            existing = cell;
+            return;
+        }
+    }
+    list.push_back(cell);
 }
 
 void RecordStyles::set_color(int record_index, int columns, ui::Color color)
@@ -94,8 +124,7 @@ void RecordStyles::set_text_color(int record_index, int columns, ui::Color color
     Entry& entry = ensure(record_index, columns);
     entry.text_color = color;
     entry.text_length = entry.length;
-    entry.overrides.clear();
-    entry.overrides.shrink_to_fit();
+    drop_overrides(entry);
 }
 
 void RecordStyles::set_cell_text_color(int record_index, int columns, int item_index, ui::Color color)
@@ -103,10 +132,7 @@ void RecordStyles::set_cell_text_color(int record_index, int columns, int item_i
     Entry& entry = ensure(record_index, columns);
     if (item_index < 0 || item_index >= entry.length)
         list_index_error(item_index);
-    if (CellOverride* cell = find_override(entry, item_index))
-        *cell = CellOverride { item_index, true, color };
-    else
-        entry.overrides.push_back(CellOverride { item_index, true, color });
+    set_override(entry, CellOverride { item_index, true, color });
 }
 
 void RecordStyles::reset_cell_text_color(int record_index, int columns, int item_index)
@@ -114,10 +140,7 @@ void RecordStyles::reset_cell_text_color(int record_index, int columns, int item
     Entry& entry = ensure(record_index, columns);
     if (item_index < 0 || item_index >= entry.length)
         list_index_error(item_index);
-    if (CellOverride* cell = find_override(entry, item_index))
-        *cell = CellOverride { item_index, false, 0 };
-    else if (item_index < entry.text_length)
-        entry.overrides.push_back(CellOverride { item_index, false, 0 });
+    set_override(entry, CellOverride { item_index, false, 0 });
 }
 
 int RecordStyles::length(int record_index) const
@@ -140,7 +163,9 @@ CellColours RecordStyles::cell(int record_index, int item_index) const
         colours.has_text_color = true;
         colours.text_color = entry->text_color;
     }
-    for (const CellOverride& cell : entry->overrides) {
+    if (entry->overrides == 0)
+        return colours;
+    for (const CellOverride& cell : m_override_lists[entry->overrides - 1]) {
         if (cell.item == item_index) {
             colours.has_text_color = cell.has_text_color;
             colours.text_color = cell.text_color;
@@ -153,8 +178,10 @@ std::size_t RecordStyles::memory_bytes() const
 {
     std::size_t bytes = m_slot_of_record.capacity() * sizeof(std::uint32_t)
         + m_entries.capacity() * sizeof(Entry) + m_free_slots.capacity() * sizeof(std::uint32_t);
-    for (const Entry& entry : m_entries)
-        bytes += entry.overrides.capacity() * sizeof(CellOverride);
+    bytes += m_override_lists.capacity() * sizeof(std::vector<CellOverride>)
+        + m_free_override_lists.capacity() * sizeof(std::uint32_t);
+    for (const std::vector<CellOverride>& list : m_override_lists)
+        bytes += list.capacity() * sizeof(CellOverride);
     return bytes;
 }
 

@@ -62,6 +62,7 @@ private:
         bool has_text_color;
         ui::Color text_color;
     };
+    // 24 bytes, nothing on the heap until a cell gets its own text colour.
     struct Entry {
         std::int32_t length = 0;
         // Cells [0, color_length) have the background, [0, text_length)
@@ -70,18 +71,24 @@ private:
         std::int32_t text_length = 0;
         ui::Color color = 0;
         ui::Color text_color = 0;
-        std::vector<CellOverride> overrides;
+        // 0 for none, otherwise 1 + the slot of its list of overrides.
+        std::uint32_t overrides = 0;
     };
 
     // The record's entry, made and extended to `columns` cells.
     Entry& ensure(int record_index, int columns);
     const Entry* find(int record_index) const;
-    CellOverride* find_override(Entry& entry, int item_index);
+    // The entry's overrides, made on first use.
+    std::vector<CellOverride>& overrides_of(Entry& entry);
+    void drop_overrides(Entry& entry);
+    void set_override(Entry& entry, const CellOverride& cell);
 
     // Per record: 0 for none, otherwise 1 + the entry's slot.
     std::vector<std::uint32_t> m_slot_of_record;
     std::vector<Entry> m_entries;
     std::vector<std::uint32_t> m_free_slots;
+    std::vector<std::vector<CellOverride>> m_override_lists;
+    std::vector<std::uint32_t> m_free_override_lists;
 };
 
 } // namespace tavlo::gerlo
