@@ -39,6 +39,8 @@ SummaryKind summary_kind(int kind)
 
 void TTavloAdapter::store_snapshot()
 {
+    // FIXME: the layout snapshot's own store (StoreSnapshot of the layout
+    // work) is called here once both are in one tree.
     if (m_snapshot_store)
         m_snapshot_store();
 }
@@ -67,8 +69,10 @@ void TTavloAdapter::set_sub_summary(int item_index, int kind, const std::string&
 
 void TTavloAdapter::add_group_item(int item_index)
 {
-    if (!m_view)
+    if (!m_view) {
+        store_snapshot();
         return;
+    }
     try {
         grid::BandedColumn& column = m_view->column(item_index);
         column.set_group_index(0);
