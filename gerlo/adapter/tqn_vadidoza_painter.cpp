@@ -11,10 +11,10 @@ using grid::ScrollBarPart;
 void TqnVadidozaPainter::draw_header_cell(ui::Canvas& canvas, const ui::Rect& bounds,
     const ui::Rect& text_bounds, unsigned borders, const grid::HeaderPaintContent& content)
 {
-    // One pixel over to the left and top, so that neighbours, which draw no
-    // left or top border, meet without a gap.
-    canvas.fill_rect(
-        ui::Rect { bounds.left - 1, bounds.top - 1, bounds.right, bounds.bottom }, content.style.color);
+    // Flat, with no left or top border: the grid pack's header cells abut
+    // without overlapping, so the cell's own bounds close every gap (a fill
+    // reaching a pixel further would paint over the neighbour's border).
+    canvas.fill_rect(bounds, content.style.color);
     draw_text(canvas, text_bounds, content.text, content.style, content.align_horz, content.align_vert,
         content.word_break);
     draw_header_border(canvas, bounds, borders);
