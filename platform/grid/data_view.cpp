@@ -621,13 +621,20 @@ void DataView::recompute() const
                 g.subtree_end = static_cast<int>(m_groups.size());
             }
         };
+        // The outermost level at which each position starts a group
+        // (`levels`: none), found one level at a time: within a level the
+        // key reads (random, by record) do not wait for one another, so
+        // their cache misses overlap.
+        std::vector<std::uint32_t> first_changes(m_order.size(), static_cast<std::uint32_t>(levels));
+        first_changes[0] = 0;
+        for (std::size_t l = levels; l-- > 0;) {
+            const OrderKey& key = order_keys[l];
+            for (std::size_t pos = 1; pos < m_order.size(); ++pos)
+                if (!key.same(m_order[pos - 1], m_order[pos]))
+                    first_changes[pos] = static_cast<std::uint32_t>(l);
+        }
         for (std::size_t pos = 0; pos < m_order.size(); ++pos) {
-            std::size_t first_change = 0;
-            if (pos > 0) {
-                std::uint32_t previous = m_order[pos - 1], current = m_order[pos];
-                while (first_change < levels && order_keys[first_change].same(previous, current))
-                    ++first_change;
-            }
+            const std::size_t first_change = first_changes[pos];
             if (first_change < levels) {
                 close_from(first_change, pos);
                 for (std::size_t l = first_change; l < levels; ++l) {
