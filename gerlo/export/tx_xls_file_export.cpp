@@ -221,7 +221,9 @@ std::string TxXlsFileExport::CellTag(int position) const
     case ExportCellKind::Text:
         tag += " STYLE=\"vnd.ms-excel.numberformat:@\" text-align=\"";
         tag += alignment_text(column.alignment);
-        tag += "\"";
+        // The same text format in the form LibreOffice reads, which ignores
+        // the one above and would make "007" the number 7.
+        tag += "\" SDNUM=\"1042;0;@\"";
         break;
     case ExportCellKind::Aligned:
         tag += " ALIGN=\"";

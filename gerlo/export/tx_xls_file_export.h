@@ -10,6 +10,9 @@
 // own text: "<", ">" and "&" in them are written as character references, so
 // that the spreadsheet shows what was typed instead of a broken table.
 //
+// Text columns carry their text format twice: in the attribute Excel reads
+// and in the one LibreOffice reads (SDNUM="1042;0;@").
+//
 // The character set is declared as CONTENT="text/html; charset=KSC5601",
 // the form every program reads (a bare CHARSET=... is honoured only by a
 // spreadsheet running in a Korean locale).

@@ -69,16 +69,19 @@ TEST_F(SpreadsheetWriter, TheWholeDocument)
               "<TD style='border-top:none'>금액</TD>\r\n"
               "<TD style='border-top:none'>확인</TD>\r\n</TR>\r\n"
               "<TR height=18>\r\n<TD>1</TD>\r\n"
-              "<TD STYLE=\"vnd.ms-excel.numberformat:@\" text-align=\"right\" width=140>A&lt;b&gt; &amp; "
+              "<TD STYLE=\"vnd.ms-excel.numberformat:@\" text-align=\"right\" SDNUM=\"1042;0;@\" "
+              "width=140>A&lt;b&gt; &amp; "
               "c</TD>\r\n"
               "<TD ALIGN=\"right\" width=46.2>1,234,567</TD>\r\n"
               "<TD width=28>True</TD>\r\n</TR>\r\n"
               "<TR height=18>\r\n<TD>2</TD>\r\n"
-              "<TD STYLE=\"vnd.ms-excel.numberformat:@\" text-align=\"right\" width=140>김</TD>\r\n"
+              "<TD STYLE=\"vnd.ms-excel.numberformat:@\" text-align=\"right\" SDNUM=\"1042;0;@\" "
+              "width=140>김</TD>\r\n"
               "<TD ALIGN=\"right\" width=46.2></TD>\r\n"
               "<TD width=28>False</TD>\r\n</TR>\r\n"
               "<TD>3</TD>\r\n"
-              "<TD STYLE=\"vnd.ms-excel.numberformat:@\" text-align=\"right\" width=140></TD>\r\n"
+              "<TD STYLE=\"vnd.ms-excel.numberformat:@\" text-align=\"right\" SDNUM=\"1042;0;@\" "
+              "width=140></TD>\r\n"
               "<TD ALIGN=\"right\" width=46.2>1,234,567</TD>\r\n"
               "<TD width=28></TD>\r\n"
               "</TABLE>\r\n</BODY></HTML>");
@@ -142,7 +145,8 @@ TEST_F(SpreadsheetWriter, CellAttributesByEditorKind)
     t.add("none", ValueType::String, std::nullopt, 10);
     t.records({ { "x", "2024-01-15", "m", "h", "n" } });
     const std::string text = save();
-    EXPECT_NE(text.find("<TD STYLE=\"vnd.ms-excel.numberformat:@\" text-align=\"left\" width=14>x</TD>\r\n"
+    EXPECT_NE(text.find("<TD STYLE=\"vnd.ms-excel.numberformat:@\" text-align=\"left\" SDNUM=\"1042;0;@\" "
+                        "width=14>x</TD>\r\n"
                         "<TD ALIGN=\"center\" width=14>2024-01-15</TD>\r\n"
                         "<TD width=14>m</TD>\r\n<TD width=14>h</TD>\r\n<TD width=14>n</TD>\r\n"),
         std::string::npos)
