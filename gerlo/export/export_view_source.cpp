@@ -1,5 +1,7 @@
 #include "gerlo/export/export_view_source.h"
 
+#include <algorithm>
+
 #include "platform/grid/band.h"
 #include "platform/grid/banded_column.h"
 #include "platform/grid/banded_table_view.h"
@@ -79,16 +81,50 @@ ExportRowShape ExportViewSource::row_shape(int row) const
     return { data_row.is_group, data_row.level };
 }
 
+namespace {
+
+constexpr int chunk_rows = 256;
+
+} // namespace
+
+void ExportViewSource::load_chunk(int first_row) const
+{
+    const grid::DataView& rows = m_view.data_view();
+    const grid::DataController& data = m_view.data();
+    const int count = std::min(chunk_rows, rows.row_count() - first_row);
+    m_chunk_begin = first_row;
+    m_chunk_end = first_row + count;
+    m_chunk_records.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        m_chunk_records[i] = rows.row(first_row + i).record;
+    m_chunk_values.resize(static_cast<std::size_t>(count) * m_visible.size());
+    for (std::size_t p = 0; p < m_visible.size(); ++p) {
+        const int item = m_visible[p]->item_index();
+        grid::ValueView* values = &m_chunk_values[p * static_cast<std::size_t>(count)];
+        for (int i = 0; i < count; ++i) {
+            values[i] = data.value_view(m_chunk_records[i], item);
+            if (!values[i].text.empty())
+                __builtin_prefetch(values[i].text.data());
+        }
+    }
+}
+
+const grid::ValueView& ExportViewSource::cell_value(int row, int position) const
+{
+    if (row < m_chunk_begin || row >= m_chunk_end)
+        load_chunk(row);
+    const std::size_t count = static_cast<std::size_t>(m_chunk_end - m_chunk_begin);
+    return m_chunk_values[static_cast<std::size_t>(position) * count
+        + static_cast<std::size_t>(row - m_chunk_begin)];
+}
+
 void ExportViewSource::append_cell_text(int row, int position, std::string& out) const
 {
-    const grid::BandedColumn& column = *m_visible[position];
-    const int record = m_view.data_view().row(row).record;
-    const grid::DataController& data = m_view.data();
+    const grid::ValueView& value = cell_value(row, position);
     if (m_editor_text[position]) {
-        out += column.properties()->display_text(data.value(record, column.item_index()));
+        out += m_visible[position]->properties()->display_text(grid::Value(value));
         return;
     }
-    const grid::ValueView value = data.value_view(record, column.item_index());
     if (value.is_null() && m_check_box[position]) {
         out += "False";
         return;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/grid/value_view.h"
+
 #include "gerlo/export/content_walk.h"
 #include "gerlo/export/export_column.h"
 
@@ -54,6 +56,12 @@ public:
     std::vector<std::string> footer_texts() const;
 
 private:
+    // Reads the values of a run of rows column by column: the reads of one
+    // column do not wait on each other, so the memory fetches of records
+    // scattered by sorting and grouping overlap instead of queueing.
+    void load_chunk(int first_row) const;
+    const grid::ValueView& cell_value(int row, int position) const;
+
     const grid::BandedTableView& m_view;
     std::vector<const grid::BandedColumn*> m_visible;
     std::vector<ExportColumn> m_columns;
@@ -61,6 +69,11 @@ private:
     // Per visible position: the editor shows the value (currency, combo).
     std::vector<char> m_editor_text;
     std::vector<char> m_check_box;
+    // The values of rows [m_chunk_begin, m_chunk_end), position-major.
+    mutable int m_chunk_begin = 0;
+    mutable int m_chunk_end = 0;
+    mutable std::vector<int> m_chunk_records;
+    mutable std::vector<grid::ValueView> m_chunk_values;
 };
 
 } // namespace tavlo::gerlo

@@ -129,6 +129,25 @@ void TxCustomFileExport::Calculate()
     }
 }
 
+void TxCustomFileExport::write_text(std::string_view utf8)
+{
+    // Encoded bytes gather here and reach the file in large pieces, which
+    // it writes without copying them again.
+    constexpr std::size_t piece = 256 * 1024;
+    m_encoder.append(utf8, m_encoded);
+    if (m_encoded.size() >= piece) {
+        m_file.write(m_encoded);
+        m_encoded.clear();
+    }
+}
+
+void TxCustomFileExport::commit()
+{
+    m_file.write(m_encoded);
+    m_encoded.clear();
+    m_file.commit();
+}
+
 void TxCustomFileExport::AddCell(const TxCellInfo& cell)
 {
     m_cells.push_back(cell);

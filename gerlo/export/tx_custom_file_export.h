@@ -22,6 +22,7 @@
 #include "gerlo/export/export_file.h"
 #include "gerlo/export/export_view_source.h"
 #include "gerlo/export/tx_cell_info.h"
+#include "platform/base/ansi_encoder.h"
 
 namespace tavlo::grid {
 class BandedTableView;
@@ -69,6 +70,12 @@ protected:
 
     const ExportViewSource& source() const { return m_source; }
     ExportFile& file() { return m_file; }
+    // Writes UTF-8 text to the file in the system's ANSI code page.
+    void write_text(std::string_view utf8);
+    // Puts the written file in the target's place (ExportFile::commit).
+    void commit();
+    // The byte length of a text in the system's ANSI code page.
+    std::size_t ansi_length(std::string_view utf8) const { return m_encoder.length(utf8); }
 
     // The header rows in order (captions only); none while the view hides
     // its column headers.
@@ -94,6 +101,8 @@ private:
 
     std::string m_file_name;
     ExportFile m_file;
+    base::AnsiEncoder m_encoder;
+    std::string m_encoded;
     ExportViewSource m_source;
     std::vector<TxCellInfo> m_cells;
     std::vector<std::string> m_save_filters;

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "gerlo/common/log_file.h"
-#include "platform/base/code_page.h"
 
 namespace tavlo::gerlo {
 
@@ -13,9 +12,8 @@ namespace {
 const char* const content_failure = "TxTextFileExport InsertContentList AddContent ExceptMsg : %s";
 const char* const footer_failure = "TxTextFileExport InsertContentList AddFooter ExceptMsg : %s";
 
-void append_right_aligned(std::string& line, const std::string& text, int width)
+void append_right_aligned(std::string& line, const std::string& text, int length, int width)
 {
-    const int length = static_cast<int>(base::ansi_length(text));
     if (width > length)
         line.append(static_cast<std::size_t>(width - length), ' ');
     line += text;
@@ -38,13 +36,13 @@ public:
         if (!line(number, texts))
             return;
         m_line.append("\r\n");
-        m_writer.file().write(base::utf8_to_ansi(m_line));
+        m_writer.write_text(m_line);
     }
 
     void footer(int number, std::span<const std::string> texts) override
     {
         if (line(number, texts))
-            m_writer.file().write(base::utf8_to_ansi(m_line));
+            m_writer.write_text(m_line);
     }
 
 private:
@@ -54,7 +52,7 @@ private:
         if (!m_writing) {
             std::vector<int>& widths = m_writer.m_column_widths;
             for (std::size_t p = 0; p < texts.size() && p < widths.size(); ++p)
-                widths[p] = std::max(widths[p], static_cast<int>(base::ansi_length(texts[p])));
+                widths[p] = std::max(widths[p], static_cast<int>(m_writer.ansi_length(texts[p])));
             return false;
         }
         m_line.clear();
@@ -64,14 +62,16 @@ private:
             if (bars)
                 m_line.append(digits).push_back('|');
             else
-                append_right_aligned(m_line, digits, m_writer.m_row_number_width);
+                append_right_aligned(
+                    m_line, digits, static_cast<int>(digits.size()), m_writer.m_row_number_width);
         }
         for (std::size_t p = 0; p < texts.size(); ++p) {
             if (bars) {
                 m_line.append(texts[p]).push_back('|');
             } else {
                 const int width = p < m_writer.m_column_widths.size() ? m_writer.m_column_widths[p] : 0;
-                append_right_aligned(m_line, texts[p], width);
+                append_right_aligned(
+                    m_line, texts[p], static_cast<int>(m_writer.ansi_length(texts[p])), width);
             }
         }
         return true;
@@ -104,7 +104,7 @@ std::string TxTextFileExport::FormatCell(
     if (m_separated != 0)
         return bare + "|";
     std::string out;
-    append_right_aligned(out, bare, width);
+    append_right_aligned(out, bare, static_cast<int>(ansi_length(bare)), width);
     return out;
 }
 
@@ -120,7 +120,7 @@ void TxTextFileExport::InsertHeaderList()
         std::string line = indicator ? "|" : "";
         for (const std::string& caption : captions)
             line.append(caption).push_back('|');
-        file().write(base::utf8_to_ansi(EndRow(line)));
+        write_text(EndRow(line));
     }
 }
 
@@ -150,7 +150,7 @@ void TxTextFileExport::Execute()
         InsertContentList(false);
     }
     InsertContentList(true);
-    file().commit();
+    commit();
 }
 
 } // namespace tavlo::gerlo

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "gerlo/common/log_file.h"
-#include "platform/base/code_page.h"
 #include "platform/base/number_format.h"
 
 namespace tavlo::gerlo {
@@ -12,6 +11,8 @@ namespace {
 
 const char* const content_failure = "TxXlsFileExport InsertContentList AddContent ExceptMsg : %s";
 const char* const row_start = "<TR height=20 style='mso-height-source:userset'>\r\n";
+const char* const content_row_open = "<TR height=18>\r\n";
+const char* const content_row_close = "</TR>\r\n";
 
 const char* alignment_text(grid::AlignHorz alignment)
 {
@@ -61,21 +62,24 @@ public:
 
     void row(int number, std::span<const std::string> texts) override
     {
+        m_cells = content_row_open;
         cells(number, texts);
-        m_writer.write(m_writer.MakeRow(m_cells));
+        m_cells += content_row_close;
+        m_writer.write(m_cells);
     }
 
     // The footer's cells go into the table bare, after the last row.
     void footer(int number, std::span<const std::string> texts) override
     {
+        m_cells.clear();
         cells(number, texts);
         m_writer.write(m_cells);
     }
 
 private:
+    // Appends the row's cells (MakeCell's spelling, with the tags made once).
     void cells(int number, std::span<const std::string> texts)
     {
-        m_cells.clear();
         if (m_indicator)
             m_cells += m_writer.MakeCell({}, -1, number);
         for (std::size_t p = 0; p < texts.size(); ++p) {
@@ -96,7 +100,7 @@ TxXlsFileExport::TxXlsFileExport(const grid::BandedTableView& view, const std::s
 
 void TxXlsFileExport::write(const std::string& utf8)
 {
-    file().write(base::utf8_to_ansi(utf8));
+    write_text(utf8);
 }
 
 void TxXlsFileExport::SaveSheet()
@@ -113,7 +117,7 @@ void TxXlsFileExport::SaveSheet()
     write("</HTML>");
     if (failure)
         std::rethrow_exception(failure);
-    file().commit();
+    commit();
 }
 
 void TxXlsFileExport::CreateBodyTag()
@@ -239,7 +243,7 @@ std::string TxXlsFileExport::CellTag(int position) const
 
 std::string TxXlsFileExport::MakeRow(const std::string& cells) const
 {
-    return "<TR height=18>\r\n" + cells + "</TR>\r\n";
+    return content_row_open + cells + content_row_close;
 }
 
 } // namespace tavlo::gerlo
