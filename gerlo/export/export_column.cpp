@@ -2,11 +2,9 @@
 
 namespace tavlo::gerlo {
 
-ExportCellKind export_cell_kind(const grid::EditorKind* kind)
+ExportCellKind export_cell_kind(grid::EditorKind kind)
 {
-    if (!kind)
-        return ExportCellKind::Plain;
-    switch (*kind) {
+    switch (kind) {
     case grid::EditorKind::Text:
         return ExportCellKind::Text;
     case grid::EditorKind::Date:

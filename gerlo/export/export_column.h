@@ -33,7 +33,8 @@ struct ExportColumn {
     grid::AlignHorz alignment = grid::AlignHorz::Left;
 };
 
-// The spreadsheet cell kind of an editor (none counts as Plain).
-ExportCellKind export_cell_kind(const grid::EditorKind* kind);
+// The spreadsheet cell kind of an editor's settings (a column without any
+// is Plain).
+ExportCellKind export_cell_kind(grid::EditorKind kind);
 
 } // namespace tavlo::gerlo

@@ -32,8 +32,7 @@ ExportColumn export_column(const grid::BandedColumn& column)
     out.line_count = column.line_count();
     out.width = column.width();
     if (const grid::EditProperties* properties = column.properties()) {
-        const grid::EditorKind kind = properties->kind();
-        out.cell_kind = export_cell_kind(&kind);
+        out.cell_kind = export_cell_kind(properties->kind());
         out.alignment = properties->alignment_horz();
     }
     return out;

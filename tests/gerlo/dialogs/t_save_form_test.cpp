@@ -213,6 +213,23 @@ TEST_F(SaveFormTest, LooksInKoreanAndEnglish)
     EXPECT_EQ(english.font().name(), "Verdana");
 }
 
+TEST_F(SaveFormTest, WithoutProfilePicturesTheErrorIsShownAndTheWindowStillOpens)
+{
+    load_accounts();
+    set_profile_image_module(nullptr);
+    steps = { answer(ui::mrOk),
+        in_save_form({},
+            [](TSaveForm& f) {
+                EXPECT_EQ(f.caption(), "") << "the creation stopped at the pictures";
+                EXPECT_EQ(f.chosen_list().count(), 3) << "the chooser works";
+            }),
+        // Pressing and releasing the close button: its two faces are missing too.
+        answer(ui::mrOk), answer(ui::mrOk) };
+    show_save_form(*adapter, &*form, "", "");
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_NE(boxes[0].find("not found"), std::string::npos) << boxes[0];
+}
+
 TEST_F(SaveFormTest, TheCheckBoxShowsAndHidesTheChooser)
 {
     load_accounts();
