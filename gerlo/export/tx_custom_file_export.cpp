@@ -129,13 +129,27 @@ void TxCustomFileExport::Calculate()
     }
 }
 
+namespace {
+
+// Encoded bytes gather in pieces this large, which the file writes without
+// copying them again.
+constexpr std::size_t write_piece = 256 * 1024;
+
+} // namespace
+
 void TxCustomFileExport::write_text(std::string_view utf8)
 {
-    // Encoded bytes gather here and reach the file in large pieces, which
-    // it writes without copying them again.
-    constexpr std::size_t piece = 256 * 1024;
     m_encoder.append(utf8, m_encoded);
-    if (m_encoded.size() >= piece) {
+    if (m_encoded.size() >= write_piece) {
+        m_file.write(m_encoded);
+        m_encoded.clear();
+    }
+}
+
+void TxCustomFileExport::write_bytes(std::string_view ansi)
+{
+    m_encoded.append(ansi);
+    if (m_encoded.size() >= write_piece) {
         m_file.write(m_encoded);
         m_encoded.clear();
     }

@@ -72,6 +72,10 @@ protected:
     ExportFile& file() { return m_file; }
     // Writes UTF-8 text to the file in the system's ANSI code page.
     void write_text(std::string_view utf8);
+    // Writes bytes already in that code page (ASCII markup, encode's output).
+    void write_bytes(std::string_view ansi);
+    // Appends UTF-8 text to `out` in the code page.
+    void encode(std::string_view utf8, std::string& out) const { m_encoder.append(utf8, out); }
     // Puts the written file in the target's place (ExportFile::commit).
     void commit();
     // The byte length of a text in the system's ANSI code page.

@@ -65,7 +65,7 @@ public:
         m_cells = content_row_open;
         cells(number, texts);
         m_cells += content_row_close;
-        m_writer.write(m_cells);
+        m_writer.write_bytes(m_cells);
     }
 
     // The footer's cells go into the table bare, after the last row.
@@ -73,18 +73,21 @@ public:
     {
         m_cells.clear();
         cells(number, texts);
-        m_writer.write(m_cells);
+        m_writer.write_bytes(m_cells);
     }
 
 private:
-    // Appends the row's cells (MakeCell's spelling, with the tags made once).
+    // Appends the row's cells in the code page (MakeCell's spelling, with
+    // the tags made once); the markup is ASCII, so only texts are encoded.
     void cells(int number, std::span<const std::string> texts)
     {
         if (m_indicator)
             m_cells += m_writer.MakeCell({}, -1, number);
         for (std::size_t p = 0; p < texts.size(); ++p) {
             m_cells += m_writer.m_cell_tags[p];
-            append_html_text(m_cells, texts[p]);
+            m_escaped.clear();
+            append_html_text(m_escaped, texts[p]);
+            m_writer.encode(m_escaped, m_cells);
             m_cells += "</TD>\r\n";
         }
     }
@@ -92,6 +95,7 @@ private:
     TxXlsFileExport& m_writer;
     bool m_indicator;
     std::string m_cells;
+    std::string m_escaped;
 };
 
 TxXlsFileExport::TxXlsFileExport(const grid::BandedTableView& view, const std::string& file_name)
