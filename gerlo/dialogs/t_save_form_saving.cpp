@@ -41,12 +41,12 @@ namespace {
 const char* const failure_korean_tail = "\r\n\r\n저장파일을 확인하시기 바랍니다.";
 
 // A grid name as one folder and file-name part: "/" dropped, as the design
-// does, and never "", "." or "..".
+// does, and never "." or ".." (an empty name stays empty).
 std::string grid_name_part(const std::string& grid_name)
 {
     std::string name = grid_name;
     std::erase(name, '/');
-    return sys::to_path_component(name);
+    return name.empty() ? name : sys::to_path_component(name);
 }
 
 // Host condition texts separate their lines by the character of code 1.
@@ -95,8 +95,9 @@ void TSaveForm::ProposeFileName(std::string_view extension)
     if (m_default_path.empty())
         return;
     const std::string name = grid_name_part(m_grid_name);
-    const std::string folder
-        = sys::with_trailing_separator(sys::with_trailing_separator(m_default_path) + name);
+    const std::string folder = name.empty()
+        ? sys::with_trailing_separator(m_default_path)
+        : sys::with_trailing_separator(sys::with_trailing_separator(m_default_path) + name);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     m_save_dialog.initial_dir = folder;

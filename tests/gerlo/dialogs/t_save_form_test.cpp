@@ -330,6 +330,14 @@ TEST_F(SaveFormTest, ProposesAFolderAndNameFromTheGridNameAndDate)
         proposed_folder + "AB" + base::format_date_time("yyyymmdd", base::now()) + ".xls");
     EXPECT_TRUE(fs::is_directory(proposed_folder));
 
+    // A grid name never leads out of the folder; an empty one adds none.
+    f.set_grid_name("..");
+    f.ProposeFileName(".txt");
+    EXPECT_EQ(f.save_dialog().initial_dir, (folder.path() / "Data" / "__").string() + "/");
+    f.set_grid_name("");
+    f.ProposeFileName(".txt");
+    EXPECT_EQ(f.save_dialog().initial_dir, (folder.path() / "Data").string() + "/");
+
     TSaveForm without(nullptr, *adapter);
     without.save_dialog().file_name = "kept";
     without.ProposeFileName(".xls");
@@ -343,14 +351,14 @@ TEST_F(SaveFormTest, SavesEachKindAndAsksBeforeOverwriting)
     adapter->settings().grid_name = "거래";
     adapter->column_data(2)->save_filter = "n";
     const fs::path report = folder.path() / "거래" / "report.xls";
-    const fs::path text = folder.path() / "거래" / "list.txt";
+    const fs::path text = folder.path() / "거래" / "list.csv";
     const fs::path fixed = folder.path() / "거래" / "fixed.txt";
     steps = { in_save_form(
                   { "ImageSaveToExcel", "ImageSaveToExcel", "ImageSaveToText", "ImageSaveToStandard" }),
         choose_file("report"), answer(ui::mrOk),
         // The same name again: Cancel on the question reopens the dialog.
         choose_file("report"), answer(ui::mrCancel), choose_file("report.xls"), answer(ui::mrOk),
-        answer(ui::mrOk), choose_file("list"), answer(ui::mrOk), choose_file("fixed.txt"), answer(ui::mrOk) };
+        answer(ui::mrOk), choose_file("list.csv"), answer(ui::mrOk), choose_file("fixed"), answer(ui::mrOk) };
     show_save_form(*adapter, &*form, "조회\x01기간", "");
 
     EXPECT_EQ(boxes,
@@ -369,8 +377,23 @@ TEST_F(SaveFormTest, SavesEachKindAndAsksBeforeOverwriting)
     const auto count = [&](const std::string& line) { return std::count(log.begin(), log.end(), line); };
     EXPECT_EQ(count("파일명 : " + (folder.path() / "거래" / "report").string()), 2);
     EXPECT_EQ(count("파일명 : " + report.string()), 1);
-    EXPECT_EQ(count("Text 파일명 : " + (folder.path() / "거래" / "list").string()), 1);
-    EXPECT_EQ(count("StdText 파일명 : " + fixed.string()), 1);
+    EXPECT_EQ(count("Text 파일명 : " + text.string()), 1) << "a name with an extension keeps it";
+    EXPECT_EQ(count("StdText 파일명 : " + (folder.path() / "거래" / "fixed").string()), 1);
+}
+
+TEST_F(SaveFormTest, SpeaksEnglishWhenTheFlagIsOn)
+{
+    load_accounts();
+    set_english_flag(true);
+    const std::string name = (folder.path() / "e.xls").string();
+    std::ofstream(name) << "earlier";
+    steps
+        = { in_save_form({ "ImageSaveToStandard" }), choose_file(name), answer(ui::mrOk), answer(ui::mrOk) };
+    show_save_form(*adapter, &*form, "", "");
+    EXPECT_EQ(boxes,
+        (std::vector<std::string> {
+            "Save (General Format): Selected file is already exist. do you want to overwrite it?",
+            "Save (General Format): Save complete." }));
 }
 
 TEST_F(SaveFormTest, FailuresAreShownAndTheEarlierFileStays)
