@@ -6,9 +6,13 @@
 
 #include <csignal>
 #include <deque>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "gerlo/adapter/tavlo_adapter.h"
 #include "gerlo/common/customer_profile.h"
@@ -64,6 +68,52 @@ std::vector<std::string> log_messages()
     }
     return messages;
 }
+
+// A folder nobody may add files to while the object lives: its mode for
+// ordinary users, and the immutable flag for root, whom modes do not stop.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const fs::path& path)
+        : m_path(path)
+    {
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec);
+        if (writable())
+            set_immutable(true);
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_immutable)
+            set_immutable(false);
+        fs::permissions(m_path, fs::perms::owner_all);
+    }
+    bool writable() const
+    {
+        const fs::path probe = m_path / ".probe";
+        const int fd = ::open(probe.c_str(), O_CREAT | O_WRONLY, 0600);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        fs::remove(probe);
+        return true;
+    }
+
+private:
+    void set_immutable(bool on)
+    {
+        const int fd = ::open(m_path.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            m_immutable = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0 && on;
+        }
+        ::close(fd);
+    }
+
+    fs::path m_path;
+    bool m_immutable = false;
+};
 
 // A control's grid and adapter, the profile's pictures, the log switched
 // on, and a driver that plays the windows' parts in turn: each step acts on
@@ -432,7 +482,7 @@ TEST_F(SaveFormTest, FailuresAreShownAndTheEarlierFileStays)
         answer(ui::mrOk) };
     show_save_form(*adapter, &*form, "", "");
 
-    ASSERT_EQ(boxes.size(), 3u);
+    ASSERT_EQ(boxes.size(), 3u) << testing::PrintToString(boxes);
     EXPECT_EQ(boxes[1], "엑셀파일저장: 저장중 예외가 발생하였습니다.\r\n\r\n저장파일을 확인하시기 바랍니다.");
     EXPECT_EQ(
         boxes[2], "텍스트파일저장: 저장중 예외가 발생하였습니다(2).\r\n\r\n저장파일을 확인하시기 바랍니다.");
@@ -440,4 +490,20 @@ TEST_F(SaveFormTest, FailuresAreShownAndTheEarlierFileStays)
     const std::vector<std::string> log = log_messages();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(),
         [](const std::string& line) { return line.rfind("ExcelFileSaveException : ", 0) == 0; }));
+}
+
+TEST_F(SaveFormTest, AReadOnlyFolderShowsTheFailureAndKeepsTheEarlierFile)
+{
+    load_accounts();
+    const fs::path locked = folder.path() / "locked";
+    fs::create_directory(locked);
+    std::ofstream(locked / "grid.xls") << "earlier";
+    ReadOnlyFolder read_only(locked);
+    ASSERT_FALSE(read_only.writable()) << "this file system lets nobody make a folder read-only";
+    steps = { in_save_form({ "ImageSaveToExcel" }), choose_file((locked / "grid.xls").string()),
+        answer(ui::mrOk), answer(ui::mrOk) };
+    show_save_form(*adapter, &*form, "", "");
+    EXPECT_EQ(boxes.back(),
+        "엑셀파일저장: 저장중 예외가 발생하였습니다(1).\r\n\r\n저장파일을 확인하시기 바랍니다.");
+    EXPECT_EQ(file_text(locked / "grid.xls"), "earlier");
 }
