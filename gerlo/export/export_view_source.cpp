@@ -6,6 +6,7 @@
 #include "platform/grid/banded_column.h"
 #include "platform/grid/banded_table_view.h"
 #include "platform/grid/edit_properties.h"
+#include "platform/grid/item_storage.h"
 #include "platform/grid/value_text.h"
 
 namespace tavlo::gerlo {
@@ -84,6 +85,35 @@ namespace {
 
 constexpr int chunk_rows = 256;
 
+template <typename T> void prefetch_values(std::span<const T> values, const std::vector<int>& records)
+{
+    for (const int record : records)
+        __builtin_prefetch(values.data() + record);
+}
+
+void prefetch_cells(const grid::ItemStorage& storage, const std::vector<int>& records)
+{
+    switch (storage.storage_kind()) {
+    case grid::StorageKind::Boolean:
+        return prefetch_values(storage.values<std::uint8_t>(), records);
+    case grid::StorageKind::Int16:
+        return prefetch_values(storage.values<std::int16_t>(), records);
+    case grid::StorageKind::UInt16:
+        return prefetch_values(storage.values<std::uint16_t>(), records);
+    case grid::StorageKind::Int32:
+        return prefetch_values(storage.values<std::int32_t>(), records);
+    case grid::StorageKind::Int64:
+        return prefetch_values(storage.values<std::int64_t>(), records);
+    case grid::StorageKind::Double:
+        return prefetch_values(storage.values<double>(), records);
+    case grid::StorageKind::Text:
+        prefetch_values(storage.texts().offsets(), records);
+        return prefetch_values(storage.texts().lengths(), records);
+    case grid::StorageKind::Variant:
+        return;
+    }
+}
+
 } // namespace
 
 void ExportViewSource::load_chunk(int first_row) const
@@ -97,6 +127,10 @@ void ExportViewSource::load_chunk(int first_row) const
     for (int i = 0; i < count; ++i)
         m_chunk_records[i] = rows.row(first_row + i).record;
     m_chunk_values.resize(static_cast<std::size_t>(count) * m_visible.size());
+    // Every cell of the run is asked for before any is read, so the fetches
+    // of all of them are under way at once.
+    for (const grid::BandedColumn* column : m_visible)
+        prefetch_cells(data.storage(column->item_index()), m_chunk_records);
     for (std::size_t p = 0; p < m_visible.size(); ++p) {
         const int item = m_visible[p]->item_index();
         grid::ValueView* values = &m_chunk_values[p * static_cast<std::size_t>(count)];
