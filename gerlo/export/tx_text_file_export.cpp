@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 #include "gerlo/common/log_file.h"
+#include "gerlo/export/row_spill.h"
 
 namespace tavlo::gerlo {
 
@@ -25,14 +27,18 @@ void append_right_aligned(std::string& line, const std::string& text, int length
 // the columns, in the writing pass each line goes to the file once complete.
 class TxTextFileExport::LineSink : public RowSink {
 public:
-    LineSink(TxTextFileExport& writer, bool writing)
+    // The measuring pass keeps its rows in `spill` when given one.
+    LineSink(TxTextFileExport& writer, bool writing, RowSpill* spill = nullptr)
         : m_writer(writer)
         , m_writing(writing)
         , m_indicator(writer.source().shows_indicator())
+        , m_spill(spill)
     { }
 
     void row(int number, std::span<const std::string> texts) override
     {
+        if (m_spill)
+            m_spill->add(false, number, texts);
         if (!line(number, texts))
             return;
         m_line.append("\r\n");
@@ -41,6 +47,8 @@ public:
 
     void footer(int number, std::span<const std::string> texts) override
     {
+        if (m_spill)
+            m_spill->add(true, number, texts);
         if (line(number, texts))
             m_writer.write_text(m_line);
     }
@@ -80,6 +88,7 @@ private:
     TxTextFileExport& m_writer;
     bool m_writing;
     bool m_indicator;
+    RowSpill* m_spill;
     std::string m_line;
 };
 
@@ -126,7 +135,12 @@ void TxTextFileExport::InsertHeaderList()
 
 void TxTextFileExport::InsertContentList(bool writing)
 {
-    LineSink sink(*this, writing);
+    insert_content(writing, nullptr);
+}
+
+void TxTextFileExport::insert_content(bool writing, RowSpill* spill)
+{
+    LineSink sink(*this, writing, spill);
     try {
         m_row_number_width
             = static_cast<int>(std::to_string(source().row_count() + row_number_base()).size());
@@ -147,7 +161,24 @@ void TxTextFileExport::Execute()
     InsertHeaderList();
     if (m_separated == 0) {
         m_column_widths.assign(static_cast<std::size_t>(source().column_count()), 0);
-        InsertContentList(false);
+        // The measured rows are read back for writing rather than made
+        // again; without a temporary file they are made again.
+        std::unique_ptr<RowSpill> spill;
+        try {
+            spill = std::make_unique<RowSpill>();
+        } catch (const std::exception&) { }
+        insert_content(false, spill.get());
+        if (spill && spill->good()) {
+            LineSink sink(*this, true);
+            spill->replay([&](bool footer, int number, std::span<const std::string> texts) {
+                if (footer)
+                    sink.footer(number, texts);
+                else
+                    sink.row(number, texts);
+            });
+            commit();
+            return;
+        }
     }
     InsertContentList(true);
     commit();

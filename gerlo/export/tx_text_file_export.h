@@ -19,6 +19,8 @@
 
 namespace tavlo::gerlo {
 
+class RowSpill;
+
 class TxTextFileExport : public TxCustomFileExport {
 public:
     TxTextFileExport(const grid::BandedTableView& view, const std::string& file_name);
@@ -45,6 +47,8 @@ public:
 
 private:
     class LineSink;
+
+    void insert_content(bool writing, RowSpill* spill);
 
     std::uint8_t m_separated = 1;
     std::vector<int> m_column_widths;
