@@ -6,8 +6,9 @@
 // With a display the window stays open until you close it: click a row,
 // double-click it, right-click for the control's menu, sort by a header,
 // scroll, resize the window. Headless (no display, or
-// TAVLO_UI_BACKEND=headless) the script clicks the grid itself and writes
-// screenshots into $TAVLO_OUTPUT_DIR.
+// TAVLO_UI_BACKEND=headless) the script clicks the grid itself, writes
+// screenshots into $TAVLO_OUTPUT_DIR and saves the grid there as main.xls and
+// main.txt through the control's save window.
 //
 // Register the control first (scripts/run-example.sh does):
 //   build/bin/regsvr build/bin/libgerlo.so
@@ -278,5 +279,29 @@ shot(form, "main-6-opened");
 form.ClientWidth = 1120;
 form.ClientHeight = 640;
 shot(form, "main-7-wide");
+
+// Saving: the control's save window writes the grid to a spreadsheet file
+// and a bar-separated text file in the output folder (out/main.xls and
+// out/main.txt), answering the file dialog and the messages itself.
+grid.BankName = "기본";
+var files = ["main.xls", "main.txt"];
+TavloUI.ModalDriver = function (window) {
+    if (window.Kind == "save_dialog") {
+        window.Find("FileName").Text = TavloUI.OutputDir + "/" + files.shift();
+        TavloUI.Click(window.Find("Save"));
+    } else if (window.Kind == "message_box") {
+        // The overwrite question of a second run is answered OK as well.
+        if (window.Find("Cancel") == null)
+            WScript.Echo("save: " + window.Caption + " - " + window.Text);
+        TavloUI.Click(window.Find("OK"));
+    } else {
+        shot(window, "main-8-save");
+        TavloUI.Click(window.Find("ImageSaveToExcel"));
+        TavloUI.Click(window.Find("ImageSaveToText"));
+        TavloUI.Click(window.Find("ImageClose"));
+    }
+};
+grid.ShowSaveForm();
+TavloUI.ModalDriver = null;
 
 WScript.Echo("Tavlo grid demo: done (headless; run it with a display to use the window yourself).");

@@ -19,7 +19,6 @@ var later = [
   ["SearchRecord(0, 'b')", function () { return t.SearchRecord(0, "b"); }],
   ["SetTextColumnSaveFielter(0, 'a')", function () { t.SetTextColumnSaveFielter(0, "a"); }],
   // save and print dialogs
-  ["ShowSaveForm()", function () { t.ShowSaveForm(); }],
   ["ShowPrint()", function () { t.ShowPrint(); }]
 ];
 for (var i = 0; i < later.length; i++) {
