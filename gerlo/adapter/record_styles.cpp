@@ -107,7 +107,7 @@ void RecordStyles::set_override(Entry& entry, const CellOverride& cell)
     list.push_back(cell);
 }
 
-void RecordStyles::set_color(int record_index, int columns, ui::Color color)
+void RecordStyles::set_color(int record_index, int columns, ui::Colour color)
 {
     Entry& entry = ensure(record_index, columns);
     entry.color = color;
@@ -119,7 +119,7 @@ void RecordStyles::reset_color(int record_index, int columns)
     ensure(record_index, columns).color_length = 0;
 }
 
-void RecordStyles::set_text_color(int record_index, int columns, ui::Color color)
+void RecordStyles::set_text_color(int record_index, int columns, ui::Colour color)
 {
     Entry& entry = ensure(record_index, columns);
     entry.text_color = color;
@@ -127,7 +127,7 @@ void RecordStyles::set_text_color(int record_index, int columns, ui::Color color
     drop_overrides(entry);
 }
 
-void RecordStyles::set_cell_text_color(int record_index, int columns, int item_index, ui::Color color)
+void RecordStyles::set_cell_text_color(int record_index, int columns, int item_index, ui::Colour color)
 {
     Entry& entry = ensure(record_index, columns);
     if (item_index < 0 || item_index >= entry.length)

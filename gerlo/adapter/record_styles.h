@@ -26,9 +26,9 @@ namespace tavlo::gerlo {
 // The colours of one cell, as the content style request applies them.
 struct CellColours {
     bool has_color = false;
-    ui::Color color = 0;
+    ui::Colour color = 0;
     bool has_text_color = false;
-    ui::Color text_color = 0;
+    ui::Colour text_color = 0;
 
     bool any() const { return has_color || has_text_color; }
 };
@@ -41,10 +41,10 @@ public:
     void clear();
 
     // --- colouring: each first extends the record's entry to `columns`
-    void set_color(int record_index, int columns, ui::Color color);
+    void set_color(int record_index, int columns, ui::Colour color);
     void reset_color(int record_index, int columns);
-    void set_text_color(int record_index, int columns, ui::Color color);
-    void set_cell_text_color(int record_index, int columns, int item_index, ui::Color color);
+    void set_text_color(int record_index, int columns, ui::Colour color);
+    void set_cell_text_color(int record_index, int columns, int item_index, ui::Colour color);
     void reset_cell_text_color(int record_index, int columns, int item_index);
 
     // --- reading
@@ -60,7 +60,7 @@ private:
     struct CellOverride {
         std::int32_t item;
         bool has_text_color;
-        ui::Color text_color;
+        ui::Colour text_color;
     };
     // 24 bytes, nothing on the heap until a cell gets its own text colour.
     struct Entry {
@@ -69,8 +69,8 @@ private:
         // the text colour, unless an override says otherwise.
         std::int32_t color_length = 0;
         std::int32_t text_length = 0;
-        ui::Color color = 0;
-        ui::Color text_color = 0;
+        ui::Colour color = 0;
+        ui::Colour text_color = 0;
         // 0 for none, otherwise 1 + the slot of its list of overrides.
         std::uint32_t overrides = 0;
     };

@@ -25,11 +25,11 @@ enum TxFooterFrameStyle : int {
 };
 
 struct SharedLook {
-    ui::Color header_border_color = 0;
-    ui::Color footer_line_color = 0;
+    ui::Colour header_border_color = 0;
+    ui::Colour footer_line_color = 0;
     int footer_frame_style = ffStandard;
-    ui::Color footer_separator_color = 0;
-    ui::Color footer_border_color = 0;
+    ui::Colour footer_separator_color = 0;
+    ui::Colour footer_border_color = 0;
 };
 
 const SharedLook& shared_look();

@@ -14,10 +14,10 @@ void set_style_property(grid::Style& style, int property, const com::Variant& va
 {
     switch (property) {
     case spColor:
-        style.set_color(static_cast<ui::Color>(value.to_int()));
+        style.set_color(static_cast<ui::Colour>(value.to_int()));
         break;
     case spFontColor:
-        style.set_font_color(static_cast<ui::Color>(value.to_int()));
+        style.set_font_color(static_cast<ui::Colour>(value.to_int()));
         break;
     case spFontHeight:
         style.set_font_height(value.to_int());
@@ -42,7 +42,7 @@ void set_style_property(grid::Style& style, int property, const com::Variant& va
         style.set_tag(value.to_int());
         break;
     case spTextColor:
-        style.set_text_color(static_cast<ui::Color>(value.to_int()));
+        style.set_text_color(static_cast<ui::Colour>(value.to_int()));
         break;
     default:
         break;

@@ -188,10 +188,10 @@ public:
     void reset_checked_record_index() { m_checked_record_cursor = -1; }
     // A negative record index fails with the list's index error; one at or
     // beyond the last record does nothing.
-    void set_record_color(int record_index, ui::Color color);
-    void set_record_text_color(int record_index, ui::Color color);
+    void set_record_color(int record_index, ui::Colour color);
+    void set_record_text_color(int record_index, ui::Colour color);
     void set_record_default_color(int record_index);
-    void set_cell_text_color(int record_index, int item_index, ui::Color color);
+    void set_cell_text_color(int record_index, int item_index, ui::Colour color);
     void set_cell_text_color_default(int record_index, int item_index);
     const RecordStyles& record_styles() const { return m_record_styles; }
     bool select_highlight() const;
@@ -208,7 +208,7 @@ public:
     // "B" both, "N" none, "V" vertical, "H" horizontal; anything else does
     // nothing.
     void set_grid_lines(std::string_view letter);
-    void set_indicator_select_color(ui::Color color);
+    void set_indicator_select_color(ui::Colour color);
 
     // --- summaries, footers and grouping (tavlo_adapter_totals.cpp)
     void set_summary(int item_index, int kind, const std::string& format, bool footer_visible);

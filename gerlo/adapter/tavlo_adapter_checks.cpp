@@ -180,7 +180,7 @@ void TTavloAdapter::refresh()
         m_grid->invalidate();
 }
 
-void TTavloAdapter::set_record_color(int record_index, ui::Color color)
+void TTavloAdapter::set_record_color(int record_index, ui::Colour color)
 {
     if (!colourable(record_index))
         return;
@@ -188,7 +188,7 @@ void TTavloAdapter::set_record_color(int record_index, ui::Color color)
     refresh();
 }
 
-void TTavloAdapter::set_record_text_color(int record_index, ui::Color color)
+void TTavloAdapter::set_record_text_color(int record_index, ui::Colour color)
 {
     if (!colourable(record_index))
         return;
@@ -204,7 +204,7 @@ void TTavloAdapter::set_record_default_color(int record_index)
     m_record_styles.reset_color(record_index, m_view->column_count());
 }
 
-void TTavloAdapter::set_cell_text_color(int record_index, int item_index, ui::Color color)
+void TTavloAdapter::set_cell_text_color(int record_index, int item_index, ui::Colour color)
 {
     if (!colourable(record_index))
         return;

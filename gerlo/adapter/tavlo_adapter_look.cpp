@@ -93,7 +93,7 @@ void TTavloAdapter::set_grid_lines(std::string_view letter)
     m_view->set_display_options(display);
 }
 
-void TTavloAdapter::set_indicator_select_color(ui::Color color)
+void TTavloAdapter::set_indicator_select_color(ui::Colour color)
 {
     m_settings.indicator_select_color = color;
     m_settings.indicator_select_color_set = true;

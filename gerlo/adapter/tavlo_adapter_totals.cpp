@@ -126,7 +126,7 @@ bool TTavloAdapter::draw_footer_cell(ui::Canvas& canvas, grid::GridPainter& pain
     if (!m_view || item_index < 0 || item_index >= m_view->column_count())
         return false;
     canvas.fill_rect(bounds, content.style.color);
-    ui::Color line = shared_look().footer_line_color;
+    ui::Colour line = shared_look().footer_line_color;
     if (line == 0) {
         line = m_view->display_options().grid_line_color;
         if (line == ui::clDefault)

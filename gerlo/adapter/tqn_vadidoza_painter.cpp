@@ -22,7 +22,7 @@ void TqnVadidozaPainter::draw_header_cell(ui::Canvas& canvas, const ui::Rect& bo
 
 void TqnVadidozaPainter::draw_header_border(ui::Canvas& canvas, const ui::Rect& b, unsigned)
 {
-    const ui::Color colour = shared_look().header_border_color;
+    const ui::Colour colour = shared_look().header_border_color;
     canvas.fill_rect(ui::Rect { b.right - 1, b.top, b.right, b.bottom }, colour);
     canvas.fill_rect(ui::Rect { b.left, b.bottom - 1, b.right, b.bottom }, colour);
 }
@@ -36,7 +36,7 @@ void TqnVadidozaPainter::draw_scroll_bar_part(
         canvas.fill_rect(bounds, scroll_face_color);
         return;
     }
-    const ui::Color frame = shared_look().header_border_color;
+    const ui::Colour frame = shared_look().header_border_color;
     canvas.frame_rect(bounds, frame);
     canvas.frame_rect(bounds.inflated(-1, -1), frame);
     const int inset = button_border_size();
@@ -56,7 +56,7 @@ void TqnVadidozaPainter::draw_footer_border(ui::Canvas& canvas, const ui::Rect& 
 {
     const SharedLook& look = shared_look();
     if (look.footer_frame_style == ffFlat) {
-        ui::Color colour = canvas.brush().color;
+        ui::Colour colour = canvas.brush().color;
         if (look.footer_line_color != 0)
             colour = look.footer_line_color;
         else if (look.header_border_color != 0)
@@ -72,7 +72,7 @@ void TqnVadidozaPainter::draw_footer_border(ui::Canvas& canvas, const ui::Rect& 
 
 void TqnVadidozaPainter::draw_footer_separator(ui::Canvas& canvas, const ui::Rect& bounds)
 {
-    const ui::Color colour = shared_look().footer_separator_color;
+    const ui::Colour colour = shared_look().footer_separator_color;
     if (colour != 0)
         canvas.fill_rect(bounds, colour);
     else

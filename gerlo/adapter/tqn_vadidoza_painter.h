@@ -13,7 +13,7 @@ class TqnVadidozaPainter : public grid::GridPainter {
 public:
     // The colour of the page areas and of the scroll buttons' and thumb's
     // faces.
-    static constexpr ui::Color scroll_face_color = 255;
+    static constexpr ui::Colour scroll_face_color = 255;
 
     void draw_header_cell(ui::Canvas& canvas, const ui::Rect& bounds, const ui::Rect& text_bounds,
         unsigned borders, const grid::HeaderPaintContent& content) override;

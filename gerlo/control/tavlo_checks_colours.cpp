@@ -16,11 +16,11 @@ HRESULT TavloImpl::ResetCheckedRecordIndex() { return guard([&] { m_adapter->res
 HRESULT TavloImpl::GetCheckedRecordCount(LONG item_index, LONG* result) { return guard([&] { require_result(result); *result = m_adapter->checked_record_count(item_index); }); }
 HRESULT TavloImpl::get_CheckBoxAll(VARIANT_BOOL* result) { return get_bool(m_adapter->check_box_all(), result); }
 HRESULT TavloImpl::put_CheckBoxAll(VARIANT_BOOL value) { return guard([&] { m_adapter->set_check_box_all(value != 0); }); }
-HRESULT TavloImpl::SetRecordColor(LONG record_index, LONG color) { return guard([&] { m_adapter->set_record_color(record_index, static_cast<ui::Color>(color)); }); }
-HRESULT TavloImpl::SerRecordTextColor(LONG record_index, LONG color) { return guard([&] { m_adapter->set_record_text_color(record_index, static_cast<ui::Color>(color)); }); }
+HRESULT TavloImpl::SetRecordColor(LONG record_index, LONG color) { return guard([&] { m_adapter->set_record_color(record_index, static_cast<ui::Colour>(color)); }); }
+HRESULT TavloImpl::SerRecordTextColor(LONG record_index, LONG color) { return guard([&] { m_adapter->set_record_text_color(record_index, static_cast<ui::Colour>(color)); }); }
 HRESULT TavloImpl::SetRecordDefaultColor(LONG record_index) { return guard([&] { m_adapter->set_record_default_color(record_index); }); }
 HRESULT TavloImpl::SetCellStyleTextColorDefault(LONG record_index, LONG item_index) { return guard([&] { m_adapter->set_cell_text_color_default(record_index, item_index); }); }
-HRESULT TavloImpl::SetCellStyleTextColor(LONG record_index, LONG item_index, LONG color) { return guard([&] { m_adapter->set_cell_text_color(record_index, item_index, static_cast<ui::Color>(color)); }); }
+HRESULT TavloImpl::SetCellStyleTextColor(LONG record_index, LONG item_index, LONG color) { return guard([&] { m_adapter->set_cell_text_color(record_index, item_index, static_cast<ui::Colour>(color)); }); }
 HRESULT TavloImpl::get_SelectHighLight(VARIANT_BOOL* result) { return get_bool(m_adapter->select_highlight(), result); }
 HRESULT TavloImpl::put_SelectHighLight(VARIANT_BOOL value) { return guard([&] { m_adapter->set_select_highlight(value != 0); }); }
 HRESULT TavloImpl::get_InvertSelect(VARIANT_BOOL* result) { return get_bool(m_adapter->invert_select(), result); }

@@ -71,7 +71,7 @@ HRESULT TavloImpl::GetColumStyleProperty(LONG item_index, LONG style, LONG prope
 
 // clang-format off
 HRESULT TavloImpl::get_GridLineColor(LONG* result) { return get_display(view(), result, [](const auto& o) { return o.grid_line_color; }); }
-HRESULT TavloImpl::put_GridLineColor(LONG value) { return put_display(view(), [&](auto& o) { o.grid_line_color = static_cast<ui::Color>(value); }); }
+HRESULT TavloImpl::put_GridLineColor(LONG value) { return put_display(view(), [&](auto& o) { o.grid_line_color = static_cast<ui::Colour>(value); }); }
 HRESULT TavloImpl::put_GridLine_set(BSTR value) { return guard([&] { m_adapter->set_grid_lines(text_of(value)); }); }
 HRESULT TavloImpl::get_CellHeight(LONG* result) { return get_display(view(), result, [](const auto& o) { return o.data_row_height; }); }
 HRESULT TavloImpl::put_CellHeight(LONG value) { return put_display(view(), [&](auto& o) { o.data_row_height = value; }); }
@@ -85,7 +85,7 @@ HRESULT TavloImpl::get_Indicator(VARIANT_BOOL* result) { return get_bool(view() 
 HRESULT TavloImpl::put_Indicator(VARIANT_BOOL value) { return put_display(view(), [&](auto& o) { o.indicator = value != 0; }); }
 HRESULT TavloImpl::get_IndicatorWidth(LONG* result) { return get_display(view(), result, [](const auto& o) { return o.indicator_width; }); }
 HRESULT TavloImpl::put_IndicatorWidth(LONG value) { return put_display(view(), [&](auto& o) { o.indicator_width = value; }); }
-HRESULT TavloImpl::put_IndicatorSelectColor(LONG value) { return guard([&] { m_adapter->set_indicator_select_color(static_cast<ui::Color>(value)); }); }
+HRESULT TavloImpl::put_IndicatorSelectColor(LONG value) { return guard([&] { m_adapter->set_indicator_select_color(static_cast<ui::Colour>(value)); }); }
 HRESULT TavloImpl::get_HeaderBorderColor(LONG* result) { return get_long(static_cast<std::int32_t>(shared_look().header_border_color), result); }
 // clang-format on
 
@@ -93,8 +93,8 @@ HRESULT TavloImpl::put_HeaderBorderColor(LONG value)
 {
     return guard([&] {
         change_shared_look([&](SharedLook& look) {
-            look.header_border_color = static_cast<ui::Color>(value);
-            look.footer_line_color = static_cast<ui::Color>(value);
+            look.header_border_color = static_cast<ui::Colour>(value);
+            look.footer_line_color = static_cast<ui::Colour>(value);
         });
     });
 }
@@ -111,7 +111,7 @@ HRESULT TavloImpl::put_DetailFrameColor(LONG value)
         if (!m_grid)
             return;
         grid::GridLevelOptions options = m_grid->root_level_options();
-        options.detail_frame_color = static_cast<ui::Color>(value);
+        options.detail_frame_color = static_cast<ui::Colour>(value);
         m_grid->set_root_level_options(options);
     });
 }
@@ -168,7 +168,7 @@ HRESULT TavloImpl::put_GridFontColor(LONG value)
 {
     return guard([&] {
         if (m_grid)
-            m_grid->font().set_color(static_cast<ui::Color>(value));
+            m_grid->font().set_color(static_cast<ui::Colour>(value));
     });
 }
 

@@ -33,12 +33,12 @@ HRESULT TavloImpl::GroupExpand() { return guard([&] { m_adapter->group_expand();
 HRESULT TavloImpl::get_Footer(VARIANT_BOOL* result) { return get_bool(m_adapter->footer(), result); }
 HRESULT TavloImpl::put_Footer(VARIANT_BOOL value) { return guard([&] { m_adapter->set_footer(value != 0); }); }
 HRESULT TavloImpl::get_FooterLineColor(LONG* result) { return get_long(static_cast<std::int32_t>(shared_look().footer_line_color), result); }
-HRESULT TavloImpl::put_FooterLineColor(LONG value) { return change_look([&](SharedLook& l) { l.footer_line_color = static_cast<ui::Color>(value); }); }
+HRESULT TavloImpl::put_FooterLineColor(LONG value) { return change_look([&](SharedLook& l) { l.footer_line_color = static_cast<ui::Colour>(value); }); }
 HRESULT TavloImpl::get_FooterFrameStyle(LONG* result) { return get_long(shared_look().footer_frame_style, result); }
 HRESULT TavloImpl::put_FooterFrameStyle(LONG value) { return change_look([&](SharedLook& l) { l.footer_frame_style = value; }); }
 HRESULT TavloImpl::get_FooterSeparatorColor(LONG* result) { return get_long(static_cast<std::int32_t>(shared_look().footer_separator_color), result); }
-HRESULT TavloImpl::put_FooterSeparatorColor(LONG value) { return change_look([&](SharedLook& l) { l.footer_separator_color = static_cast<ui::Color>(value); }); }
-HRESULT TavloImpl::put_FooterBorderColor(LONG value) { return change_look([&](SharedLook& l) { l.footer_border_color = static_cast<ui::Color>(value); }); }
+HRESULT TavloImpl::put_FooterSeparatorColor(LONG value) { return change_look([&](SharedLook& l) { l.footer_separator_color = static_cast<ui::Colour>(value); }); }
+HRESULT TavloImpl::put_FooterBorderColor(LONG value) { return change_look([&](SharedLook& l) { l.footer_border_color = static_cast<ui::Colour>(value); }); }
 HRESULT TavloImpl::get_FooterContents(BSTR* value) { return get_text(m_footer_contents, value); }
 // clang-format on
 

@@ -27,11 +27,11 @@ constexpr int client_height_with_chooser = 460;
 constexpr int client_height_without_chooser = 267;
 constexpr int chooser_height = 193;
 
-const ui::Color caption_grey = ui::rgb(115, 117, 115);
-const ui::Color heading_ink = ui::rgb(132, 117, 90);
-const ui::Color heading_fill = ui::rgb(239, 227, 214);
+const ui::Colour caption_grey = ui::rgb_colour(115, 117, 115);
+const ui::Colour heading_ink = ui::rgb_colour(132, 117, 90);
+const ui::Colour heading_fill = ui::rgb_colour(239, 227, 214);
 
-ui::Panel& add_panel(ui::Control& parent, const char* name, int top, int height, ui::Color color)
+ui::Panel& add_panel(ui::Control& parent, const char* name, int top, int height, ui::Colour color)
 {
     auto& panel = parent.add<ui::Panel>();
     panel.set_name(name);
@@ -41,7 +41,7 @@ ui::Panel& add_panel(ui::Control& parent, const char* name, int top, int height,
     return panel;
 }
 
-ui::Label& add_label(ui::Control& parent, const char* name, int left, int top, ui::Color ink, bool bold)
+ui::Label& add_label(ui::Control& parent, const char* name, int left, int top, ui::Colour ink, bool bold)
 {
     auto& label = parent.add<ui::Label>();
     label.set_name(name);
@@ -68,7 +68,7 @@ ui::Label& add_heading(ui::Control& parent, const char* name, int left)
 }
 
 ui::Shape& add_frame(
-    ui::Control& parent, const char* name, int left, int top, int width, int height, ui::Color pen)
+    ui::Control& parent, const char* name, int left, int top, int width, int height, ui::Colour pen)
 {
     auto& shape = parent.add<ui::Shape>();
     shape.set_name(name);
@@ -98,8 +98,8 @@ void add_bullet(ui::Control& parent, const char* name)
     auto& bullet = parent.add<ui::Shape>();
     bullet.set_name(name);
     bullet.set_bounds(15, 12, 7, 7);
-    bullet.set_pen({ ui::rgb(0, 174, 198), 1, ui::PenStyle::solid });
-    bullet.set_brush({ ui::rgb(0, 174, 198), ui::BrushStyle::solid });
+    bullet.set_pen({ ui::rgb_colour(0, 174, 198), 1, ui::PenStyle::solid });
+    bullet.set_brush({ ui::rgb_colour(0, 174, 198), ui::BrushStyle::solid });
 }
 
 } // namespace
@@ -138,7 +138,7 @@ ui::Image& TSaveForm::add_button(ui::Control& parent, const char* name, const ch
 
 void TSaveForm::create_controls()
 {
-    m_banner = &add_panel(*this, "Label1", 0, 49, ui::rgb(0, 174, 198));
+    m_banner = &add_panel(*this, "Label1", 0, 49, ui::rgb_colour(0, 174, 198));
     m_title = &m_banner->add<ui::Image>();
     m_title->set_name("Image1");
     m_title->set_auto_size(true);
@@ -161,7 +161,7 @@ void TSaveForm::create_controls()
         = [this](ui::Control&) { ImageCloseClick(); };
 
     m_body_panel = &add_panel(*this, "Body_Panel", 81, chooser_height, ui::clWhite);
-    add_frame(*m_body_panel, "Shape1", 13, 0, 715, 190, ui::rgb(181, 178, 181));
+    add_frame(*m_body_panel, "Shape1", 13, 0, 715, 190, ui::rgb_colour(181, 178, 181));
     add_label(*m_body_panel, "Label5", 151, 11, caption_grey, false);
     // The design's second pair of headings carries the same texts.
     add_heading(*m_body_panel, "Label6", 149).hide();
@@ -191,7 +191,7 @@ void TSaveForm::create_controls()
         client_height_with_chooser - 81 - chooser_height, ui::clWhite);
     add_bullet(*m_bottom_panel, "Image3");
     add_label(*m_bottom_panel, "Label3", 28, 8, caption_grey, true);
-    add_frame(*m_bottom_panel, "Shape2", 13, 27, 717, 155, ui::rgb(189, 182, 189));
+    add_frame(*m_bottom_panel, "Shape2", 13, 27, 717, 155, ui::rgb_colour(189, 182, 189));
     m_preview = std::make_unique<PreviewGrid>(*m_bottom_panel, ui::Rect { 14, 28, 14 + 715, 28 + 153 });
 }
 

@@ -23,8 +23,8 @@ public:
     // address without a scheme gets the prefix; blank text opens nothing.
     std::string link_for(std::string_view text) const override;
 
-    ui::Color link_color() const { return m_link_color; }
-    void set_link_color(ui::Color color);
+    ui::Colour link_color() const { return m_link_color; }
+    void set_link_color(ui::Colour color);
     const std::string& prefix() const { return m_prefix; }
     void set_prefix(const std::string& prefix);
     // The link opens on a single click instead of a double click.
@@ -37,7 +37,7 @@ public:
 private:
     HyperLinkEditProperties(const HyperLinkEditProperties& other) = default;
 
-    ui::Color m_link_color = ui::clBlue;
+    ui::Colour m_link_color = ui::clBlue;
     std::string m_prefix = "http://";
     bool m_single_click = false;
     bool m_auto_complete = true;

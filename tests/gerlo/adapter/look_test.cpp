@@ -32,10 +32,10 @@ using grid::Value;
 
 namespace {
 
-constexpr ui::Color red = 0x0000FF;
-constexpr ui::Color blue = 0xFF0000;
-constexpr ui::Color lime = 0x00FF00;
-constexpr ui::Color teal = 0x808000;
+constexpr ui::Colour red = 0x0000FF;
+constexpr ui::Colour blue = 0xFF0000;
+constexpr ui::Colour lime = 0x00FF00;
+constexpr ui::Colour teal = 0x808000;
 
 std::filesystem::path golden(const std::string& name)
 {
@@ -224,7 +224,7 @@ TEST_F(LookTest, RecordColoursKeepTheirRecordAndWinOverTheSelection)
     EXPECT_EQ(p.pixel(coloured.left + 3, coloured.top + 3), red);
     // The focused record without colours shows the selection.
     const ui::Rect selected = cell(0, name);
-    const ui::Color selection = p.pixel(selected.left + 3, selected.top + 3);
+    const ui::Colour selection = p.pixel(selected.left + 3, selected.top + 3);
     EXPECT_NE(selection, ui::clWhite);
     EXPECT_NE(selection, red);
 
@@ -333,13 +333,13 @@ TEST_F(LookTest, FooterFrameStylesAndColours)
     struct Case {
         const char* name;
         int frame_style;
-        ui::Color line;
-        ui::Color header_border;
-        ui::Color expected_frame; // 0: the standard border
-        ui::Color expected_cell_line;
+        ui::Colour line;
+        ui::Colour header_border;
+        ui::Colour expected_frame; // 0: the standard border
+        ui::Colour expected_cell_line;
     };
-    const ui::Color standard = grid::GridPainter::header_border;
-    const ui::Color grid_line = grid::GridPainter::grid_line;
+    const ui::Colour standard = grid::GridPainter::header_border;
+    const ui::Colour grid_line = grid::GridPainter::grid_line;
     const Case cases[] = {
         { "flat, line colour", 0, red, teal, red, red },
         { "flat, header border", 0, 0, teal, teal, grid_line },

@@ -9,9 +9,9 @@ using tavlo::gerlo::RecordStyles;
 
 namespace {
 
-constexpr tavlo::ui::Color red = 0x0000FF;
-constexpr tavlo::ui::Color blue = 0xFF0000;
-constexpr tavlo::ui::Color green = 0x00FF00;
+constexpr tavlo::ui::Colour red = 0x0000FF;
+constexpr tavlo::ui::Colour blue = 0xFF0000;
+constexpr tavlo::ui::Colour green = 0x00FF00;
 
 // "b" background only, "t" text only, "bt" both, "-" nothing.
 std::string marks(const RecordStyles& styles, int record, int item)
