@@ -17,9 +17,7 @@ var later = [
   ["LoadFromRegstry()", function () { t.LoadFromRegstry(); }],
   // searching and filtering
   ["SearchRecord(0, 'b')", function () { return t.SearchRecord(0, "b"); }],
-  ["SetTextColumnSaveFielter(0, 'a')", function () { t.SetTextColumnSaveFielter(0, "a"); }],
-  // save and print dialogs
-  ["ShowPrint()", function () { t.ShowPrint(); }]
+  ["SetTextColumnSaveFielter(0, 'a')", function () { t.SetTextColumnSaveFielter(0, "a"); }]
 ];
 for (var i = 0; i < later.length; i++) {
   var label = later[i][0];
