@@ -41,6 +41,8 @@ ui::Label& add_heading(ui::Control& parent, const char* name, int left)
 {
     auto& label = parent.add<ui::Label>();
     label.set_name(name);
+    // The fill spans the list below it, not just the text.
+    label.set_auto_size(false);
     label.set_bounds(left, 39, 180, 20);
     label.set_color(heading_fill);
     label.set_alignment(ui::HAlign::center);

@@ -4,6 +4,7 @@
 #include "gerlo/common/language.h"
 #include "gerlo/common/picture_button.h"
 #include "gerlo/dialogs/column_chooser.h"
+#include "gerlo/dialogs/dialog_look.h"
 #include "gerlo/dialogs/dialog_parts.h"
 #include "gerlo/dialogs/preview_grid.h"
 #include "platform/grid/banded_table_view.h"
@@ -223,12 +224,10 @@ void TPrintForm::FormCreate()
 
 void TPrintForm::FormShow()
 {
-    // FIXME: the customer profile table's cosmetic rows (the check box's
-    // shift in English, the title's size, the colours) are not written yet;
-    // every profile shows the design's look.
     m_title_edit->set_text(m_settings.page_title);
     m_title_mirror->set_caption(m_settings.page_title);
     m_font_size_edit->set_text(std::to_string(m_print_font_size - 1));
+    m_check_box->set_left(m_check_box->left() + dialog_check_box_shift(m_settings.bank_name, english_flag()));
     m_check_box->set_checked(m_control_adapter.settings().itemset_view);
     CheckBoxClick();
 }
@@ -244,6 +243,7 @@ void TPrintForm::CheckBoxClick()
 
 void TPrintForm::PrepareView()
 {
+    apply_dialog_look(*this, m_settings.bank_name);
     const grid::BandedTableView* control_view = m_control_adapter.view();
     if (!control_view)
         return;

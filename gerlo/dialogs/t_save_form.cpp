@@ -6,6 +6,7 @@
 #include "gerlo/common/language.h"
 #include "gerlo/common/picture_button.h"
 #include "gerlo/dialogs/column_chooser.h"
+#include "gerlo/dialogs/dialog_look.h"
 #include "gerlo/dialogs/dialog_parts.h"
 #include "gerlo/dialogs/preview_grid.h"
 #include "platform/grid/grid_control.h"
@@ -181,9 +182,7 @@ void TSaveForm::FormCreate()
 
 void TSaveForm::FormShow()
 {
-    // FIXME: the customer profile table's cosmetic rows (the check box's
-    // shift in English, the title's size, the colours) are not written yet;
-    // every profile shows the design's look.
+    m_check_box->set_left(m_check_box->left() + dialog_check_box_shift(m_profile_name, english_flag()));
     m_check_box->set_checked(m_control_adapter.settings().itemset_view);
     CheckBoxClick();
 }
@@ -200,6 +199,7 @@ void TSaveForm::CheckBoxClick()
 
 void TSaveForm::PrepareView()
 {
+    apply_dialog_look(*this, m_profile_name);
     if (!m_control_adapter.view())
         return;
     m_save_dialog.file_name.clear();

@@ -277,6 +277,37 @@ INSTANTIATE_TEST_SUITE_P(Footers, PrintFormFooter,
         FooterCase { "ControlWithoutFooter", false, grid::SummaryKind::Sum, false }),
     [](const testing::TestParamInfo<FooterCase>& info) { return std::string(info.param.name); });
 
+// The cosmetic rows of the customer profiles, shared with the save window.
+TEST_F(PrintFormTest, CustomerProfilesDressTheWindow)
+{
+    load_accounts();
+    const auto prepared = [&](const char* profile, std::function<void(TPrintForm&)> check) {
+        adapter->settings().profile_name = profile;
+        steps.push_back(in_print_form(check));
+        show_print_form(*adapter, &*form, {}, 10, "");
+    };
+    prepared("한빛은행", [](TPrintForm& f) {
+        const ui::Control& title = *f.find("Image1");
+        EXPECT_EQ(title.bounds(), (ui::Rect { 0, 0, 738, 49 }));
+        EXPECT_TRUE(f.find_as<ui::Image>("Image1")->stretch());
+        EXPECT_FALSE(f.find("Image2")->visible());
+        EXPECT_EQ(f.find("Label3")->left(), 13);
+        EXPECT_EQ(f.find("CheckBox")->left(), 87);
+    });
+    set_english_flag(true);
+    prepared("새솔증권", [](TPrintForm& f) {
+        EXPECT_EQ(f.find("Label1")->color(), ui::clWhite);
+        EXPECT_EQ(f.find("Label2")->font().color(), ui::clBlack);
+        EXPECT_EQ(f.find("Label8")->font().color(), ui::clWhite);
+        EXPECT_EQ(f.find("CheckBox")->left(), 87 + 20 + 15) << "one profile moves it further in English";
+    });
+    prepared("없는 은행", [](TPrintForm& f) {
+        EXPECT_TRUE(f.find("Image2")->visible());
+        EXPECT_EQ(f.find("Label1")->color(), base::rgb_colour(0, 174, 198));
+        EXPECT_EQ(f.find("CheckBox")->left(), 107);
+    });
+}
+
 TEST_F(PrintFormTest, CheckBoxShowsAndHidesTheChooser)
 {
     load_accounts();
