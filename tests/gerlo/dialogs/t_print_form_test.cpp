@@ -1,7 +1,7 @@
 // The print window: its look in both languages, the title and font size
 // fields, the preview's band headers and footer, and what a job is handed,
-// driven headless through the modal driver. Printing through the report
-// library itself is print_form.js's part.
+// driven headless through the modal driver; Preview through the report
+// library itself. Printing to PDF is print_form.js's part.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "gerlo/dialogs/t_print_form.h"
 #include "platform/grid/banded_table_view.h"
 #include "platform/grid/grid_control.h"
+#include "platform/report/preview_control.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/check_box.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box_form.h"
 #include "tests/support/grid_form.h"
+#include "tests/support/report_library.h"
 
 using namespace tavlo;
 using namespace tavlo::gerlo;
@@ -237,6 +239,35 @@ TEST_F(PrintFormTest, MissingReportLibraryIsToldAndTheWindowStaysOpen)
         answer, answer };
     f.show_modal();
     EXPECT_EQ(boxes, (std::vector<std::string>(2, "\"XQuarnRPT.Report\" 객체를 찾을 수 없습니다.")));
+}
+
+// Preview runs the job on the preview grid: the report library's preview
+// window opens (modal, inside the job) over the print window, showing the
+// report of the chosen columns.
+TEST_F(PrintFormTest, PreviewOpensTheReportLibrarysPreviewWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(test::register_report_library());
+    load_accounts();
+    int pages = 0;
+    steps = { [](ui::Form& window) {
+                 auto& f = dynamic_cast<TPrintForm&>(window);
+                 f.chosen_list().set_item_index(1);
+                 f.ImageRemoveClick();
+                 IS::click(*f.find("ImagePreview"));
+                 IS::click(*f.find("ImageClose"));
+             },
+        [&](ui::Form& preview) {
+            EXPECT_EQ(preview.name(), "PreviewForm");
+            EXPECT_EQ(preview.caption(), "미리보기");
+            auto* control = preview.find_as<report::PreviewControl>("Preview");
+            ASSERT_NE(control, nullptr);
+            pages = control->page_count();
+            preview.close();
+        } };
+    show_print_form(*adapter, &*form, {}, 10, "");
+    EXPECT_EQ(pages, 1);
+    for (const ui::ModalEvent& event : ui::Application::instance().modal_log())
+        EXPECT_NE(event.kind, "message_box") << event.text;
 }
 
 // The report prints what the preview shows: band headers as the control
