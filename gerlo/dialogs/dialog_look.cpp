@@ -18,7 +18,7 @@ constexpr std::array<DialogLook, 3> looks { {
     { "누리캐피탈", 0, false, false, false, 0, true, 0 },
 } };
 
-void for_each(ui::Form& window, std::initializer_list<const char*> names, auto&& act)
+void for_named(ui::Form& window, std::initializer_list<const char*> names, auto&& act)
 {
     for (const char* name : names)
         if (ui::Control* control = window.find(name))
@@ -47,21 +47,21 @@ void apply_dialog_look(ui::Form& window, std::string_view profile)
             title->set_bounds(0, 0, dialog_parts::form_width, look->banner_title_height);
         }
     if (look->white_banner)
-        for_each(window, { "Label1" }, [](ui::Control& banner) { banner.set_color(ui::clWhite); });
+        for_named(window, { "Label1" }, [](ui::Control& banner) { banner.set_color(ui::clWhite); });
     if (look->plain_captions) {
-        for_each(window, { "Image2", "Image3" }, [](ui::Control& bullet) { bullet.hide(); });
-        for_each(window, { "Label2", "Label3" }, [](ui::Control& caption) { caption.set_left(13); });
+        for_named(window, { "Image2", "Image3" }, [](ui::Control& bullet) { bullet.hide(); });
+        for_named(window, { "Label2", "Label3" }, [](ui::Control& caption) { caption.set_left(13); });
     }
     if (look->dark_captions) {
-        for_each(window, { "Label2", "Label3", "Label5", "LabelTitle", "LabelFont" },
+        for_named(window, { "Label2", "Label3", "Label5", "LabelTitle", "LabelFont" },
             [](ui::Control& caption) { caption.font().set_color(ui::clBlack); });
-        for_each(window, { "Label6", "Label7", "Label8", "Label9" }, [&](ui::Control& heading) {
+        for_named(window, { "Label6", "Label7", "Label8", "Label9" }, [&](ui::Control& heading) {
             heading.set_color(look->heading_fill);
             heading.font().set_color(ui::clWhite);
         });
     }
     if (look->stretch_add_remove)
-        for_each(window, { "ImageAdd", "ImageRemove" }, [](ui::Control& button) {
+        for_named(window, { "ImageAdd", "ImageRemove" }, [](ui::Control& button) {
             if (auto* image = dynamic_cast<ui::Image*>(&button))
                 image->set_stretch(true);
         });

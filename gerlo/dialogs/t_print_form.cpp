@@ -1,5 +1,8 @@
 #include "gerlo/dialogs/t_print_form.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "gerlo/adapter/tavlo_adapter.h"
 #include "gerlo/common/language.h"
 #include "gerlo/common/picture_button.h"
