@@ -17,6 +17,7 @@
 #include "gerlo/adapter/adapter_settings.h"
 #include "gerlo/adapter/record_field.h"
 #include "gerlo/adapter/t_check_column_data.h"
+#include "platform/com/types.h"
 #include "platform/grid/value.h"
 #include "platform/grid/value_view.h"
 
@@ -164,6 +165,17 @@ public:
     void set_short_date_format(const std::string& format);
     std::string date_separator() const;
     void set_date_separator(const std::string& text);
+
+    // --- searching and filtering (tavlo_adapter_find.cpp, search_filter.h)
+    // On the focused column; nothing when it was created with filtering off.
+    void AddContainsFilter(const std::string& pattern);
+    void AddRangeFilter(const std::string& lower, const std::string& upper);
+    void ClearSearchFilters();
+    // record_search.h; -1 without a view.
+    int SearchRecord(int item_index, const VARIANT& value, int first_record_index) const;
+    // Kept for text columns only; any other column, or an index without a
+    // column record, is ignored.
+    void SetTextColumnSaveFielter(int column_index, const std::string& filter);
 
 private:
     void hook_events();

@@ -104,8 +104,9 @@ ULONG TavloImpl::Release()
 
 void TavloImpl::bind_menu_actions()
 {
-    // FIXME: search, cancel search and the layout items arrive with the
-    // search dialog and layout persistence.
+    // FIXME: search and the layout items arrive with the search dialog and
+    // layout persistence.
+    m_window->on_menu_item("NFilterCancel", [this] { m_adapter->ClearSearchFilters(); });
     m_window->on_menu_item("NHide", [this] { m_adapter->hide_focused_column(); });
     m_window->on_menu_item("NHideCancel", [this] { m_adapter->show_hidden_columns(); });
 }
