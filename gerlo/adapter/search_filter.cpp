@@ -7,6 +7,8 @@
 #include "platform/grid/value.h"
 #include "platform/text/blanks.h"
 
+#include <vector>
+
 namespace tavlo::gerlo {
 
 namespace {
@@ -59,6 +61,24 @@ void clear_search_filters(grid::BandedTableView& view)
     for (int i = 0; i < view.column_count(); ++i) {
         grid::BandedColumn& column = view.column(i);
         column.set_tag(column.tag() & ~static_cast<std::intptr_t>(csFiltering));
+    }
+}
+
+void sync_filtering_tags(grid::BandedTableView& view)
+{
+    std::vector<bool> filtered(static_cast<std::size_t>(view.column_count()), false);
+    const grid::FilterCriteria& filter = view.data_view().filter();
+    if (filter.active()) {
+        for (const grid::FilterCondition& condition : filter.conditions()) {
+            const int item = view.data().item_index_of(condition.item);
+            if (item >= 0 && item < view.column_count())
+                filtered[static_cast<std::size_t>(item)] = true;
+        }
+    }
+    for (int i = 0; i < view.column_count(); ++i) {
+        grid::BandedColumn& column = view.column(i);
+        const std::intptr_t others = column.tag() & ~static_cast<std::intptr_t>(csFiltering);
+        column.set_tag(filtered[static_cast<std::size_t>(i)] ? others | csFiltering : others);
     }
 }
 

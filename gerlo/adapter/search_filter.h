@@ -32,6 +32,10 @@ bool add_range_filter(grid::BandedTableView& view, const std::string& lower, con
 // csFiltering bit of every column.
 void clear_search_filters(grid::BandedTableView& view);
 
+// After a layout was read: the csFiltering bit on exactly the columns the
+// filter has a condition on (none when the filter is inactive).
+void sync_filtering_tags(grid::BandedTableView& view);
+
 // The header style request: a filtered column's header text takes `color`.
 void style_filtered_header(
     const grid::BandedTableView& view, int item_index, grid::PaintStyle& style, ui::Color color);

@@ -344,8 +344,6 @@ void TTavloAdapter::apply_column_type(BandedColumn& column, TCheckColumnData& da
 
 int TTavloAdapter::AddColumnHeader(const ColumnHeader& header)
 {
-    // FIXME: the layout snapshot (store on every exit) comes with the layout
-    // persistence work.
     if (!m_view)
         return -1;
     int result = -1;
@@ -405,6 +403,12 @@ int TTavloAdapter::AddColumnHeader(const ColumnHeader& header)
         result = item;
     } catch (const std::exception&) {
         // The host learns of a failed column from the result alone.
+        result = -1;
+    }
+    // The host's layout as it grows, so that the user can return to it.
+    try {
+        StoreSnapshot();
+    } catch (const std::exception&) {
         result = -1;
     }
     return result;

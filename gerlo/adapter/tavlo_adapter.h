@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gerlo/adapter/adapter_settings.h"
+#include "gerlo/adapter/layout_snapshot.h"
 #include "gerlo/adapter/record_field.h"
 #include "gerlo/adapter/t_check_column_data.h"
 #include "platform/com/types.h"
@@ -177,6 +178,15 @@ public:
     // column record, is ignored.
     void SetTextColumnSaveFielter(int column_index, const std::string& filter);
 
+    // --- layouts (tavlo_adapter_layout.cpp, layout_snapshot.h, layout_file.h)
+    // The snapshot holds the host's layout under "SaveStream"; the layout
+    // file is DefaultPath\GridName\GridName.ini.
+    void StoreSnapshot();
+    void RestoreSnapshot();
+    void LoadLayoutFile();
+    void SaveLayoutFile();
+    void DeleteLayoutFile();
+
 private:
     void hook_events();
     void header_mouse_down(int x, int y, bool ctrl);
@@ -203,6 +213,7 @@ private:
     grid::BandedTableView* m_view = nullptr;
     AdapterSettings m_settings;
     bool m_changed = false;
+    LayoutSnapshot m_snapshot;
     std::vector<std::unique_ptr<TCheckColumnData>> m_column_data;
     int m_checked_record_cursor = -1;
     bool m_selection_overrides_content = true;

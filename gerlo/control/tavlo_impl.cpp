@@ -104,9 +104,10 @@ ULONG TavloImpl::Release()
 
 void TavloImpl::bind_menu_actions()
 {
-    // FIXME: search and the layout items arrive with the search dialog and
-    // layout persistence.
+    // FIXME: search arrives with the search dialog.
     m_window->on_menu_item("NFilterCancel", [this] { m_adapter->ClearSearchFilters(); });
+    m_window->on_menu_item("NSaveShowConfig", [this] { save_view_config(); });
+    m_window->on_menu_item("NRestoreShowConfig", [this] { restore_view_config(); });
     m_window->on_menu_item("NHide", [this] { m_adapter->hide_focused_column(); });
     m_window->on_menu_item("NHideCancel", [this] { m_adapter->show_hidden_columns(); });
 }

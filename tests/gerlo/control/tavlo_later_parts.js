@@ -75,14 +75,6 @@ var later = [
   ["FooterSeparatorColor", function () { return t.FooterSeparatorColor; }],
   ["FooterSeparatorColor =", function () { t.FooterSeparatorColor = 255; }],
   ["FooterBorderColor =", function () { t.FooterBorderColor = 255; }],
-  // view persistence
-  ["SaveInit()", function () { t.SaveInit(); }],
-  ["LoadInit()", function () { t.LoadInit(); }],
-  ["LoadFromInit()", function () { t.LoadFromInit(); }],
-  ["LoadFromRegstry()", function () { t.LoadFromRegstry(); }],
-  // searching and filtering
-  ["SearchRecord(0, 'b')", function () { return t.SearchRecord(0, "b"); }],
-  ["SetTextColumnSaveFielter(0, 'a')", function () { t.SetTextColumnSaveFielter(0, "a"); }],
   // save and print dialogs
   ["ShowSaveForm()", function () { t.ShowSaveForm(); }],
   ["ShowPrint()", function () { t.ShowPrint(); }]
