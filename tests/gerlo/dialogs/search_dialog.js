@@ -4,7 +4,7 @@
 // column made with filtering off, an empty word, Cancel, and English.
 // server: none
 // register: libgerlo.so
-// expect-png: search.png 387x215
+// expect-png: search.png 387x217
 var t = new ActiveXObject("Gerlo.Tavlo");
 var form = TavloUI.CreateForm("Tavlo host", 620, 400);
 var site = form.AddObject(t, 10, 10, 598, 383);
