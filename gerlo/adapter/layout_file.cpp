@@ -89,18 +89,33 @@ void LayoutFile::load(
     std::error_code error;
     if (!fs::is_regular_file(place->file, error))
         return;
-    std::string bytes = read_layout_bytes(place->file);
-    std::vector<std::string> lines = layout_file_lines(bytes);
-
     const fs::file_time_type written = fs::last_write_time(place->file, error);
-    if (!error && written_before_cutoff(written) && renumber_band_sections(lines)) {
-        bytes = join_layout_file_lines(lines);
-        write_layout_bytes(place->file, bytes);
-    }
-    if (names_missing_columns(lines, view.column_count())) {
+    const Checked checked = check(read_layout_bytes(place->file), !error && written_before_cutoff(written),
+        view.column_count());
+    if (checked.renumbered)
+        write_layout_bytes(place->file, checked.bytes);
+    if (checked.stale) {
         remove(place);
         return;
     }
+    apply(view, checked.bytes, view_name);
+}
+
+LayoutFile::Checked LayoutFile::check(std::string bytes, bool old_file, int column_count)
+{
+    Checked checked;
+    std::vector<std::string> lines = layout_file_lines(bytes);
+    if (old_file && renumber_band_sections(lines)) {
+        bytes = join_layout_file_lines(lines);
+        checked.renumbered = true;
+    }
+    checked.stale = names_missing_columns(lines, column_count);
+    checked.bytes = std::move(bytes);
+    return checked;
+}
+
+void LayoutFile::apply(grid::BandedTableView& view, const std::string& bytes, std::string_view view_name)
+{
     base::MemIniFile layout;
     layout.set_bytes(bytes);
     grid::LayoutStorage::restore(view, layout, view_name, adapter_layout_options());

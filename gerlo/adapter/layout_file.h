@@ -59,6 +59,20 @@ public:
     // Whether a file last written at `time` (local date) is older than the
     // cut-off date.
     static bool written_before_cutoff(std::filesystem::file_time_type time);
+
+    // The text checks of a read, without the disk: an old file's band
+    // sections renumbered (`renumbered` says whether the bytes changed), and
+    // whether the file names a column beyond `column_count`. A column number
+    // that is not a number raises LayoutFileError.
+    struct Checked {
+        std::string bytes;
+        bool renumbered = false;
+        bool stale = false;
+    };
+    static Checked check(std::string bytes, bool old_file, int column_count);
+    // Reads checked bytes into the view: all of them or, raising the grid's
+    // error, nothing.
+    static void apply(grid::BandedTableView& view, const std::string& bytes, std::string_view view_name);
 };
 
 } // namespace tavlo::gerlo
