@@ -69,8 +69,12 @@ void build(gerlo::TTavloAdapter& adapter)
         header.parent_band_index = 1;
         adapter.AddColumnHeader(header);
     }
-    adapter.AddRecords("a\x01" "2024-01-02\x01" "12.5\x01true\x01m\x02"
-                       "b\x01" "2023-05-06\x01-3\x01" "false\x01n");
+    adapter.AddRecords("a\x01"
+                       "2024-01-02\x01"
+                       "12.5\x01true\x01m\x02"
+                       "b\x01"
+                       "2023-05-06\x01-3\x01"
+                       "false\x01n");
 }
 
 std::string layout_of(const grid::BandedTableView& view)

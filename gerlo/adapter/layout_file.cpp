@@ -90,8 +90,8 @@ void LayoutFile::load(
     if (!fs::is_regular_file(place->file, error))
         return;
     const fs::file_time_type written = fs::last_write_time(place->file, error);
-    const Checked checked = check(read_layout_bytes(place->file), !error && written_before_cutoff(written),
-        view.column_count());
+    const Checked checked = check(
+        read_layout_bytes(place->file), !error && written_before_cutoff(written), view.column_count());
     if (checked.renumbered)
         write_layout_bytes(place->file, checked.bytes);
     if (checked.stale) {
