@@ -91,7 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::InputReader input(data, size);
     const bool old_file = (input.take<std::uint8_t>() & 1) != 0;
     gerlo::TTavloAdapter& adapter = *control().adapter;
-    build(adapter);
+    // Rebuilt only after a read that applied: a refused one left it as built.
+    static bool built = false;
+    if (!built)
+        build(adapter);
+    built = true;
     grid::BandedTableView& view = *adapter.view();
     const std::string before = layout_of(view);
     try {
@@ -108,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         }
         // What was read stores and reads back to the same layout.
+        built = false;
         const std::string after = layout_of(view);
         base::MemIniFile again;
         grid::LayoutStorage::store(view, again, view_name);
