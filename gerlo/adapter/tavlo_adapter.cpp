@@ -6,7 +6,6 @@
 #include <span>
 
 #include "gerlo/adapter/record_field.h"
-#include "gerlo/adapter/search_filter.h"
 #include "gerlo/common/control_resource_module.h"
 #include "gerlo/common/split_text.h"
 #include "platform/base/format_settings.h"
@@ -22,7 +21,6 @@
 #include "platform/grid/grid_error.h"
 #include "platform/grid/grid_hit_test.h"
 #include "platform/grid/hyper_link_edit_properties.h"
-#include "platform/grid/paint_style.h"
 #include "platform/grid/value_converter.h"
 #include "platform/system/resource_not_found_error.h"
 #include "platform/text/ascii_case.h"
@@ -111,11 +109,11 @@ TTavloAdapter::~TTavloAdapter()
 {
     m_handle.reset();
     if (m_grid) {
+        m_grid->on_get_header_style = nullptr;
         m_grid->on_cell_click = nullptr;
         m_grid->on_cell_dbl_click = nullptr;
         m_grid->on_mouse_down = nullptr;
         m_grid->on_top_record_changed = nullptr;
-        m_grid->on_get_header_style = nullptr;
     }
     if (m_view)
         m_view->clear_columns();
@@ -172,6 +170,7 @@ void TTavloAdapter::SetupView()
 
 void TTavloAdapter::hook_events()
 {
+    hook_search_events();
     m_grid->on_cell_click = [this](grid::GridControl&, const grid::GridCellEvent& event, bool& handled) {
         cell_click(event.item_index, event.button == ui::MouseButton::left, handled);
     };
@@ -181,10 +180,6 @@ void TTavloAdapter::hook_events()
         header_mouse_down(x, y, (shift & ui::ssCtrl) != 0);
     };
     m_grid->on_top_record_changed = [this](grid::GridControl&, int) { top_record_changed(); };
-    m_grid->on_get_header_style = [this](grid::GridControl&, int item_index, grid::PaintStyle& style) {
-        if (m_view)
-            style_filtered_header(*m_view, item_index, style, m_settings.filtered_header_color);
-    };
 }
 
 void TTavloAdapter::cell_click(int item_index, bool left_button, bool& handled)

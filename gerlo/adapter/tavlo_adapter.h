@@ -18,7 +18,7 @@
 #include "gerlo/adapter/layout_snapshot.h"
 #include "gerlo/adapter/record_field.h"
 #include "gerlo/adapter/t_check_column_data.h"
-#include "platform/com/types.h"
+#include "platform/com/variant.h"
 #include "platform/grid/value.h"
 #include "platform/grid/value_view.h"
 
@@ -125,6 +125,26 @@ public:
 
     bool changed() const { return m_changed; }
 
+    // --- searching and filtering (tavlo_adapter_find.cpp, search_filter.h)
+    // On the focused column; nothing when it was created with filtering off.
+    void AddContainsFilter(const std::string& pattern);
+    void AddRangeFilter(const std::string& lower, const std::string& upper);
+    void ClearSearchFilters();
+    // record_search.h; -1 without a view.
+    int SearchRecord(int item_index, const VARIANT& value, int first_record_index) const;
+    // Kept for text columns only; any other column, or an index without a
+    // column record, is ignored.
+    void SetTextColumnSaveFielter(int column_index, const std::string& filter);
+
+    // --- layouts (tavlo_adapter_layout.cpp, layout_snapshot.h, layout_file.h)
+    // The snapshot holds the host's layout under "SaveStream"; the layout
+    // file is DefaultPath\GridName\GridName.ini.
+    void StoreSnapshot();
+    void RestoreSnapshot();
+    void LoadLayoutFile();
+    void SaveLayoutFile();
+    void DeleteLayoutFile();
+
     // --- columns and bands
     int AddColumnHeader(const ColumnHeader& header);
     int AddBandHeader(const BandHeader& header);
@@ -167,32 +187,14 @@ public:
     std::string date_separator() const;
     void set_date_separator(const std::string& text);
 
-    // --- searching and filtering (tavlo_adapter_find.cpp, search_filter.h)
-    // On the focused column; nothing when it was created with filtering off.
-    void AddContainsFilter(const std::string& pattern);
-    void AddRangeFilter(const std::string& lower, const std::string& upper);
-    void ClearSearchFilters();
-    // record_search.h; -1 without a view.
-    int SearchRecord(int item_index, const VARIANT& value, int first_record_index) const;
-    // Kept for text columns only; any other column, or an index without a
-    // column record, is ignored.
-    void SetTextColumnSaveFielter(int column_index, const std::string& filter);
-
-    // --- layouts (tavlo_adapter_layout.cpp, layout_snapshot.h, layout_file.h)
-    // The snapshot holds the host's layout under "SaveStream"; the layout
-    // file is DefaultPath\GridName\GridName.ini.
-    void StoreSnapshot();
-    void RestoreSnapshot();
-    void LoadLayoutFile();
-    void SaveLayoutFile();
-    void DeleteLayoutFile();
-
 private:
     void hook_events();
     void header_mouse_down(int x, int y, bool ctrl);
     void cell_click(int item_index, bool left_button, bool& handled);
     void cell_dbl_click(bool& handled);
     void top_record_changed();
+    // The header style request of filtered columns (tavlo_adapter_find.cpp).
+    void hook_search_events();
     void delete_all_records();
     void clear_filters_and_sorting();
     bool is_radio(const grid::BandedColumn& column) const;

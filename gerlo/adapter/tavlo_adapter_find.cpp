@@ -9,8 +9,17 @@
 #include "platform/grid/banded_table_view.h"
 #include "platform/grid/edit_properties.h"
 #include "platform/grid/grid_control.h"
+#include "platform/grid/paint_style.h"
 
 namespace tavlo::gerlo {
+
+void TTavloAdapter::hook_search_events()
+{
+    m_grid->on_get_header_style = [this](grid::GridControl&, int item_index, grid::PaintStyle& style) {
+        if (m_view)
+            style_filtered_header(*m_view, item_index, style, m_settings.filtered_header_color);
+    };
+}
 
 void TTavloAdapter::AddContainsFilter(const std::string& pattern)
 {
