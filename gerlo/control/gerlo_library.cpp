@@ -7,6 +7,7 @@
 #include "gerlo/control/gerlo_ids.h"
 #include "gerlo/control/i_tavlo.h"
 #include "gerlo/control/tavlo_impl.h"
+#include "gerlo/print/print_template.h"
 #include "platform/com/table_builder.h"
 
 namespace tavlo::gerlo {
@@ -272,6 +273,11 @@ ServerModule& gerlo_server_module()
             classes.push_back(std::move(entry));
         return classes;
     }());
+    static const bool installs = [] {
+        module.set_install_step(install_print_template);
+        return true;
+    }();
+    (void)installs;
     return module;
 }
 

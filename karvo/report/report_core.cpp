@@ -4,14 +4,20 @@
 
 #include "karvo/datasets/user_data_set_entry.h"
 #include "karvo/datasets/user_data_set_list.h"
+#include "karvo/report/account_line_boxes.h"
 #include "karvo/report/band_auto_width.h"
+#include "karvo/report/grid_cell_values.h"
 #include "karvo/report/logo_library.h"
 #include "karvo/report/memo_substitution.h"
 #include "karvo/report/preview_host.h"
+#include "karvo/report/report_logo.h"
 #include "karvo/report/report_printing.h"
 #include "karvo/report/variant_value.h"
+#include "platform/grid/banded_table_view.h"
+#include "platform/grid/grid_control.h"
 #include "platform/report/band.h"
 #include "platform/report/cairo_text_measurer.h"
+#include "platform/report/cross_tab.h"
 #include "platform/report/dataset.h"
 #include "platform/report/memo.h"
 #include "platform/report/prepared_report.h"
@@ -20,6 +26,7 @@
 #include "platform/report/report_preparer.h"
 #include "platform/report/template_error.h"
 #include "platform/report/template_reader.h"
+#include "platform/report/user_dataset.h"
 #include "platform/report/value_request.h"
 #include "platform/system/locale_ids.h"
 #include "platform/system/os_version.h"
@@ -28,9 +35,6 @@
 namespace tavlo::karvo {
 
 namespace {
-
-constexpr std::string_view account_line_box_tag = "AcctLineBox";
-constexpr std::string_view grid_cross_tab_name = "GridRptCrossTabView";
 
 bool is_title_variable(std::string_view name)
 {
@@ -106,7 +110,9 @@ std::string ReportCore::variable_text(std::string_view key) const
 
 void ReportCore::clear()
 {
-    // FIXME: forget the grid binding here once grids can be bound.
+    if (const auto& dataset = m_grid.dataset())
+        m_report->remove_dataset(*dataset);
+    m_grid.clear();
     m_report->clear();
 }
 
@@ -220,6 +226,46 @@ void ReportCore::auto_width_by_band(
     karvo::auto_width_by_band(*m_report, band_name, percentages);
 }
 
+void ReportCore::set_grid(com::ComPtr<IrwNativeObject> native, std::string_view variable_name,
+    std::string_view column_names, bool visible_only, bool sorted_row_index)
+{
+    m_grid.bind(std::move(native), variable_name, visible_only, sorted_row_index);
+    set_variable(m_grid.variable_name(), report::Value(column_names));
+}
+
+void ReportCore::add_grid_data(const GridDataOptions& options)
+{
+    if (!m_grid.bound())
+        return;
+    add_grid_bands(*m_report, m_grid.grid(), options, m_font_name, m_grid.dataset());
+    m_check_marks = options.support_image;
+}
+
+void ReportCore::add_cross_tab(GridCrossTabOptions options)
+{
+    if (!m_grid.bound())
+        return;
+    options.row_header = options.row_header && m_grid.view().display_options().indicator;
+    add_grid_cross_tab(*m_report, options);
+}
+
+void ReportCore::add_account_line_box(
+    int title, std::string_view captions, std::string_view separator, const AccountLineBoxGeometry& geometry)
+{
+    m_account_line_box = geometry;
+    // Boxes are an ornament: one that cannot be placed leaves the report as
+    // it is, and printing goes on.
+    try {
+        add_account_line_boxes(
+            *m_report, title, split_account_captions(captions, separator), geometry, m_font_name);
+    } catch (const std::exception&) { }
+}
+
+void ReportCore::set_report_logo(std::string_view picture_name, std::string_view bank_name)
+{
+    karvo::set_report_logo(*m_report, picture_name, bank_name, m_logo_library);
+}
+
 std::shared_ptr<UserDataSetEntry> ReportCore::create_user_dataset(
     std::string_view name, std::int32_t field_count, std::string_view field_names)
 {
@@ -229,8 +275,8 @@ std::shared_ptr<UserDataSetEntry> ReportCore::create_user_dataset(
 void ReportCore::before_print(report::ReportObject& object, const report::Band*)
 {
     if (object.kind() == report::ComponentKind::cross_tab && object.name() == grid_cross_tab_name) {
-        // FIXME: fill the grid's cross tab from the bound grid once grids can
-        // be bound; until then it prints as the template left it.
+        if (m_grid.bound())
+            fill_grid_cross_tab(static_cast<report::CrossTab&>(object), m_grid.view());
         return;
     }
     if (object.kind() != report::ComponentKind::memo)
@@ -246,9 +292,14 @@ void ReportCore::get_value(const report::ValueRequest& request, report::Value& v
     // passed them.
     if (!is_title_variable(request.name))
         value = report::Value(std::string());
-    // FIXME: grid values come first here once grids can be bound.
     if (!request.dataset)
         return;
+    if (m_grid.bound() && request.dataset == m_grid.dataset().get() && !m_grid.variable_name().empty()) {
+        grid_cell_value(m_grid, m_fill_pass,
+            GridValueSettings { m_base_seq, m_date_separator, m_check_marks }, request.name,
+            request.dataset->record_index(), value);
+        return;
+    }
     const UserDataSetEntry* entry = m_user_datasets->find(request.dataset->name());
     if (!entry)
         return;

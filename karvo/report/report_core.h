@@ -19,6 +19,9 @@
 
 #include "karvo/report/account_line_box_geometry.h"
 #include "karvo/report/fill_pass_state.h"
+#include "karvo/report/grid_band_builder.h"
+#include "karvo/report/grid_binding.h"
+#include "karvo/report/grid_cross_tab.h"
 #include "karvo/report/preview_client.h"
 #include "platform/base/component.h"
 #include "platform/report/value.h"
@@ -101,6 +104,26 @@ public:
     void auto_width_by_band(
         std::string_view band_name, const std::vector<std::optional<double>>& percentages);
 
+    // --- the grid
+    // Binds the grid behind a bridge object (see GridBinding); the column
+    // names become the script variable `variable_name` (default
+    // GRID_DEFAULT_VARIABLE_KEY) for templates to show.
+    void set_grid(com::ComPtr<IrwNativeObject> native, std::string_view variable_name,
+        std::string_view column_names, bool visible_only, bool sorted_row_index);
+    // Nothing without a bound grid.
+    void add_grid_data(const GridDataOptions& options);
+    // Nothing without a bound grid; the row header shows when asked and the
+    // grid shows its indicator.
+    void add_cross_tab(GridCrossTabOptions options);
+    const GridBinding& grid_binding() const { return m_grid; }
+
+    // --- decorations
+    // Replaces the account line box geometry and adds the boxes (title 1:
+    // report titles, 2: page headers).
+    void add_account_line_box(int title, std::string_view captions, std::string_view separator,
+        const AccountLineBoxGeometry& geometry);
+    void set_report_logo(std::string_view picture_name, std::string_view bank_name);
+
     // --- user datasets
     std::shared_ptr<UserDataSetEntry> create_user_dataset(
         std::string_view name, std::int32_t field_count, std::string_view field_names);
@@ -125,6 +148,8 @@ private:
     std::string m_date_separator = "-";
     std::int32_t m_base_seq = 0;
     AccountLineBoxGeometry m_account_line_box;
+    GridBinding m_grid;
+    bool m_check_marks = false;
     std::unique_ptr<report::TextMeasurer> m_measurer;
     base::Component m_components;
     std::unique_ptr<report::Report> m_report;

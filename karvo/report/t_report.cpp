@@ -14,6 +14,7 @@
 #include "platform/com/com_error.h"
 #include "platform/com/com_ptr.h"
 #include "platform/com/guard.h"
+#include "platform/com/rw_native_object.h"
 #include "platform/com/variant.h"
 #include "platform/com/variant_bool.h"
 
@@ -22,6 +23,48 @@ namespace tavlo::karvo {
 namespace {
 
 constexpr const char* source = "XQuarnRPT.Report";
+
+// The dispatch interface a variant holds (by value or by reference); null
+// for anything else.
+IDispatch* dispatch_in(const VARIANT& value)
+{
+    const VARTYPE type = value.vt & ~VT_BYREF;
+    const bool by_reference = (value.vt & VT_BYREF) != 0;
+    if (type == VT_DISPATCH)
+        return by_reference ? (value.ppdispVal ? *value.ppdispVal : nullptr) : value.pdispVal;
+    if (type == VT_UNKNOWN) {
+        IUnknown* unknown = by_reference ? (value.ppunkVal ? *value.ppunkVal : nullptr) : value.punkVal;
+        IDispatch* dispatch = nullptr;
+        if (unknown
+            && SUCCEEDED(unknown->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch)))) {
+            dispatch->Release(); // the variant keeps it alive
+            return dispatch;
+        }
+    }
+    return nullptr;
+}
+
+// The grid control's "GridObject": the bridge object of its grid.
+com::Variant grid_object_of(IDispatch& control)
+{
+    LPOLESTR names[] = { const_cast<LPOLESTR>(u"GridObject") };
+    DISPID id = DISPID_UNKNOWN;
+    HRESULT hr = control.GetIDsOfNames(IID_NULL, names, 1, 0, &id);
+    if (FAILED(hr))
+        throw com::ComError(hr, "The object handed to SetGrid has no member GridObject");
+    DISPPARAMS none {};
+    com::Variant result;
+    EXCEPINFO excep {};
+    hr = control.Invoke(
+        id, IID_NULL, 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &none, result.put(), &excep, nullptr);
+    std::string message = excep.bstrDescription ? com::bstr_to_utf8(excep.bstrDescription) : std::string();
+    SysFreeString(excep.bstrSource);
+    SysFreeString(excep.bstrDescription);
+    SysFreeString(excep.bstrHelpFile);
+    if (FAILED(hr))
+        throw com::ComError(hr, message.empty() ? "GridObject failed" : message);
+    return result;
+}
 
 } // namespace
 
@@ -82,15 +125,51 @@ HRESULT TReport::Clear()
     return com::guard(source, [&] { m_core->clear(); });
 }
 
-HRESULT TReport::SetGrid(VARIANT, BSTR, BSTR, VARIANT_BOOL, VARIANT_BOOL, VARIANT_BOOL)
+HRESULT TReport::SetGrid(VARIANT grid, BSTR variable_name, BSTR column_names, VARIANT_BOOL visible_only,
+    VARIANT_BOOL sorted_row_index, VARIANT_BOOL native_obj)
 {
-    return com::guard(source, [] { throw com::not_implemented("SetGrid"); });
+    return com::guard(source, [&] {
+        IDispatch* handed = dispatch_in(grid);
+        if (!handed)
+            return;
+        com::Variant bridge;
+        IDispatch* object = handed;
+        if (native_obj == VARIANT_FALSE) {
+            bridge = grid_object_of(*handed);
+            object = dispatch_in(bridge.value());
+        }
+        if (!object)
+            throw std::runtime_error(std::string(GridBinding::not_a_grid));
+        com::ComPtr<IrwNativeObject> native;
+        const HRESULT hr
+            = object->QueryInterface(IID_IrwNativeObject, reinterpret_cast<void**>(native.put()));
+        if (FAILED(hr))
+            throw com::ComError(
+                hr, "The object handed to SetGrid is not a bridged object (no native-object interface)");
+        m_core->set_grid(std::move(native), com::bstr_to_utf8(variable_name), com::bstr_to_utf8(column_names),
+            visible_only != VARIANT_FALSE, sorted_row_index != VARIANT_FALSE);
+    });
 }
 
-HRESULT TReport::AddGridData(
-    VARIANT_BOOL, VARIANT_BOOL, ULONG, ULONG, ULONG, ULONG, ULONG, ULONG, VARIANT_BOOL, LONG, VARIANT_BOOL)
+HRESULT TReport::AddGridData(VARIANT_BOOL support_image, VARIANT_BOOL word_wrap, ULONG header_font_size,
+    ULONG header_lines, ULONG data_font_size, ULONG data_lines, ULONG footer_font_size, ULONG footer_lines,
+    VARIANT_BOOL indicator, LONG header_color, VARIANT_BOOL header_reprint_on_new_page)
 {
-    return com::guard(source, [] { throw com::not_implemented("AddGridData"); });
+    return com::guard(source, [&] {
+        GridDataOptions options;
+        options.support_image = support_image != VARIANT_FALSE;
+        options.word_wrap = word_wrap != VARIANT_FALSE;
+        options.header_font_size = header_font_size;
+        options.header_lines = header_lines;
+        options.data_font_size = data_font_size;
+        options.data_lines = data_lines;
+        options.footer_font_size = footer_font_size;
+        options.footer_lines = footer_lines;
+        options.indicator = indicator != VARIANT_FALSE;
+        options.header_colour = header_color;
+        options.header_reprint_on_new_page = header_reprint_on_new_page != VARIANT_FALSE;
+        m_core->add_grid_data(options);
+    });
 }
 
 HRESULT TReport::CreateUserDataSet(
@@ -120,9 +199,13 @@ HRESULT TReport::put_BaseSeq(LONG value)
     return com::guard(source, [&] { m_core->set_base_seq(value); });
 }
 
-HRESULT TReport::AddAccountLineBox(LONG, BSTR, BSTR, double, double, double, double, double)
+HRESULT TReport::AddAccountLineBox(LONG title, BSTR captions, BSTR separator, double top, double right_gap,
+    double width, double height, double separator_height)
 {
-    return com::guard(source, [] { throw com::not_implemented("AddAccountLineBox"); });
+    return com::guard(source, [&] {
+        m_core->add_account_line_box(title, com::bstr_to_utf8(captions), com::bstr_to_utf8(separator),
+            AccountLineBoxGeometry { top, right_gap, width, height, separator_height });
+    });
 }
 
 HRESULT TReport::get_PageHeaderVisible(VARIANT_BOOL* value)
@@ -194,14 +277,19 @@ HRESULT TReport::Print()
     return com::guard(source, [&] { m_core->print(); });
 }
 
-HRESULT TReport::AddCrossTab(LONG, LONG, VARIANT_BOOL, LONG, VARIANT_BOOL)
+HRESULT TReport::AddCrossTab(
+    LONG header_font_size, LONG data_font_size, VARIANT_BOOL indicator, LONG header_color, VARIANT_BOOL)
 {
-    return com::guard(source, [] { throw com::not_implemented("AddCrossTab"); });
+    return com::guard(source, [&] {
+        m_core->add_cross_tab(GridCrossTabOptions {
+            header_font_size, data_font_size, indicator != VARIANT_FALSE, header_color });
+    });
 }
 
-HRESULT TReport::SetReportLogo(BSTR, BSTR)
+HRESULT TReport::SetReportLogo(BSTR key, BSTR bank_name)
 {
-    return com::guard(source, [] { throw com::not_implemented("SetReportLogo"); });
+    return com::guard(
+        source, [&] { m_core->set_report_logo(com::bstr_to_utf8(key), com::bstr_to_utf8(bank_name)); });
 }
 
 HRESULT TReport::SetMemoVisible(BSTR memo_name, VARIANT_BOOL visible)

@@ -172,6 +172,14 @@ HRESULT ServerModule::register_server(const std::filesystem::path& library_path)
             throw ComError(SELFREG_E_CLASS, "Cannot find the file of the library " + m_library.name);
         edit_machine_registry(
             [&](RegistryEditor& registry) { replace_registration(registry, library_path); });
+        if (!m_install)
+            return;
+        try {
+            m_install(library_path);
+        } catch (...) {
+            edit_machine_registry([&](RegistryEditor& registry) { remove_registration(registry); });
+            throw;
+        }
     });
 }
 

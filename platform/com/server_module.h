@@ -25,7 +25,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/com/class_entry.h"
@@ -59,6 +61,13 @@ public:
     HRESULT register_server(const std::filesystem::path& library_path) const;
     HRESULT unregister_server() const;
 
+    // Files a library puts in place when it is registered (a template under
+    // Common Files, say), called after its keys are written with the
+    // library's path; when it throws, the keys are removed again and the
+    // registration fails with its message.
+    using InstallStep = std::function<void(const std::filesystem::path& library_path)>;
+    void set_install_step(InstallStep step) { m_install = std::move(step); }
+
     // The registry changes themselves. replace_registration removes the old
     // keys and writes new ones; when writing fails it removes what it wrote
     // (a system registry keeps a half-done change) and rethrows.
@@ -70,6 +79,7 @@ private:
     const TypeLibrary& m_library;
     std::vector<ClassEntry> m_classes;
     std::atomic<long> m_locks { 0 };
+    InstallStep m_install;
 };
 
 } // namespace tavlo::com

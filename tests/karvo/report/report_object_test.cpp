@@ -208,34 +208,18 @@ TEST_F(ReportObject, MembersWithoutEffectSucceed)
     EXPECT_EQ(m_report->AddSQL(Bstr(u"q").get(), Bstr(u"d").get(), Bstr(u"select 1").get()), S_OK);
 }
 
-struct MissingCase {
-    const char16_t* member;
-    std::vector<Variant> arguments;
-};
-
-TEST_F(ReportObject, MembersNotBuiltYetFailNamingThemselves)
-{
-    const MissingCase cases[] = {
-        { u"SetGrid", { Variant(1) } },
-        { u"AddGridData", {} },
-        { u"AddAccountLineBox", { Variant(1), Variant(u"A|B"), Variant(u"|") } },
-        { u"AddCrossTab", {} },
-        { u"SetReportLogo", { Variant(u"Picture1"), Variant(u"") } },
-    };
-    for (const MissingCase& c : cases) {
-        const std::string member = com::utf16_to_utf8(c.member);
-        EXPECT_EQ(call(*m_report, c.member, c.arguments), E_NOTIMPL) << member;
-        EXPECT_EQ(error_description().rfind(member + " is not implemented yet", 0), 0u)
-            << error_description();
-    }
-}
-
 TEST_F(ReportObject, OptionalArgumentsTakeTheirDefaults)
 {
-    // Every optional argument left out still reaches the member: the
-    // failure comes from the member, never from the dispatcher.
-    EXPECT_EQ(call(*m_report, u"SetGrid", { Variant() }), E_NOTIMPL);
-    EXPECT_EQ(call(*m_report, u"AddAccountLineBox", { Variant(2), Variant(u"A") }), E_NOTIMPL);
+    // Every optional argument left out still reaches the member with its
+    // default.
+    EXPECT_EQ(call(*m_report, u"SetGrid", { Variant() }), S_OK);
+    EXPECT_EQ(call(*m_report, u"AddGridData", {}), S_OK);
+    EXPECT_EQ(call(*m_report, u"AddCrossTab", {}), S_OK);
+    ASSERT_EQ(call(*m_report, u"AddAccountLineBox", { Variant(2), Variant(u"A") }), S_OK);
+    const AccountLineBoxGeometry& geometry = m_report->core().account_line_box();
+    EXPECT_EQ((std::vector<double> { geometry.top, geometry.right_gap, geometry.width, geometry.height,
+                  geometry.separator_height }),
+        (std::vector<double> { 12, 12, 34, 35, 17 }));
     EXPECT_EQ(call(*m_report, u"AddAccountLineBox", { Variant(2) }), DISP_E_BADPARAMCOUNT);
 }
 

@@ -1,8 +1,8 @@
 // server: none
 // register: libkarvo.so
 // The report object as a host script drives it: templates, variables,
-// properties, the late-bound AutoWidthByBand, and the members that are not
-// built yet, which must say so rather than pretend to work.
+// properties, the late-bound AutoWidthByBand, and the grid and decoration
+// members without a grid.
 function check(condition, what) {
     if (!condition)
         throw new Error("check failed: " + what);
@@ -15,7 +15,6 @@ function fails(action, what) {
     }
     throw new Error("check failed: " + what + " should have failed");
 }
-var E_NOTIMPL = -2147467263;
 var folder = WScript.ScriptFullName.substring(0, WScript.ScriptFullName.length - WScript.ScriptName.length);
 var sample = folder + "../../../resources/reports/UserDataSetList.fr3";
 
@@ -87,19 +86,15 @@ report.SetHandle(0);
 report.SetLS("localhost", 1433, "Tavlo");
 report.AddSQL("Query1", "Users", "select * from users");
 
-// Not built yet: each fails with E_NOTIMPL and names itself.
-var missing = [
-    ["SetGrid", function () { report.SetGrid(null); }],
-    ["AddGridData", function () { report.AddGridData(); }],
-    ["AddAccountLineBox", function () { report.AddAccountLineBox(1, "담당|과장|부장", "|"); }],
-    ["AddCrossTab", function () { report.AddCrossTab(); }],
-    ["SetReportLogo", function () { report.SetReportLogo("Picture1", "Tavlo"); }],
-];
-for (var i = 0; i < missing.length; i++) {
-    var error = fails(missing[i][1], missing[i][0]);
-    check(error.number === E_NOTIMPL, missing[i][0] + " fails with E_NOTIMPL: " + error.number);
-    check(error.message.indexOf(missing[i][0] + " is not implemented yet") === 0, "the message names the member: " + error.message);
-}
+// Without a grid the grid members do nothing; a grid that is not one is
+// refused by name.
+report.SetGrid(null);
+report.AddGridData();
+report.AddCrossTab();
+var notGrid = fails(function () { report.SetGrid(report, "", "", true, true, true); }, "SetGrid with a report");
+check(notGrid.message.indexOf("native-object") >= 0, "a foreign object: " + notGrid.message);
+report.AddAccountLineBox(1, "담당|과장|부장", "|");
+report.SetReportLogo("Picture1", "Tavlo");
 
 // The designer is a modal window; the driver sees it and closes it. With
 // nothing changed it asks nothing.

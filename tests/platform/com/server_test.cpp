@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 
 #include "platform/com/com_error.h"
 #include "platform/com/object_safety_impl.h"
@@ -243,6 +244,24 @@ TEST(ServerRegistration, ControlsGetTheControlKeys)
 
     module.remove_registration(keys);
     EXPECT_EQ(keys.text(), RegistryStore().text());
+}
+
+TEST(ServerRegistration, InstallStepRunsAfterTheKeysAndUndoesThemWhenItFails)
+{
+    using tavlo::com::ClassEntry;
+    tavlo::com::ServerModule module(test_type_library(),
+        { ClassEntry { .coclass = &test_object_class(), .prog_id = "Tavlo.Installing" } });
+    std::filesystem::path installed_for;
+    module.set_install_step([&](const std::filesystem::path& library) {
+        installed_for = library;
+        EXPECT_TRUE(registry().key_exists("HKEY_CLASSES_ROOT\\Tavlo.Installing")) << "the keys come first";
+    });
+    ASSERT_EQ(module.register_server("/opt/tavlo/libinstalling.so"), S_OK);
+    EXPECT_EQ(installed_for, "/opt/tavlo/libinstalling.so");
+
+    module.set_install_step([](const std::filesystem::path&) { throw std::runtime_error("disk full"); });
+    EXPECT_NE(module.register_server("/opt/tavlo/libinstalling.so"), S_OK);
+    EXPECT_FALSE(registry().key_exists("HKEY_CLASSES_ROOT\\Tavlo.Installing"));
 }
 
 // A class that answers IObjectSafety by accepting everything and reporting
