@@ -6,8 +6,9 @@
 // With a display the window stays open until you close it: click a row,
 // double-click it, right-click for the control's menu, sort by a header,
 // scroll, resize the window. Headless (no display, or
-// TAVLO_UI_BACKEND=headless) the script clicks the grid itself and writes
-// screenshots into $TAVLO_OUTPUT_DIR.
+// TAVLO_UI_BACKEND=headless) the script clicks the grid itself, writes
+// screenshots into $TAVLO_OUTPUT_DIR and saves the grid there as main.xls and
+// main.txt through the control's save window.
 //
 // Register the control first (scripts/run-example.sh does):
 //   build/bin/regsvr build/bin/libgerlo.so
@@ -138,6 +139,38 @@ grid.BeginUpdate();
 grid.AddRecords(records.join(RECORD));
 grid.EndUpdate();
 
+// --- totals, groups, check box and colours
+
+// The approval column gets a check box in its header that ticks or clears
+// the whole column (and sorts it, as a header click does).
+grid.CheckBoxAll = true;
+// A footer with the number of transactions and the sums of the amounts and
+// fees (TxFooterKind: 1 count, 5 sum), in a frame of the title's colour.
+grid.SetSummary(0, 1, "0건", true);
+grid.SetSummary(5, 5, ",0", true);
+grid.SetSummary(6, 5, ",0", true);
+// (The header border colour, which frames the headers and scroll bars, is
+// shared by every grid of the process and also sets the footer's lines.)
+grid.HeaderBorderColor = rgb(120, 140, 180);
+grid.FooterFrameStyle = 0;
+grid.FooterLineColor = navy;
+// One group level: by channel, each group with its own sum, all expanded.
+grid.SetSubSummary(5, 5, "소계 ,0", true);
+grid.AddGroupItem(8);
+grid.GroupExpand();
+// Large withdrawals stand out: the whole record in pale red, its amount in
+// dark red.
+var paleRed = rgb(255, 220, 220);
+var darkRed = rgb(170, 0, 0);
+var flagged = 0;
+for (var r = 0; r < grid.RecordCount; ++r) {
+    if (grid.GetValue(r, 5) < -3000000) {
+        grid.SetRecordColor(r, paleRed);
+        grid.SetCellStyleTextColor(r, 5, darkRed);
+        ++flagged;
+    }
+}
+
 // --- reacting to the user
 
 function describe(record) {
@@ -166,8 +199,8 @@ function grid_OnDblClick(record, position) {
     showStatus("열기 · Opened  " + describe(record) + "   (열 " + (position + 1) + ")");
 }
 
-showStatus(grid.RecordCount + "건 · " + grid.RecordCount
-    + " records  ·  행을 클릭하세요 (click a row, double-click it, right-click for the menu)");
+showStatus(grid.RecordCount + "건 · " + grid.RecordCount + " records, " + flagged
+    + " large withdrawals in red  ·  행을 클릭하세요 (click a row, double-click it, right-click for the menu)");
 form.Show();
 
 if (!TavloUI.Headless) {
@@ -184,11 +217,13 @@ function shot(window, name) {
 }
 
 // Where a cell is in the site: a line of band headers and a line of column
-// headers above rows of 20 pixels; the columns share the width left of the
-// vertical scroll bar in proportion to the widths they were given.
+// headers above rows of 20 pixels; right of the group level's indent, the
+// columns share the width left of the vertical scroll bar in proportion to
+// the widths they were given. Row 0 is the first channel's group row.
 var HEADERS = 42;
 var ROW = 20;
 var SCROLL_BAR = 17;
+var INDENT = 20;
 function cellPoint(row, index) {
     var total = 0;
     var before = 0;
@@ -197,8 +232,8 @@ function cellPoint(row, index) {
             before += columns[c].width;
         total += columns[c].width;
     }
-    var scale = (site.Width - SCROLL_BAR) / total;
-    return { x: Math.round((before + columns[index].width / 2) * scale), y: HEADERS + row * ROW + ROW / 2 };
+    var scale = (site.Width - SCROLL_BAR - INDENT) / total;
+    return { x: INDENT + Math.round((before + columns[index].width / 2) * scale), y: HEADERS + row * ROW + ROW / 2 };
 }
 
 shot(form, "main-1-loaded");
@@ -208,13 +243,13 @@ var at = cellPoint(2, 5);
 TavloUI.Click(site, at.x, at.y);
 shot(form, "main-2-clicked");
 
-// A click on the amount's header sorts by it (the grid keeps the focused
-// record in view); Ctrl+Home goes to the first row, and a click there shows
-// the smallest amount.
+// A click on the amount's header sorts by it within each channel (the grid
+// keeps the focused record in view); Ctrl+Home goes to the first row, the
+// group row, and a click under it shows the smallest amount.
 TavloUI.Click(site, at.x, HEADERS - 10);
 var VK_HOME = 36;
 TavloUI.PressKey(site, VK_HOME, TavloUI.ssCtrl);
-at = cellPoint(0, 2);
+at = cellPoint(1, 2);
 TavloUI.Click(site, at.x, at.y);
 shot(form, "main-3-sorted");
 
@@ -244,5 +279,29 @@ shot(form, "main-6-opened");
 form.ClientWidth = 1120;
 form.ClientHeight = 640;
 shot(form, "main-7-wide");
+
+// Saving: the control's save window writes the grid to a spreadsheet file
+// and a bar-separated text file in the output folder (out/main.xls and
+// out/main.txt), answering the file dialog and the messages itself.
+grid.BankName = "기본";
+var files = ["main.xls", "main.txt"];
+TavloUI.ModalDriver = function (window) {
+    if (window.Kind == "save_dialog") {
+        window.Find("FileName").Text = TavloUI.OutputDir + "/" + files.shift();
+        TavloUI.Click(window.Find("Save"));
+    } else if (window.Kind == "message_box") {
+        // The overwrite question of a second run is answered OK as well.
+        if (window.Find("Cancel") == null)
+            WScript.Echo("save: " + window.Caption + " - " + window.Text);
+        TavloUI.Click(window.Find("OK"));
+    } else {
+        shot(window, "main-8-save");
+        TavloUI.Click(window.Find("ImageSaveToExcel"));
+        TavloUI.Click(window.Find("ImageSaveToText"));
+        TavloUI.Click(window.Find("ImageClose"));
+    }
+};
+grid.ShowSaveForm();
+TavloUI.ModalDriver = null;
 
 WScript.Echo("Tavlo grid demo: done (headless; run it with a display to use the window yourself).");

@@ -17,7 +17,9 @@ struct AdapterSettings {
     std::string report_file_path;
     bool indicator_shows_sequence = false;
     std::int32_t first_sequence_number = 1;
-    ui::Color filtered_header_color = 0xFF0000; // blue
+    ui::Colour indicator_select_color = 0;
+    bool indicator_select_color_set = false;
+    ui::Colour filtered_header_color = 0xFF0000; // blue
     bool detailed_view = true;
     bool itemset_view = false;
     std::int32_t next_page_limit = 0;

@@ -83,7 +83,7 @@ void sync_filtering_tags(grid::BandedTableView& view)
 }
 
 void style_filtered_header(
-    const grid::BandedTableView& view, int item_index, grid::PaintStyle& style, ui::Color color)
+    const grid::BandedTableView& view, int item_index, grid::PaintStyle& style, ui::Colour color)
 {
     if (item_index < 0 || item_index >= view.column_count())
         return;

@@ -38,6 +38,6 @@ void sync_filtering_tags(grid::BandedTableView& view);
 
 // The header style request: a filtered column's header text takes `color`.
 void style_filtered_header(
-    const grid::BandedTableView& view, int item_index, grid::PaintStyle& style, ui::Color color);
+    const grid::BandedTableView& view, int item_index, grid::PaintStyle& style, ui::Colour color);
 
 } // namespace tavlo::gerlo

@@ -6,6 +6,8 @@
 #include <span>
 
 #include "gerlo/adapter/record_field.h"
+#include "gerlo/adapter/shared_look.h"
+#include "gerlo/adapter/tqn_vadidoza_painter.h"
 #include "gerlo/common/control_resource_module.h"
 #include "gerlo/common/split_text.h"
 #include "platform/base/format_settings.h"
@@ -114,6 +116,12 @@ TTavloAdapter::~TTavloAdapter()
         m_grid->on_cell_dbl_click = nullptr;
         m_grid->on_mouse_down = nullptr;
         m_grid->on_top_record_changed = nullptr;
+        m_grid->on_edit_value_changed = nullptr;
+        m_grid->on_focused_record_changed = nullptr;
+        m_grid->on_get_content_style = nullptr;
+        m_grid->on_custom_draw_indicator_cell = nullptr;
+        m_grid->on_custom_draw_footer_cell = nullptr;
+        leave_shared_look(*m_grid);
     }
     if (m_view)
         m_view->clear_columns();
@@ -129,12 +137,15 @@ void TTavloAdapter::SetupView()
 {
     if (!m_grid)
         return;
-    // FIXME: the adapter's own painter and the style repository with the
-    // filtered header style arrive with the styles work; the grid's
-    // standard painter is already the Office 2003 look.
+    // FIXME: the filtered header style arrives with the search work. The
+    // view's style sheet and the columns' own styles are the style
+    // repository.
+    m_grid->set_painter(std::make_unique<TqnVadidozaPainter>());
+    join_shared_look(*m_grid);
     m_grid->set_border(false);
     m_checked_record_cursor = -1;
     m_column_data.clear();
+    m_record_styles.clear();
     if (!m_view)
         m_view = &m_grid->create_view();
 
@@ -161,6 +172,7 @@ void TTavloAdapter::SetupView()
     view.set_display_options(display);
 
     hook_events();
+    hook_look_events();
     view.add_band();
 
     m_settings.detailed_view = true;
@@ -239,8 +251,8 @@ void TTavloAdapter::header_mouse_down(int x, int y, bool ctrl)
             m_view->clear_column_selection();
         m_view->select_column(item);
         m_view->set_focused_item_index(item);
-        // FIXME: the header check box of "Check" columns comes with the
-        // check column work.
+        if (!band)
+            header_box_click(*target, hit, x, y);
         TCheckColumnData* data = column_data(item);
         if (data && data->header_toggled) {
             grid::ColumnOptions options = target->options();
@@ -613,6 +625,7 @@ void TTavloAdapter::InsertValues(int record_index)
     if (!m_view)
         return;
     m_view->data().insert_record(record_index);
+    m_record_styles.record_inserted(record_index);
     m_changed = true;
     clear_filters_and_sorting();
 }
@@ -770,6 +783,7 @@ void TTavloAdapter::DeleteRecord(int record_index)
     if (!m_view)
         return;
     m_view->data().delete_record(record_index);
+    m_record_styles.record_deleted(record_index);
     m_changed = true;
 }
 
@@ -778,6 +792,7 @@ void TTavloAdapter::delete_all_records()
     m_view->begin_update();
     m_view->data().clear();
     m_view->end_update();
+    m_record_styles.clear();
 }
 
 void TTavloAdapter::Clear()

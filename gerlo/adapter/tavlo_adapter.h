@@ -17,6 +17,7 @@
 #include "gerlo/adapter/adapter_settings.h"
 #include "gerlo/adapter/layout_snapshot.h"
 #include "gerlo/adapter/record_field.h"
+#include "gerlo/adapter/record_styles.h"
 #include "gerlo/adapter/t_check_column_data.h"
 #include "platform/com/variant.h"
 #include "platform/grid/value.h"
@@ -27,6 +28,16 @@ class BandedColumn;
 class BandedTableView;
 class DataController;
 class GridControl;
+class GridPainter;
+struct CellPaintContent;
+struct GridHitTest;
+struct PaintStyle;
+struct RowViewInfo;
+}
+
+namespace tavlo::ui {
+class Canvas;
+struct Rect;
 }
 
 namespace tavlo::gerlo {
@@ -187,7 +198,75 @@ public:
     std::string date_separator() const;
     void set_date_separator(const std::string& text);
 
+    // --- check columns and record colours (tavlo_adapter_checks.cpp)
+    bool check_box_all() const { return m_check_box_all; }
+    void set_check_box_all(bool on);
+    // 0 / -1 without a view, for an item out of range or without a check box.
+    int checked_record_count(int item_index) const;
+    // The next ticked record after the cursor (shared by all columns); -1
+    // once after the last, and the walk starts again.
+    int next_checked_record(int item_index);
+    void reset_checked_record_index() { m_checked_record_cursor = -1; }
+    // A negative record index fails with the list's index error; one at or
+    // beyond the last record does nothing.
+    void set_record_color(int record_index, ui::Colour color);
+    void set_record_text_color(int record_index, ui::Colour color);
+    void set_record_default_color(int record_index);
+    void set_cell_text_color(int record_index, int item_index, ui::Colour color);
+    void set_cell_text_color_default(int record_index, int item_index);
+    const RecordStyles& record_styles() const { return m_record_styles; }
+    bool select_highlight() const;
+    void set_select_highlight(bool on);
+    bool invert_select() const;
+    void set_invert_select(bool on);
+
+    // --- styles and look (tavlo_adapter_look.cpp)
+    // Unknown style kinds and properties read as empty and change nothing.
+    void set_style_property(int style, int property, const com::Variant& value);
+    com::Variant style_property(int style, int property);
+    void set_column_style_property(int item_index, int style, int property, const com::Variant& value);
+    com::Variant column_style_property(int item_index, int style, int property);
+    // "B" both, "N" none, "V" vertical, "H" horizontal; anything else does
+    // nothing.
+    void set_grid_lines(std::string_view letter);
+    void set_indicator_select_color(ui::Colour color);
+
+    // --- summaries, footers and grouping (tavlo_adapter_totals.cpp)
+    void set_summary(int item_index, int kind, const std::string& format, bool footer_visible);
+    void set_sub_summary(int item_index, int kind, const std::string& format, bool footer_visible);
+    // The column becomes the outermost grouping level; an index out of range
+    // fails with the grid pack's error after the snapshot is stored.
+    void add_group_item(int item_index);
+    // Ungroups only the columns add_group_item grouped.
+    void sub_summary_cancel();
+    void group_expand();
+    bool footer() const;
+    void set_footer(bool visible);
+    // The snapshot is stored after each change it keeps (footer summaries,
+    // grouping, the footer's visibility); this is told after each store.
+    void set_snapshot_store(std::function<void()> store) { m_snapshot_store = std::move(store); }
+
 private:
+    // --- check columns and record colours
+    void hook_look_events();
+    // Header-box click: true when the point was on a check column's box.
+    bool header_box_click(grid::BandedColumn& column, const grid::GridHitTest& hit, int x, int y);
+    void load_header_glyph(grid::BandedColumn& column, bool checked);
+    void refresh_header_box(int item_index);
+    void focused_record_changed(int previous_record, int record);
+    void content_style(int record_index, int item_index, grid::PaintStyle& style) const;
+    bool is_check_column(int item_index) const;
+    // Throws the list's index error for a negative index; false beyond the
+    // last record.
+    bool colourable(int record_index) const;
+    void refresh();
+    // --- look
+    bool draw_indicator_cell(ui::Canvas& canvas, grid::GridPainter& painter, const grid::RowViewInfo* row,
+        const ui::Rect& bounds, grid::PaintStyle& style);
+    bool draw_footer_cell(ui::Canvas& canvas, grid::GridPainter& painter, int item_index,
+        const ui::Rect& bounds, grid::CellPaintContent& content);
+    void store_snapshot();
+
     void hook_events();
     void header_mouse_down(int x, int y, bool ctrl);
     void cell_click(int item_index, bool left_button, bool& handled);
@@ -218,6 +297,8 @@ private:
     LayoutSnapshot m_snapshot;
     std::vector<std::unique_ptr<TCheckColumnData>> m_column_data;
     int m_checked_record_cursor = -1;
+    RecordStyles m_record_styles;
+    std::function<void()> m_snapshot_store;
     bool m_selection_overrides_content = true;
     int m_update_lock_count = 0;
     bool m_check_box_all = false;

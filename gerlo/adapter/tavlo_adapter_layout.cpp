@@ -1,15 +1,31 @@
 // The adapter's layouts: the snapshot of the host's layout and each user's
-// layout file. After a read the filtered columns' headers follow the filter
-// that was read.
+// layout file.
 
 #include "gerlo/adapter/tavlo_adapter.h"
 
 #include "gerlo/adapter/layout_file.h"
 #include "gerlo/adapter/search_filter.h"
+#include "platform/grid/banded_column.h"
 #include "platform/grid/banded_table_view.h"
 #include "platform/grid/grid_control.h"
 
 namespace tavlo::gerlo {
+
+namespace {
+
+// After a read the tags say what the view now is: filtered columns for their
+// header colour, grouped ones for cancelling the grouping.
+void mark_read_layout(grid::BandedTableView& view)
+{
+    sync_filtering_tags(view);
+    for (int i = 0; i < view.column_count(); ++i) {
+        grid::BandedColumn& column = view.column(i);
+        const std::intptr_t others = column.tag() & ~static_cast<std::intptr_t>(csGroup);
+        column.set_tag(view.data_view().group_index(i) >= 0 ? others | csGroup : others);
+    }
+}
+
+} // namespace
 
 void TTavloAdapter::StoreSnapshot()
 {
@@ -21,7 +37,7 @@ void TTavloAdapter::RestoreSnapshot()
 {
     if (!m_view || !m_snapshot.restore(*m_view))
         return;
-    sync_filtering_tags(*m_view);
+    mark_read_layout(*m_view);
     if (m_grid)
         m_grid->invalidate();
 }
@@ -32,7 +48,7 @@ void TTavloAdapter::LoadLayoutFile()
         return;
     LayoutFile::load(
         *m_view, layout_file_place(m_settings.default_path, m_settings.grid_name), m_settings.grid_name);
-    sync_filtering_tags(*m_view);
+    mark_read_layout(*m_view);
     if (m_grid)
         m_grid->invalidate();
 }

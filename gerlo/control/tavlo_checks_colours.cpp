@@ -11,20 +11,20 @@ using namespace members;
 
 // Members that read a value or keep a field, one line each.
 // clang-format off
-HRESULT TavloImpl::GetNextCheckedRecord(LONG, LONG* result) { return pending("GetNextCheckedRecord", result); }
-HRESULT TavloImpl::ResetCheckedRecordIndex() { return pending("ResetCheckedRecordIndex"); }
-HRESULT TavloImpl::GetCheckedRecordCount(LONG, LONG* result) { return pending("GetCheckedRecordCount", result); }
-HRESULT TavloImpl::get_CheckBoxAll(VARIANT_BOOL* result) { return pending("CheckBoxAll", result); }
-HRESULT TavloImpl::put_CheckBoxAll(VARIANT_BOOL) { return pending("CheckBoxAll"); }
-HRESULT TavloImpl::SetRecordColor(LONG, LONG) { return pending("SetRecordColor"); }
-HRESULT TavloImpl::SerRecordTextColor(LONG, LONG) { return pending("SerRecordTextColor"); }
-HRESULT TavloImpl::SetRecordDefaultColor(LONG) { return pending("SetRecordDefaultColor"); }
-HRESULT TavloImpl::SetCellStyleTextColorDefault(LONG, LONG) { return pending("SetCellStyleTextColorDefault"); }
-HRESULT TavloImpl::SetCellStyleTextColor(LONG, LONG, LONG) { return pending("SetCellStyleTextColor"); }
-HRESULT TavloImpl::get_SelectHighLight(VARIANT_BOOL* result) { return pending("SelectHighLight", result); }
-HRESULT TavloImpl::put_SelectHighLight(VARIANT_BOOL) { return pending("SelectHighLight"); }
-HRESULT TavloImpl::get_InvertSelect(VARIANT_BOOL* result) { return pending("InvertSelect", result); }
-HRESULT TavloImpl::put_InvertSelect(VARIANT_BOOL) { return pending("InvertSelect"); }
+HRESULT TavloImpl::GetNextCheckedRecord(LONG item_index, LONG* result) { return guard([&] { require_result(result); *result = m_adapter->next_checked_record(item_index); }); }
+HRESULT TavloImpl::ResetCheckedRecordIndex() { return guard([&] { m_adapter->reset_checked_record_index(); }); }
+HRESULT TavloImpl::GetCheckedRecordCount(LONG item_index, LONG* result) { return guard([&] { require_result(result); *result = m_adapter->checked_record_count(item_index); }); }
+HRESULT TavloImpl::get_CheckBoxAll(VARIANT_BOOL* result) { return get_bool(m_adapter->check_box_all(), result); }
+HRESULT TavloImpl::put_CheckBoxAll(VARIANT_BOOL value) { return guard([&] { m_adapter->set_check_box_all(value != 0); }); }
+HRESULT TavloImpl::SetRecordColor(LONG record_index, LONG color) { return guard([&] { m_adapter->set_record_color(record_index, static_cast<ui::Colour>(color)); }); }
+HRESULT TavloImpl::SerRecordTextColor(LONG record_index, LONG color) { return guard([&] { m_adapter->set_record_text_color(record_index, static_cast<ui::Colour>(color)); }); }
+HRESULT TavloImpl::SetRecordDefaultColor(LONG record_index) { return guard([&] { m_adapter->set_record_default_color(record_index); }); }
+HRESULT TavloImpl::SetCellStyleTextColorDefault(LONG record_index, LONG item_index) { return guard([&] { m_adapter->set_cell_text_color_default(record_index, item_index); }); }
+HRESULT TavloImpl::SetCellStyleTextColor(LONG record_index, LONG item_index, LONG color) { return guard([&] { m_adapter->set_cell_text_color(record_index, item_index, static_cast<ui::Colour>(color)); }); }
+HRESULT TavloImpl::get_SelectHighLight(VARIANT_BOOL* result) { return get_bool(m_adapter->select_highlight(), result); }
+HRESULT TavloImpl::put_SelectHighLight(VARIANT_BOOL value) { return guard([&] { m_adapter->set_select_highlight(value != 0); }); }
+HRESULT TavloImpl::get_InvertSelect(VARIANT_BOOL* result) { return get_bool(m_adapter->invert_select(), result); }
+HRESULT TavloImpl::put_InvertSelect(VARIANT_BOOL value) { return guard([&] { m_adapter->set_invert_select(value != 0); }); }
 // clang-format on
 
 HRESULT TavloImpl::GetRecordColor(LONG, LONG*)

@@ -4,6 +4,7 @@
 #include "gerlo/control/tavlo_impl.h"
 
 #include "gerlo/control/tavlo_members.h"
+#include "gerlo/dialogs/t_save_form.h"
 #include "gerlo/print/object_bridge.h"
 #include "platform/grid/grid_control.h"
 
@@ -13,7 +14,6 @@ using namespace members;
 
 // Members that read a value or keep a field, one line each.
 // clang-format off
-HRESULT TavloImpl::ShowSaveForm() { return pending("ShowSaveForm"); }
 HRESULT TavloImpl::ShowPrint() { return pending("ShowPrint"); }
 HRESULT TavloImpl::ShowPreview() { return S_OK; }
 HRESULT TavloImpl::put_ReportFilePath(BSTR value) { return put_text(m_adapter->settings().report_file_path, value); }
@@ -30,6 +30,12 @@ HRESULT TavloImpl::put_PrintPageHeaderVisible(VARIANT_BOOL value) { return put_b
 HRESULT TavloImpl::get_PrintRepaintGridHeader(VARIANT_BOOL* value) { return get_bool(m_repaint_grid_header, value); }
 HRESULT TavloImpl::put_PrintRepaintGridHeader(VARIANT_BOOL value) { return put_bool(m_repaint_grid_header, value); }
 // clang-format on
+
+HRESULT TavloImpl::ShowSaveForm()
+{
+    return guard(
+        [&] { show_save_form(*m_adapter, &m_window->form(), m_search_condition, m_search_condition2); });
+}
 
 HRESULT TavloImpl::GridObject(IDispatch** result)
 {

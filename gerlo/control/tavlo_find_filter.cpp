@@ -47,7 +47,7 @@ HRESULT TavloImpl::get_FilteredHeaderColor(LONG* value)
 
 HRESULT TavloImpl::put_FilteredHeaderColor(LONG value)
 {
-    m_adapter->settings().filtered_header_color = static_cast<ui::Color>(value);
+    m_adapter->settings().filtered_header_color = static_cast<ui::Colour>(value);
     return S_OK;
 }
 

@@ -43,7 +43,7 @@ TavloForm::TavloForm()
     form.set_border_style(ui::BorderStyle::none);
     form.set_client_size(598, 383);
     form.set_caption("Tavlo");
-    form.set_color(ui::rgb(255, 255, 255));
+    form.set_color(ui::rgb_colour(255, 255, 255));
     form.font().set_charset(HANGEUL_CHARSET);
     form.font().set_height(-12);
     form.set_key_preview(true);

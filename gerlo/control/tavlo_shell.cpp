@@ -181,7 +181,7 @@ HRESULT TavloImpl::put_BankName(BSTR value)
 
 HRESULT TavloImpl::RgbColor(LONG red, LONG green, LONG blue, LONG* result)
 {
-    return get_long(static_cast<std::int32_t>(ui::rgb(red, green, blue)), result);
+    return get_long(static_cast<std::int32_t>(ui::rgb_colour(red, green, blue)), result);
 }
 
 HRESULT TavloImpl::Refresh()

@@ -5,9 +5,9 @@ namespace tavlo::gerlo {
 namespace {
 
 const SearchProfileLook looks[] = {
-    { "한빛은행", TitlePlacement::banner, {}, true, ui::rgb(0, 70, 140) },
-    { "새솔증권", TitlePlacement::natural, {}, false, ui::rgb(40, 40, 40) },
-    { "누리캐피탈", TitlePlacement::placed, ui::Rect { 12, 4, 312, 36 }, true, ui::rgb(120, 60, 0) },
+    { "한빛은행", TitlePlacement::banner, {}, true, ui::rgb_colour(0, 70, 140) },
+    { "새솔증권", TitlePlacement::natural, {}, false, ui::rgb_colour(40, 40, 40) },
+    { "누리캐피탈", TitlePlacement::placed, ui::Rect { 12, 4, 312, 36 }, true, ui::rgb_colour(120, 60, 0) },
 };
 
 } // namespace

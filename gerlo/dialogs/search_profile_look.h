@@ -26,7 +26,7 @@ struct SearchProfileLook {
     TitlePlacement title;
     ui::Rect title_rect; // for TitlePlacement::placed
     bool white_banner;
-    ui::Color label_color;
+    ui::Colour label_color;
 };
 
 // The row of that profile name (exact), or null.

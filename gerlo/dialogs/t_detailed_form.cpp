@@ -32,12 +32,12 @@ PropertyInfo margin(
 }
 
 PropertyInfo colour(
-    const char* name, ui::Color (TdetailedForm::*getter)() const, void (TdetailedForm::*setter)(ui::Color))
+    const char* name, ui::Colour (TdetailedForm::*getter)() const, void (TdetailedForm::*setter)(ui::Colour))
 {
     // Colours travel as integers; a negative value of a host keeps its bits.
     return PropertyInfo::colour(name, PropertyInfo::make_getter(getter),
         PropertyInfo::Setter([setter](base::Persistent& object, const base::PropertyValue& value) {
-            (dynamic_cast<TdetailedForm&>(object).*setter)(static_cast<ui::Color>(value.to_integer()));
+            (dynamic_cast<TdetailedForm&>(object).*setter)(static_cast<ui::Colour>(value.to_integer()));
         }));
 }
 
@@ -133,14 +133,14 @@ void TdetailedForm::FormCreate()
     m_label_top_margin = 5;
     m_label_bottom_margin = 4;
     set_frame_color(ui::clWhite);
-    m_header_color = ui::rgb(242, 237, 232);
+    m_header_color = ui::rgb_colour(242, 237, 232);
     m_content_color = ui::clWhite;
-    m_line_color = ui::rgb(211, 211, 211);
+    m_line_color = ui::rgb_colour(211, 211, 211);
     m_cell_height = 21;
     m_header_font = ui::Font();
-    m_header_font.set_color(ui::rgb(68, 68, 68));
+    m_header_font.set_color(ui::rgb_colour(68, 68, 68));
     m_content_font = ui::Font();
-    m_content_font.set_color(ui::rgb(68, 68, 68));
+    m_content_font.set_color(ui::rgb_colour(68, 68, 68));
     m_headers.clear();
     m_contents.clear();
 
@@ -278,7 +278,7 @@ void TdetailedForm::clear_cells()
     m_cell_tops.clear();
 }
 
-ui::Shape& TdetailedForm::add_cell(int left, int top, int width, ui::Color fill, const std::string& name)
+ui::Shape& TdetailedForm::add_cell(int left, int top, int width, ui::Colour fill, const std::string& name)
 {
     ui::Shape& cell = add<ui::Shape>();
     cell.set_name(name);
@@ -291,7 +291,7 @@ ui::Shape& TdetailedForm::add_cell(int left, int top, int width, ui::Color fill,
 }
 
 ui::Label& TdetailedForm::add_text(int left, int top, int width, const std::string& text,
-    const ui::Font& font, ui::Color background, const std::string& name)
+    const ui::Font& font, ui::Colour background, const std::string& name)
 {
     ui::Label& label = add<ui::Label>();
     label.set_name(name);

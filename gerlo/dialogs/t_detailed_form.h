@@ -56,14 +56,14 @@ public:
     void set_cell_height(int value) { m_cell_height = value; }
 
     // The background around the table is the form's own colour.
-    ui::Color frame_color() const { return color(); }
-    void set_frame_color(ui::Color value) { set_color(value); }
-    ui::Color header_color() const { return m_header_color; }
-    void set_header_color(ui::Color value) { m_header_color = value; }
-    ui::Color content_color() const { return m_content_color; }
-    void set_content_color(ui::Color value) { m_content_color = value; }
-    ui::Color line_color() const { return m_line_color; }
-    void set_line_color(ui::Color value) { m_line_color = value; }
+    ui::Colour frame_color() const { return color(); }
+    void set_frame_color(ui::Colour value) { set_color(value); }
+    ui::Colour header_color() const { return m_header_color; }
+    void set_header_color(ui::Colour value) { m_header_color = value; }
+    ui::Colour content_color() const { return m_content_color; }
+    void set_content_color(ui::Colour value) { m_content_color = value; }
+    ui::Colour line_color() const { return m_line_color; }
+    void set_line_color(ui::Colour value) { m_line_color = value; }
 
     // The form owns both fonts; writing copies the given font's settings.
     const ui::Font& header_font() const { return m_header_font; }
@@ -104,11 +104,11 @@ protected:
 private:
     void FormCreate();
     void clear_cells();
-    ui::Shape& add_cell(int left, int top, int width, ui::Color fill, const std::string& name);
+    ui::Shape& add_cell(int left, int top, int width, ui::Colour fill, const std::string& name);
     // A text in a column whose text area is `width` pixels wide: wrapped
     // when it is wider.
     ui::Label& add_text(int left, int top, int width, const std::string& text, const ui::Font& font,
-        ui::Color background, const std::string& name);
+        ui::Colour background, const std::string& name);
 
     int m_left_margin = 0;
     int m_right_margin = 0;
@@ -119,9 +119,9 @@ private:
     int m_label_top_margin = 0;
     int m_label_bottom_margin = 0;
     int m_cell_height = 0;
-    ui::Color m_header_color = 0;
-    ui::Color m_content_color = 0;
-    ui::Color m_line_color = 0;
+    ui::Colour m_header_color = 0;
+    ui::Colour m_content_color = 0;
+    ui::Colour m_line_color = 0;
     ui::Font m_header_font;
     ui::Font m_content_font;
     std::vector<std::string> m_headers;

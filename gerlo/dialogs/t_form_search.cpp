@@ -89,7 +89,7 @@ void TFormSearch::create_controls()
     banner.set_bounds(0, 0, dialog_width, banner_height);
     banner.set_transparent(false);
     banner.set_parent_color(false);
-    banner.set_color(ui::rgb(0, 170, 189));
+    banner.set_color(ui::rgb_colour(0, 170, 189));
     banner.set_caption("");
     m_banner = &banner;
     m_top_image = &add_picture(*this, "FTopImage", 8, 6, 384, 34);

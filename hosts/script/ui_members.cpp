@@ -122,12 +122,12 @@ std::string optional_text(UiMemberCall& call, duk_idx_t index, const std::string
     return present(call, index) ? text_value(call, index, what) : std::string();
 }
 
-ui::Color color_value(UiMemberCall& call, duk_idx_t index, const std::string& what)
+ui::Colour color_value(UiMemberCall& call, duk_idx_t index, const std::string& what)
 {
     const double value = std::trunc(number_value(call, index, what));
     if (value < 0 || value > 4294967295.0)
         invalid(what + " must be a colour value (0x00BBGGRR)");
-    return static_cast<ui::Color>(value);
+    return static_cast<ui::Colour>(value);
 }
 
 void push_text(duk_context* ctx, const std::string& utf8)

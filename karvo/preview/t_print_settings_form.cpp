@@ -27,11 +27,11 @@ ui::Picture sheet_picture(int width, int height)
     ui::Picture picture(width, height, ui::clFuchsia);
     {
         ui::Canvas canvas(picture);
-        canvas.fill_rect({ 2, 2, width, height }, ui::rgb(128, 128, 128));
+        canvas.fill_rect({ 2, 2, width, height }, ui::rgb_colour(128, 128, 128));
         canvas.fill_rect({ 0, 0, width - 2, height - 2 }, ui::clWhite);
         canvas.frame_rect({ 0, 0, width - 2, height - 2 }, ui::clBlack);
         for (int y = 6; y < height - 8; y += 5)
-            canvas.line(5, y, width - 8, y, ui::rgb(0, 60, 116));
+            canvas.line(5, y, width - 8, y, ui::rgb_colour(0, 60, 116));
     }
     picture.make_transparent(ui::clFuchsia);
     return picture;

@@ -3,7 +3,8 @@
 // byte, then green, then blue. A system colour has the high byte 0xFF and the
 // number of the system's colour role in the low byte (clBtnFace is
 // 0xFF00000F, a negative number); it becomes an actual colour only through
-// colour_to_rgb.
+// colour_to_rgb. This is the one colour type of every layer: the value a host
+// passes as a LONG is the value the kit paints and the report stores.
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,18 @@ constexpr Colour rgb_colour(int red, int green, int blue)
     return static_cast<Colour>((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16);
 }
 
+constexpr int red_of(Colour colour)
+{
+    return colour & 0xFF;
+}
+constexpr int green_of(Colour colour)
+{
+    return (colour >> 8) & 0xFF;
+}
+constexpr int blue_of(Colour colour)
+{
+    return (colour >> 16) & 0xFF;
+}
 constexpr Colour system_colour(int role)
 {
     return static_cast<Colour>(0xFF000000u | static_cast<unsigned>(role));

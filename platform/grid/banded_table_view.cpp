@@ -4,7 +4,6 @@
 #include <cassert>
 #include <climits>
 
-#include "platform/grid/banded_table_view_listener.h"
 #include "platform/grid/grid_error.h"
 #include "platform/grid/summary_text.h"
 
@@ -595,63 +594,33 @@ void BandedTableView::view_changed(DataView&)
 
 void BandedTableView::begin_update()
 {
-    ++m_update_count;
+    m_listeners.begin_update();
     m_data_view->begin_update();
 }
 
 void BandedTableView::end_update()
 {
-    if (m_update_count == 0)
+    if (m_listeners.update_count() == 0)
         return;
+    // The rows' notice comes first, so this bracket still holds it back.
     m_data_view->end_update();
-    if (--m_update_count == 0 && m_pending_notice) {
-        m_pending_notice = false;
-        notify();
-    }
+    m_listeners.end_update();
 }
 
 void BandedTableView::add_listener(BandedTableViewListener& listener)
 {
-    if (std::find(m_listeners.begin(), m_listeners.end(), &listener) == m_listeners.end())
-        m_listeners.push_back(&listener);
+    m_listeners.add(listener);
 }
 
 void BandedTableView::remove_listener(BandedTableViewListener& listener)
 {
-    auto it = std::find(m_listeners.begin(), m_listeners.end(), &listener);
-    if (it == m_listeners.end())
-        return;
-    if (m_notifying > 0)
-        *it = nullptr;
-    else
-        m_listeners.erase(it);
+    m_listeners.remove(listener);
 }
 
 void BandedTableView::layout_changed()
 {
-    if (m_tearing_down)
-        return;
-    if (m_update_count > 0)
-        m_pending_notice = true;
-    else
-        notify();
-}
-
-void BandedTableView::notify()
-{
-    ++m_notifying;
-    struct Done {
-        BandedTableView& self;
-        ~Done()
-        {
-            if (--self.m_notifying == 0)
-                std::erase(self.m_listeners, nullptr);
-        }
-    } done { *this };
-    for (std::size_t i = 0; i < m_listeners.size(); ++i) {
-        if (m_listeners[i])
-            m_listeners[i]->view_layout_changed(*this);
-    }
+    if (!m_tearing_down)
+        m_listeners.changed();
 }
 
 // Copying

@@ -8,10 +8,12 @@
 #include "platform/base/component.h"
 #include "platform/grid/band.h"
 #include "platform/grid/banded_column.h"
+#include "platform/grid/banded_table_view_listener.h"
 #include "platform/grid/bit_vector.h"
 #include "platform/grid/data_controller.h"
 #include "platform/grid/data_view.h"
 #include "platform/grid/data_view_listener.h"
+#include "platform/grid/listener_list.h"
 #include "platform/grid/style_sheet.h"
 #include "platform/grid/view_behavior_options.h"
 #include "platform/grid/view_display_options.h"
@@ -19,8 +21,6 @@
 #include "platform/grid/view_selection_options.h"
 
 namespace tavlo::grid {
-
-class BandedTableViewListener;
 
 // The banded table view ("TcxGridBandedTableView"): the model a grid shows.
 // It owns its data (a DataController and the DataView over it), its bands,
@@ -140,7 +140,7 @@ public:
     // once at the end of the outermost bracket.
     void begin_update();
     void end_update();
-    int update_count() const { return m_update_count; }
+    int update_count() const { return m_listeners.update_count(); }
 
     // Listeners are borrowed: remove one before it dies.
     void add_listener(BandedTableViewListener& listener);
@@ -163,7 +163,6 @@ private:
 
     void view_changed(DataView& view) override;
     void notification(base::Component& component, base::Operation operation) override;
-    void notify();
 
     // A column for the data item at the end (which must exist already).
     BandedColumn& attach_column();
@@ -208,10 +207,8 @@ private:
     std::vector<BandedColumn*> m_selected_columns;
     int m_known_record_count = 0;
 
-    std::vector<BandedTableViewListener*> m_listeners;
-    int m_update_count = 0;
-    bool m_pending_notice = false;
-    int m_notifying = 0;
+    ListenerList<BandedTableViewListener, BandedTableView> m_listeners { *this,
+        &BandedTableViewListener::view_layout_changed };
     bool m_tearing_down = false;
 };
 

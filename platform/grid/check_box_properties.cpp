@@ -32,6 +32,19 @@ CheckBoxProperties::State CheckBoxProperties::state_of(const Value& value) const
     return State::Grayed;
 }
 
+std::optional<Value> CheckBoxProperties::toggled(const Value& value) const
+{
+    switch (state_of(value)) {
+    case State::Checked:
+        return m_allow_grayed ? m_value_grayed : m_value_unchecked;
+    case State::Grayed:
+        return m_allow_grayed ? m_value_unchecked : m_value_checked;
+    case State::Unchecked:
+        break;
+    }
+    return m_value_checked;
+}
+
 std::string CheckBoxProperties::display_text(const Value& value) const
 {
     switch (state_of(value)) {

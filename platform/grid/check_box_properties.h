@@ -35,6 +35,11 @@ public:
     std::unique_ptr<EditProperties> clone() const override;
 
     State state_of(const Value& value) const;
+    bool edits_text() const override { return false; }
+    // Checked goes to grayed (when allowed) or unchecked, grayed to
+    // unchecked (or checked when grayed is no longer allowed), unchecked to
+    // checked.
+    std::optional<Value> toggled(const Value& value) const override;
     // The display text of the value's state.
     std::string display_text(const Value& value) const override;
     // A display text (ignoring case), "True"/"False" or a number; blank text

@@ -36,6 +36,7 @@ public:
     double max_value() const { return m_max_value; }
     void set_max_value(double value);
     bool use_display_format_when_editing() const { return m_use_display_format_when_editing; }
+    bool edits_display_text() const override { return m_use_display_format_when_editing; }
     void set_use_display_format_when_editing(bool value);
     bool use_thousand_separator() const { return m_use_thousand_separator; }
     void set_use_thousand_separator(bool value);

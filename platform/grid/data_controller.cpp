@@ -1,10 +1,8 @@
 #include "platform/grid/data_controller.h"
 
-#include <algorithm>
 #include <cassert>
 #include <limits>
 
-#include "platform/grid/data_controller_listener.h"
 #include "platform/grid/grid_error.h"
 #include "platform/grid/value_converter.h"
 #include "platform/grid/value_text.h"
@@ -284,35 +282,22 @@ int DataController::push_staged()
 
 void DataController::begin_update()
 {
-    ++m_update_count;
+    m_listeners.begin_update();
 }
 
 void DataController::end_update()
 {
-    if (m_update_count == 0)
-        return;
-    if (--m_update_count == 0 && m_pending_notice) {
-        m_pending_notice = false;
-        notify();
-    }
+    m_listeners.end_update();
 }
 
 void DataController::add_listener(DataControllerListener& listener)
 {
-    if (std::find(m_listeners.begin(), m_listeners.end(), &listener) == m_listeners.end())
-        m_listeners.push_back(&listener);
+    m_listeners.add(listener);
 }
 
 void DataController::remove_listener(DataControllerListener& listener)
 {
-    auto it = std::find(m_listeners.begin(), m_listeners.end(), &listener);
-    if (it == m_listeners.end())
-        return;
-    // While notifying, only blank the slot so the loop's indexes stay valid.
-    if (m_notifying > 0)
-        *it = nullptr;
-    else
-        m_listeners.erase(it);
+    m_listeners.remove(listener);
 }
 
 const ItemStorage& DataController::storage(int item_index) const
@@ -332,31 +317,7 @@ std::size_t DataController::memory_bytes() const
 void DataController::changed()
 {
     ++m_revision;
-    if (m_update_count > 0)
-        m_pending_notice = true;
-    else
-        notify();
-}
-
-void DataController::notify()
-{
-    struct Pass {
-        DataController& self;
-        explicit Pass(DataController& s)
-            : self(s)
-        {
-            ++self.m_notifying;
-        }
-        ~Pass()
-        {
-            if (--self.m_notifying == 0)
-                std::erase(self.m_listeners, nullptr);
-        }
-    } pass(*this);
-    for (std::size_t i = 0; i < m_listeners.size(); ++i) {
-        if (m_listeners[i])
-            m_listeners[i]->data_changed(*this);
-    }
+    m_listeners.changed();
 }
 
 } // namespace tavlo::grid

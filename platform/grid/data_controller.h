@@ -8,14 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/grid/data_controller_listener.h"
 #include "platform/grid/item_storage.h"
+#include "platform/grid/listener_list.h"
 #include "platform/grid/value.h"
 #include "platform/grid/value_type.h"
 #include "platform/grid/value_view.h"
 
 namespace tavlo::grid {
-
-class DataControllerListener;
 
 // A stable identity of an item: it survives inserting and deleting other
 // items, so settings that name an item (sorting, grouping, filters) follow it.
@@ -90,7 +90,7 @@ public:
     // bracket, if anything changed. An end without a begin is ignored.
     void begin_update();
     void end_update();
-    int update_count() const { return m_update_count; }
+    int update_count() const { return m_listeners.update_count(); }
 
     // Listeners are borrowed: remove one before it dies.
     void add_listener(DataControllerListener& listener);
@@ -116,7 +116,6 @@ private:
     };
 
     void changed();
-    void notify();
     // Pushes m_staged as one new record: all items or none.
     int push_staged();
 
@@ -124,10 +123,8 @@ private:
     int m_record_count = 0;
     ItemId m_next_id = 1;
     std::uint64_t m_revision = 1;
-    int m_update_count = 0;
-    bool m_pending_notice = false;
-    std::vector<DataControllerListener*> m_listeners;
-    int m_notifying = 0;
+    ListenerList<DataControllerListener, DataController> m_listeners { *this,
+        &DataControllerListener::data_changed };
     std::vector<ValueView> m_staged;
     // One per item: a staged number's text must outlive the other items'.
     std::vector<std::string> m_staged_texts;

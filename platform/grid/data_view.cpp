@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstring>
 
-#include "platform/grid/data_view_listener.h"
 #include "platform/grid/grid_error.h"
 #include "platform/grid/order_key.h"
 #include "platform/grid/record_filter.h"
@@ -54,65 +53,32 @@ DataView::~DataView()
 
 void DataView::begin_update()
 {
-    ++m_update_count;
+    m_listeners.begin_update();
     m_controller.begin_update();
 }
 
 void DataView::end_update()
 {
-    if (m_update_count == 0)
+    if (m_listeners.update_count() == 0)
         return;
+    // The data's notice comes first, so this bracket still holds it back.
     m_controller.end_update();
-    if (--m_update_count == 0 && m_pending_notice) {
-        m_pending_notice = false;
-        notify();
-    }
+    m_listeners.end_update();
 }
 
 void DataView::add_listener(DataViewListener& listener)
 {
-    if (std::find(m_listeners.begin(), m_listeners.end(), &listener) == m_listeners.end())
-        m_listeners.push_back(&listener);
+    m_listeners.add(listener);
 }
 
 void DataView::remove_listener(DataViewListener& listener)
 {
-    auto it = std::find(m_listeners.begin(), m_listeners.end(), &listener);
-    if (it == m_listeners.end())
-        return;
-    if (m_notifying > 0)
-        *it = nullptr;
-    else
-        m_listeners.erase(it);
+    m_listeners.remove(listener);
 }
 
 void DataView::data_changed(DataController&)
 {
-    if (m_update_count > 0)
-        m_pending_notice = true;
-    else
-        notify();
-}
-
-void DataView::notify()
-{
-    struct Pass {
-        DataView& self;
-        explicit Pass(DataView& s)
-            : self(s)
-        {
-            ++self.m_notifying;
-        }
-        ~Pass()
-        {
-            if (--self.m_notifying == 0)
-                std::erase(self.m_listeners, nullptr);
-        }
-    } pass(*this);
-    for (std::size_t i = 0; i < m_listeners.size(); ++i) {
-        if (m_listeners[i])
-            m_listeners[i]->view_changed(*this);
-    }
+    m_listeners.changed();
 }
 
 void DataView::settings_changed()
@@ -655,13 +621,20 @@ void DataView::recompute() const
                 g.subtree_end = static_cast<int>(m_groups.size());
             }
         };
+        // The outermost level at which each position starts a group
+        // (`levels`: none), found one level at a time: within a level the
+        // key reads (random, by record) do not wait for one another, so
+        // their cache misses overlap.
+        std::vector<std::uint32_t> first_changes(m_order.size(), static_cast<std::uint32_t>(levels));
+        first_changes[0] = 0;
+        for (std::size_t l = levels; l-- > 0;) {
+            const OrderKey& key = order_keys[l];
+            for (std::size_t pos = 1; pos < m_order.size(); ++pos)
+                if (!key.same(m_order[pos - 1], m_order[pos]))
+                    first_changes[pos] = static_cast<std::uint32_t>(l);
+        }
         for (std::size_t pos = 0; pos < m_order.size(); ++pos) {
-            std::size_t first_change = 0;
-            if (pos > 0) {
-                std::uint32_t previous = m_order[pos - 1], current = m_order[pos];
-                while (first_change < levels && order_keys[first_change].same(previous, current))
-                    ++first_change;
-            }
+            const std::size_t first_change = first_changes[pos];
             if (first_change < levels) {
                 close_from(first_change, pos);
                 for (std::size_t l = first_change; l < levels; ++l) {

@@ -10,15 +10,15 @@
 #include "platform/grid/data_controller_listener.h"
 #include "platform/grid/data_group.h"
 #include "platform/grid/data_row.h"
+#include "platform/grid/data_view_listener.h"
 #include "platform/grid/filter_criteria.h"
+#include "platform/grid/listener_list.h"
 #include "platform/grid/sort_order.h"
 #include "platform/grid/summary_calculator.h"
 #include "platform/grid/summary_item.h"
 #include "platform/grid/value.h"
 
 namespace tavlo::grid {
-
-class DataViewListener;
 
 // The rows a grid shows over a data controller: filtered, sorted, grouped and
 // totalled. The painter and the exporters only read it.
@@ -158,7 +158,6 @@ private:
     void check_row(int row_index) const;
     void settings_changed();
     void rows_changed();
-    void notify();
 
     void ensure_current() const;
     void recompute() const;
@@ -168,10 +167,7 @@ private:
     bool default_expanded_state(int group) const;
 
     DataController& m_controller;
-    std::vector<DataViewListener*> m_listeners;
-    int m_update_count = 0;
-    bool m_pending_notice = false;
-    int m_notifying = 0;
+    ListenerList<DataViewListener, DataView> m_listeners { *this, &DataViewListener::view_changed };
 
     // Settings.
     FilterCriteria m_filter;

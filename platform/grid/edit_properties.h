@@ -40,6 +40,21 @@ public:
     // The value for an edited text.
     virtual Value parse_edit_text(std::string_view text) const;
 
+    // How the grid edits a cell of the kind.
+    // The cell is edited as text in a box (a check box, radio group or image
+    // combo is not).
+    virtual bool edits_text() const { return true; }
+    // The box opens with the text the cell shows, otherwise with the plain
+    // value.
+    virtual bool edits_display_text() const { return true; }
+    // The value a click (or Space) gives a cell holding `value`; nothing when
+    // a click does not toggle the kind's cells.
+    virtual std::optional<Value> toggled(const Value& /*value*/) const { return std::nullopt; }
+    // A single (or a double) click opens the cell as a link.
+    virtual bool opens_link(bool /*single_click*/) const { return false; }
+    // The address a cell showing `text` opens; empty: none.
+    virtual std::string link_for(std::string_view /*text*/) const { return {}; }
+
     // Alignment of the cell's text (of the box, for a check box).
     AlignHorz alignment_horz() const { return m_alignment_horz; }
     void set_alignment_horz(AlignHorz alignment);

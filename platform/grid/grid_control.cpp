@@ -1,13 +1,10 @@
 #include "platform/grid/grid_control.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "platform/grid/banded_table_view.h"
-#include "platform/grid/check_box_properties.h"
-#include "platform/grid/currency_edit_properties.h"
 #include "platform/grid/grid_inplace_edit.h"
-#include "platform/grid/hyper_link_edit_properties.h"
+#include "platform/grid/grid_navigation.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/application.h"
 #include "platform/ui/canvas.h"
@@ -25,21 +22,6 @@ constexpr int wheel_delta = 120;
 // Pixels one arrow click scrolls sideways.
 constexpr int horizontal_line = 20;
 
-// Numeric keypad plus and minus, which expand and collapse groups.
-constexpr std::uint16_t vk_add = 0x6B;
-constexpr std::uint16_t vk_subtract = 0x6D;
-constexpr std::uint16_t vk_f2 = 0x71;
-
-// The text an editor opens with: what the cell shows, except for amounts,
-// which are edited without their display format unless asked otherwise.
-std::string edit_text(const BandedColumn& column, int record)
-{
-    const auto* currency = dynamic_cast<const CurrencyEditProperties*>(column.properties());
-    if (currency && !currency->use_display_format_when_editing())
-        return column.view().data().value(record, column.item_index()).to_text();
-    return column.display_text(record);
-}
-
 } // namespace
 
 GridControl::GridControl()
@@ -53,12 +35,8 @@ GridControl::~GridControl()
 {
     m_destroying = true;
     // The editor calls back into the grid while it goes; let it go first.
-    if (m_editor) {
-        GridInplaceEdit* editor = m_editor;
-        m_editor = nullptr;
-        m_editing = false;
+    if (GridInplaceEdit* editor = m_edit.take_editor())
         release(*editor).reset();
-    }
     detach();
 }
 
@@ -72,7 +50,7 @@ BandedTableView& GridControl::create_view()
 
 void GridControl::set_view(std::unique_ptr<BandedTableView> view)
 {
-    if (m_editing)
+    if (m_edit.active())
         cancel_editor();
     detach();
     attach(std::move(view));
@@ -126,7 +104,7 @@ void GridControl::set_border(bool border)
 
 void GridControl::view_layout_changed(BandedTableView&)
 {
-    check_edited_cell();
+    m_edit.check_cell();
     m_focused_row_valid = false;
     layout_dirty();
     report_changes();
@@ -134,18 +112,10 @@ void GridControl::view_layout_changed(BandedTableView&)
 
 void GridControl::view_changed(DataView&)
 {
-    check_edited_cell();
+    m_edit.check_cell();
     m_focused_row_valid = false;
     layout_dirty();
     report_changes();
-}
-
-void GridControl::check_edited_cell()
-{
-    if (m_editing && m_view
-        && (m_view->data().record_count() != m_edit_record_count
-            || m_view->column_count() != m_edit_column_count))
-        cancel_editor();
 }
 
 void GridControl::layout_dirty()
@@ -182,7 +152,7 @@ void GridControl::report_changes()
             break;
         const int previous = m_reported_record;
         m_reported_record = record;
-        if (m_editing && record != m_edit_record)
+        if (m_edit.active() && record != m_edit.record())
             cancel_editor();
         if (on_focused_record_changed)
             guard([&] { on_focused_record_changed(*this, previous, record); });
@@ -265,7 +235,7 @@ void GridControl::set_top_row(int row)
     }
     if (m_info.top_row() != m_reported_top) {
         m_reported_top = m_info.top_row();
-        if (m_editing)
+        if (m_edit.active())
             post_editor();
         if (on_top_record_changed)
             guard([&] { on_top_record_changed(*this, m_reported_top); });
@@ -283,7 +253,7 @@ void GridControl::set_left_pos(int left_pos)
     const int pos = std::clamp(left_pos, 0, m_info.max_left_pos());
     if (pos == m_left_pos)
         return;
-    if (m_editing)
+    if (m_edit.active())
         post_editor();
     m_left_pos = pos;
     layout_dirty();
@@ -293,7 +263,7 @@ void GridControl::set_left_pos(int left_pos)
 
 bool GridControl::grid_focused() const
 {
-    return shows_focus() || (m_editor && m_editor->shows_focus());
+    return shows_focus() || (m_edit.editor() && m_edit.editor()->shows_focus());
 }
 
 BandedViewPaintSource::State GridControl::paint_state()
@@ -302,7 +272,7 @@ BandedViewPaintSource::State GridControl::paint_state()
     state.base_font = font();
     state.focused = grid_focused();
     state.focused_row = m_focused_row_valid ? m_focused_row : (m_view ? m_view->focused_row_index() : -1);
-    state.editing = m_editing;
+    state.editing = m_edit.active();
     state.pressed_column = m_pressed_column;
     state.hot_part = m_hot_part;
     state.hot_vertical = m_hot_vertical;
@@ -428,7 +398,7 @@ void GridControl::focus_row(int row, ui::ShiftState shift)
     if (count == 0)
         return;
     row = std::clamp(row, 0, count - 1);
-    if (m_editing && row != focused_row() && !post_editor())
+    if (m_edit.active() && row != focused_row() && !post_editor())
         return;
     m_view->begin_update();
     m_view->set_focused_row_index(row);
@@ -447,7 +417,7 @@ void GridControl::focus_visible_column(int position)
         return;
     ensure_info();
     const ColumnViewInfo* column = m_info.visible_column(position);
-    if (m_editing && (!column || column->column != m_edit_item) && !post_editor())
+    if (m_edit.active() && (!column || column->column != m_edit.item()) && !post_editor())
         return;
     m_view->set_focused_item_index(column ? column->column : -1);
     if (!column)
@@ -462,36 +432,42 @@ void GridControl::focus_visible_column(int position)
     }
 }
 
-void GridControl::move_focus_rows(int delta, ui::ShiftState shift)
+KeyPosition GridControl::key_position()
 {
-    const int count = m_view->data_view().row_count();
-    if (count == 0)
-        return;
-    const int current = focused_row();
-    const int target = current < 0 ? 0 : current + delta;
-    focus_row(std::clamp(target, 0, count - 1), shift);
+    ensure_info();
+    KeyPosition at;
+    const DataView& data = m_view->data_view();
+    at.row = focused_row();
+    const ColumnViewInfo* column = m_info.column_info(m_view->focused_item_index());
+    at.column = column ? column->visible_index : -1;
+    at.row_count = data.row_count();
+    at.column_count = static_cast<int>(m_info.columns().size());
+    at.visible_rows = m_info.visible_row_count();
+    at.on_group = at.row >= 0 && at.row < at.row_count && data.row(at.row).is_group;
+    at.expanded = at.on_group && data.is_expanded(at.row);
+    at.cell_select = m_view->selection_options().cell_select;
+    at.focus_cell_on_tab = m_view->behavior_options().focus_cell_on_tab;
+    at.focus_cell_on_cycle = m_view->behavior_options().focus_cell_on_cycle;
+    at.go_to_next_cell_on_enter = m_view->behavior_options().go_to_next_cell_on_enter;
+    return at;
+}
+
+void GridControl::apply_move(const KeyMove& move, const KeyPosition& at)
+{
+    if (move.row != KeyMove::keep)
+        focus_row(move.row, move.row_shift);
+    if (move.column != KeyMove::keep)
+        focus_visible_column(move.column);
+    if (move.toggle_expanded)
+        toggle_expanded(at.row);
+    if (move.show_editor)
+        show_editor();
 }
 
 void GridControl::move_focus_column(int delta, bool cycle)
 {
-    ensure_info();
-    const int count = static_cast<int>(m_info.columns().size());
-    if (count == 0)
-        return;
-    const int item = m_view->focused_item_index();
-    const ColumnViewInfo* current = m_info.column_info(item);
-    int position = current ? current->visible_index + delta : (delta > 0 ? 0 : count - 1);
-    if (position < 0 || position >= count) {
-        if (!cycle)
-            return;
-        const int rows = m_view->data_view().row_count();
-        const int row = focused_row() + (position < 0 ? -1 : 1);
-        if (row < 0 || row >= rows)
-            return;
-        focus_row(row);
-        position = position < 0 ? count - 1 : 0;
-    }
-    focus_visible_column(position);
+    const KeyPosition at = key_position();
+    apply_move(move_column(at, delta, cycle), at);
 }
 
 void GridControl::toggle_expanded(int row)
@@ -501,7 +477,7 @@ void GridControl::toggle_expanded(int row)
     DataView& data = m_view->data_view();
     if (row < 0 || row >= data.row_count() || !data.row(row).is_group)
         return;
-    if (m_editing && !post_editor())
+    if (m_edit.active() && !post_editor())
         return;
     data.set_expanded(row, !data.is_expanded(row));
 }
@@ -510,212 +486,34 @@ void GridControl::toggle_expanded(int row)
 
 bool GridControl::can_edit(int item_index) const
 {
-    if (!m_view || item_index < 0 || item_index >= m_view->column_count())
-        return false;
-    const BandedColumn& column = m_view->column(item_index);
-    const EditProperties* props = column.properties();
-    return m_view->editing_options().editing && column.options().editing && !column.read_only()
-        && !(props && props->read_only());
-}
-
-bool GridControl::text_editable(const BandedColumn& column) const
-{
-    const EditProperties* props = column.properties();
-    if (!props)
-        return true;
-    switch (props->kind()) {
-    case EditorKind::Text:
-    case EditorKind::Currency:
-    case EditorKind::Mask:
-    case EditorKind::Date:
-    case EditorKind::HyperLink:
-    case EditorKind::ComboBox:
-        return true;
-    case EditorKind::CheckBox:
-    case EditorKind::RadioGroup:
-    case EditorKind::ImageComboBox:
-        break;
-    }
-    return false;
+    return m_edit.can_edit(item_index);
 }
 
 bool GridControl::show_editor(std::string_view initial_text, bool replace)
 {
-    if (!m_view)
-        return false;
-    if (m_editing)
-        return true;
-    const int row = focused_row();
-    const int item = m_view->focused_item_index();
-    DataView& data = m_view->data_view();
-    if (row < 0 || row >= data.row_count() || data.row(row).is_group || !can_edit(item))
-        return false;
-    const BandedColumn& column = m_view->column(item);
-    if (!text_editable(column))
-        return false;
-    make_row_visible(row);
-    ensure_info();
-    const RowViewInfo* row_info = m_info.row_info(row);
-    const ColumnViewInfo* column_info = m_info.column_info(item);
-    if (!row_info || !column_info)
-        return false;
-    ui::Rect cell = m_info.cell_rect(*row_info, *column_info).intersected(column_info->clip);
-    cell.right -= 1;
-    cell.bottom -= 1;
-    if (cell.empty())
-        return false;
-
-    if (!m_editor) {
-        m_editor = &add<GridInplaceEdit>(*this);
-        m_editor->set_border(false);
-        m_editor->set_tab_stop(false);
-    }
-    const int record = data.row(row).record;
-    const BandedViewPaintSource::State state = paint_state();
-    const BandedViewPaintSource::Hooks hooks;
-    const BandedViewPaintSource styles(*m_view, *m_painter, state, hooks);
-    PaintStyle style = styles.view_style(PaintPart::Content);
-    if (const Style* own = column.content_style())
-        apply_style(*own, style);
-    m_editor->set_font(style.font);
-    m_editor->set_color(style.color);
-    m_editor->set_bounds(cell.left, cell.top, cell.width(), cell.height());
-    m_edit_record = record;
-    m_edit_item = item;
-    m_edit_record_count = m_view->data().record_count();
-    m_edit_column_count = m_view->column_count();
-    m_editing = true;
-    // Focus first: taking the focus selects all, which typing must not meet.
-    m_editor->show();
-    m_editor->set_focus();
-    if (replace) {
-        m_editor->set_text(std::string(initial_text));
-        m_editor->clear_selection();
-        m_editor->set_sel_start(static_cast<int>(text::utf8_decode(initial_text).size()));
-    } else {
-        m_editor->set_text(edit_text(column, record));
-        m_editor->select_all();
-    }
-    invalidate();
-    return true;
+    return m_edit.show(initial_text, replace);
 }
 
 bool GridControl::post_editor()
 {
-    if (!m_editing || m_closing_editor)
-        return true;
-    if (!m_view || m_edit_record >= m_view->data().record_count() || m_edit_item >= m_view->column_count()) {
-        close_editor();
-        return true;
-    }
-    const BandedColumn& column = m_view->column(m_edit_item);
-    const std::string text = m_editor->text();
-    Value value;
-    try {
-        if (const EditProperties* props = column.properties())
-            value = props->parse_edit_text(text);
-        else if (!text.empty())
-            value = Value::from_text(text);
-        const Value old = m_view->data().value(m_edit_record, m_edit_item);
-        const int record = m_edit_record;
-        const int item = m_edit_item;
-        close_editor();
-        if (!(old == value)) {
-            m_view->data().set_value(record, item, value);
-            if (on_edit_value_changed)
-                guard([&] { on_edit_value_changed(*this, record, item); });
-        }
-        return true;
-    } catch (const std::exception&) {
-        // The text stays for the user to correct.
-        ui::Application::instance().handle_exception(std::current_exception());
-        if (m_editing && m_editor && !m_destroying)
-            m_editor->set_focus();
-        return false;
-    }
+    return m_edit.post();
 }
 
 void GridControl::cancel_editor()
 {
-    close_editor();
-}
-
-void GridControl::close_editor()
-{
-    if (!m_editing)
-        return;
-    m_closing_editor = true;
-    m_editing = false;
-    const bool had_focus = m_editor && m_editor->focused();
-    if (m_editor) {
-        if (had_focus && !m_destroying)
-            set_focus();
-        m_editor->hide();
-    }
-    m_closing_editor = false;
-    m_edit_record = -1;
-    m_edit_item = -1;
-    invalidate();
-}
-
-bool GridControl::editor_key(std::uint16_t key, ui::ShiftState shift)
-{
-    switch (key) {
-    case ui::vk::enter:
-        if (post_editor() && m_view && m_view->behavior_options().go_to_next_cell_on_enter)
-            move_focus_column(1, true);
-        return true;
-    case ui::vk::escape:
-        cancel_editor();
-        return true;
-    case ui::vk::tab:
-    case ui::vk::up:
-    case ui::vk::down:
-    case ui::vk::prior:
-    case ui::vk::next: {
-        if (!post_editor())
-            return true;
-        std::uint16_t k = key;
-        key_down(k, shift);
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-void GridControl::editor_lost_focus()
-{
-    if (m_editing && !m_closing_editor && !m_destroying)
-        post_editor();
-}
-
-void GridControl::editor_dbl_click()
-{
-    if (m_editing)
-        cell_dbl_click(m_edit_record, m_edit_item);
+    m_edit.cancel();
 }
 
 void GridControl::toggle_check(int record_index, int item_index)
 {
     const BandedColumn& column = m_view->column(item_index);
-    const auto* props = dynamic_cast<const CheckBoxProperties*>(column.properties());
+    const EditProperties* props = column.properties();
     if (!props)
         return;
-    const Value current = m_view->data().value(record_index, item_index);
-    Value next = props->value_checked();
-    switch (props->state_of(current)) {
-    case CheckBoxProperties::State::Checked:
-        next = props->allow_grayed() ? props->value_grayed() : props->value_unchecked();
-        break;
-    case CheckBoxProperties::State::Grayed:
-        next = props->allow_grayed() ? props->value_unchecked() : props->value_checked();
-        break;
-    case CheckBoxProperties::State::Unchecked:
-        next = props->value_checked();
-        break;
-    }
-    m_view->data().set_value(record_index, item_index, next);
+    const std::optional<Value> next = props->toggled(m_view->data().value(record_index, item_index));
+    if (!next)
+        return;
+    m_view->data().set_value(record_index, item_index, *next);
     if (on_edit_value_changed)
         guard([&] { on_edit_value_changed(*this, record_index, item_index); });
 }
@@ -732,7 +530,7 @@ void GridControl::header_click(int item_index, ui::ShiftState shift)
     BandedColumn& column = m_view->column(item_index);
     if (!column.options().sorting)
         return;
-    if (m_editing && !post_editor())
+    if (m_edit.active() && !post_editor())
         return;
     m_view->begin_update();
     if (shift & ui::ssCtrl) {
@@ -803,10 +601,10 @@ bool GridControl::open_link(int record_index, int item_index, bool single_click)
         || item_index >= m_view->column_count())
         return false;
     const BandedColumn& column = m_view->column(item_index);
-    const auto* link = dynamic_cast<const HyperLinkEditProperties*>(column.properties());
-    if (!link || link->single_click() != single_click)
+    const EditProperties* props = column.properties();
+    if (!props || !props->opens_link(single_click))
         return false;
-    const std::string address = link->link_for(column.display_text(record_index));
+    const std::string address = props->link_for(column.display_text(record_index));
     if (!address.empty())
         ui::Application::instance().open_url(address);
     return true;
@@ -909,9 +707,9 @@ void GridControl::mouse_down(ui::MouseButton button, ui::ShiftState shift, ui::P
     if (!m_view)
         return;
     GridHitTest hit = hit_test(p);
-    const bool on_edited_cell = m_editing && hit.kind == GridHitKind::DataCell && hit.record == m_edit_record
-        && hit.column == m_edit_item;
-    if (m_editing && !on_edited_cell && hit.kind != GridHitKind::ScrollBar && !post_editor())
+    const bool on_edited_cell = m_edit.active() && hit.kind == GridHitKind::DataCell
+        && hit.record == m_edit.record() && hit.column == m_edit.item();
+    if (m_edit.active() && !on_edited_cell && hit.kind != GridHitKind::ScrollBar && !post_editor())
         return;
     hit = hit_test(p);
     m_down_hit = hit;
@@ -1141,82 +939,16 @@ void GridControl::key_down(std::uint16_t& key, ui::ShiftState shift)
     }
     if (key == 0 || !m_view)
         return;
-    DataView& data = m_view->data_view();
-    const int row = focused_row();
-    const bool on_group = row >= 0 && row < data.row_count() && data.row(row).is_group;
-    const bool ctrl = (shift & ui::ssCtrl) != 0;
-    const ui::ShiftState select_shift = shift & ui::ssShift;
-    switch (key) {
-    case ui::vk::up:
-        move_focus_rows(-1, select_shift);
-        break;
-    case ui::vk::down:
-        move_focus_rows(1, select_shift);
-        break;
-    case ui::vk::prior: {
-        const int page = std::max(1, visible_row_count() - 1);
-        move_focus_rows(-page, select_shift);
-        break;
-    }
-    case ui::vk::next: {
-        const int page = std::max(1, visible_row_count() - 1);
-        move_focus_rows(page, select_shift);
-        break;
-    }
-    case ui::vk::home:
-        if (ctrl || !m_view->selection_options().cell_select)
-            focus_row(0, select_shift);
-        if (!ctrl || m_view->selection_options().cell_select)
-            focus_visible_column(0);
-        break;
-    case ui::vk::end:
-        if (ctrl || !m_view->selection_options().cell_select)
-            focus_row(data.row_count() - 1, select_shift);
-        if (!ctrl || m_view->selection_options().cell_select)
-            focus_visible_column(static_cast<int>(view_info().columns().size()) - 1);
-        break;
-    case ui::vk::left:
-        if (on_group && data.is_expanded(row))
-            toggle_expanded(row);
-        else
-            move_focus_column(-1, false);
-        break;
-    case ui::vk::right:
-        if (on_group && !data.is_expanded(row))
-            toggle_expanded(row);
-        else
-            move_focus_column(1, false);
-        break;
-    case ui::vk::tab: {
-        if (!m_view->behavior_options().focus_cell_on_tab)
-            return;
-        const bool back = (shift & ui::ssShift) != 0;
-        const int before = m_view->focused_item_index();
-        const int before_row = focused_row();
-        move_focus_column(back ? -1 : 1, m_view->behavior_options().focus_cell_on_cycle);
-        // At the end of the cells the focus leaves the grid.
-        if (m_view->focused_item_index() == before && focused_row() == before_row && form())
-            form()->select_next(!back);
-        break;
-    }
-    case ui::vk::enter:
-        if (on_group)
-            toggle_expanded(row);
-        else if (m_view->behavior_options().go_to_next_cell_on_enter)
-            move_focus_column(1, true);
-        else
-            show_editor();
-        break;
-    case vk_f2:
-        show_editor();
-        break;
-    case vk_add:
-    case vk_subtract:
-        // Handled with the character they type.
+    const KeyPosition at = key_position();
+    const KeyMove move = navigate(key, shift, at);
+    if (!move.handled)
         return;
-    default:
-        return;
-    }
+    const int before_item = m_view->focused_item_index();
+    apply_move(move, at);
+    // At the end of the cells Tab takes the focus out of the grid.
+    if (move.leave_when_unmoved && m_view->focused_item_index() == before_item && focused_row() == at.row
+        && form())
+        form()->select_next(!(shift & ui::ssShift));
     key = 0;
 }
 
@@ -1244,7 +976,7 @@ void GridControl::key_press(char32_t& key)
             toggle_check(data.row(row).record, item);
         return;
     }
-    if (key < 32 || key == 127 || !text_editable(column))
+    if (key < 32 || key == 127 || !m_edit.text_editable(column))
         return;
     if (show_editor(text::utf8_encode(key), true))
         key = 0;

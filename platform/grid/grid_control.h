@@ -10,6 +10,7 @@
 #include "platform/grid/banded_view_paint_source.h"
 #include "platform/grid/data_view_listener.h"
 #include "platform/grid/grid_cell_event.h"
+#include "platform/grid/grid_editing.h"
 #include "platform/grid/grid_hit_test.h"
 #include "platform/grid/grid_level_options.h"
 #include "platform/grid/grid_painter.h"
@@ -23,6 +24,8 @@ namespace tavlo::grid {
 class BandedTableView;
 class BandedColumn;
 class GridInplaceEdit;
+struct KeyMove;
+struct KeyPosition;
 
 // The grid control ("TcxGrid"): a control of the UI kit that shows a banded
 // table view, paints it with a look-and-feel painter and lets the user work
@@ -95,7 +98,7 @@ public:
     void toggle_expanded(int row);
 
     // --- editing
-    bool editing() const { return m_editing; }
+    bool editing() const { return m_edit.active(); }
     // Opens the editor on the focused cell; with `initial_text` the editor
     // starts with that text (typing into a cell), otherwise with the cell's
     // text selected. False when the cell cannot be edited.
@@ -105,7 +108,7 @@ public:
     // application's error handler; then false.
     bool post_editor();
     void cancel_editor();
-    GridInplaceEdit* editor() const { return m_editor; }
+    GridInplaceEdit* editor() const { return m_edit.editor(); }
     // Whether the user may change a column's cells.
     bool can_edit(int item_index) const;
 
@@ -172,7 +175,7 @@ protected:
     void font_changed() override;
 
 private:
-    friend class GridInplaceEdit;
+    friend class GridEditing;
 
     void view_layout_changed(BandedTableView& view) override;
     void view_changed(DataView& view) override;
@@ -180,9 +183,6 @@ private:
     void attach(std::unique_ptr<BandedTableView> view);
     void detach();
     void layout_dirty();
-    // Drops an edit whose cell may have moved (records or columns added or
-    // removed meanwhile).
-    void check_edited_cell();
     void ensure_info();
     ui::Rect grid_rect() const;
     BandedViewPaintSource::State paint_state();
@@ -190,7 +190,9 @@ private:
     // Tells the focus and scroll events when they changed.
     void report_changes();
 
-    void move_focus_rows(int delta, ui::ShiftState shift);
+    // The focus and the options the keys read.
+    KeyPosition key_position();
+    void apply_move(const KeyMove& move, const KeyPosition& at);
     void move_focus_column(int delta, bool cycle);
     void make_row_visible(int row);
     void select_for_focus(int row, ui::ShiftState shift);
@@ -198,13 +200,7 @@ private:
     void cell_click(const GridHitTest& hit, ui::MouseButton button, ui::ShiftState shift);
     void cell_dbl_click(int record_index, int item_index);
     void toggle_check(int record_index, int item_index);
-    bool text_editable(const BandedColumn& column) const;
     void scroll_bar_press(const GridHitTest& hit, ui::Point p);
-    void close_editor();
-    // Keys the editor passes on; true when handled.
-    bool editor_key(std::uint16_t key, ui::ShiftState shift);
-    void editor_lost_focus();
-    void editor_dbl_click();
     bool grid_focused() const;
     // Shows the sizing cursor over a sizable edge (and while dragging one).
     void update_cursor(const GridHitTest& hit);
@@ -244,16 +240,7 @@ private:
     HeaderMoving m_moving;
     bool m_hot_vertical = true;
 
-    // In-place editing; the editor is a child control, made on first use.
-    GridInplaceEdit* m_editor = nullptr;
-    bool m_editing = false;
-    bool m_closing_editor = false;
-    int m_edit_record = -1;
-    int m_edit_item = -1;
-    // Records and columns when the editor opened: when either count changes
-    // the indexes may name other cells, so the edit is dropped.
-    int m_edit_record_count = 0;
-    int m_edit_column_count = 0;
+    GridEditing m_edit { *this };
     bool m_destroying = false;
 };
 

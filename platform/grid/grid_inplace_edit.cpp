@@ -1,12 +1,12 @@
 #include "platform/grid/grid_inplace_edit.h"
 
-#include "platform/grid/grid_control.h"
+#include "platform/grid/grid_editing.h"
 #include "platform/ui/key.h"
 
 namespace tavlo::grid {
 
-GridInplaceEdit::GridInplaceEdit(GridControl& grid)
-    : m_grid(grid)
+GridInplaceEdit::GridInplaceEdit(GridEditing& editing)
+    : m_editing(editing)
 { }
 
 bool GridInplaceEdit::wants_key(std::uint16_t key, ui::ShiftState shift) const
@@ -25,7 +25,7 @@ bool GridInplaceEdit::wants_key(std::uint16_t key, ui::ShiftState shift) const
 
 void GridInplaceEdit::key_down(std::uint16_t& key, ui::ShiftState shift)
 {
-    if (m_grid.editor_key(key, shift)) {
+    if (m_editing.editor_key(key, shift)) {
         key = 0;
         return;
     }
@@ -35,14 +35,14 @@ void GridInplaceEdit::key_down(std::uint16_t& key, ui::ShiftState shift)
 void GridInplaceEdit::dbl_click()
 {
     ui::Edit::dbl_click();
-    m_grid.editor_dbl_click();
+    m_editing.editor_dbl_click();
 }
 
 void GridInplaceEdit::focus_changed(bool gained)
 {
     ui::Edit::focus_changed(gained);
     if (!gained)
-        m_grid.editor_lost_focus();
+        m_editing.editor_lost_focus();
 }
 
 } // namespace tavlo::grid

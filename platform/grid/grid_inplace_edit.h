@@ -4,14 +4,14 @@
 
 namespace tavlo::grid {
 
-class GridControl;
+class GridEditing;
 
 // The text box a grid places over the cell being edited. Enter posts,
 // Escape cancels, Tab and the vertical keys post and move on, leaving the
 // box posts; everything else is plain text editing.
 class GridInplaceEdit : public ui::Edit {
 public:
-    explicit GridInplaceEdit(GridControl& grid);
+    explicit GridInplaceEdit(GridEditing& editing);
 
     bool wants_key(std::uint16_t key, ui::ShiftState shift) const override;
     void key_down(std::uint16_t& key, ui::ShiftState shift) override;
@@ -19,7 +19,7 @@ public:
     void focus_changed(bool gained) override;
 
 private:
-    GridControl& m_grid;
+    GridEditing& m_editing;
 };
 
 } // namespace tavlo::grid

@@ -9,7 +9,7 @@ namespace tavlo::grid {
 // View-wide values of one paint.
 struct GridPaintSettings {
     GridLines grid_lines = GridLines::Both;
-    ui::Color grid_line_color = ui::clDefault;
+    ui::Colour grid_line_color = ui::clDefault;
     // The control has the keyboard focus (focus rectangle shown).
     bool focused = false;
     // The scroll bar part under the mouse and the one held down.

@@ -68,18 +68,18 @@ PaintStyle GridPainter::default_style(PaintPart part) const
     s.text_color = ui::clBlack;
     switch (part) {
     case PaintPart::Background:
-        s.color = ui::rgb(255, 255, 255);
+        s.color = ui::rgb_colour(255, 255, 255);
         break;
     case PaintPart::Content:
     case PaintPart::ContentEven:
     case PaintPart::ContentOdd:
         break;
     case PaintPart::Selection:
-        s.color = ui::rgb(49, 106, 197);
+        s.color = ui::rgb_colour(49, 106, 197);
         s.text_color = ui::clWhite;
         break;
     case PaintPart::InactiveSelection:
-        s.color = ui::rgb(212, 221, 236);
+        s.color = ui::rgb_colour(212, 221, 236);
         s.text_color = ui::clBlack;
         break;
     case PaintPart::Header:
@@ -89,7 +89,7 @@ PaintStyle GridPainter::default_style(PaintPart part) const
         break;
     case PaintPart::Group:
         s.color = group_color;
-        s.text_color = ui::rgb(21, 66, 139);
+        s.text_color = ui::rgb_colour(21, 66, 139);
         break;
     case PaintPart::Footer:
         s.color = footer_cell_color;
@@ -101,7 +101,7 @@ PaintStyle GridPainter::default_style(PaintPart part) const
     return s;
 }
 
-ui::Color GridPainter::default_grid_line_color() const
+ui::Colour GridPainter::default_grid_line_color() const
 {
     return grid_line;
 }
@@ -237,7 +237,7 @@ ui::Rect GridPainter::inside_grid_lines(const ui::Rect& cell) const
 }
 
 void GridPainter::paint_rows(ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source,
-    const ui::Rect& clip, ui::Color background)
+    const ui::Rect& clip, ui::Colour background)
 {
     const ui::Rect area = info.data_area().intersected(clip);
     if (area.empty() || info.rows().empty())
@@ -380,7 +380,7 @@ void GridPainter::paint_scroll_bar(
 void GridPainter::draw_header_cell(ui::Canvas& canvas, const ui::Rect& bounds, const ui::Rect& text_bounds,
     unsigned borders, const HeaderPaintContent& content)
 {
-    const ui::Color base = ui::resolve_color(content.style.color);
+    const ui::Colour base = ui::resolve_color(content.style.color);
     if (content.pressed) {
         canvas.fill_rect(bounds, header_pressed);
     } else if (base == ui::resolve_color(header_dark)) {
@@ -475,7 +475,7 @@ void GridPainter::draw_check_box(
     }
     ui::theme::draw_check_box(canvas, box, state == CheckState::Checked, false, true);
     if (state == CheckState::Grayed)
-        canvas.fill_rect(box.inflated(-3, -3), ui::rgb(120, 150, 196));
+        canvas.fill_rect(box.inflated(-3, -3), ui::rgb_colour(120, 150, 196));
 }
 
 void GridPainter::draw_group_row(ui::Canvas& canvas, const RowViewInfo& row, const CellPaintContent& content)
@@ -501,7 +501,7 @@ void GridPainter::draw_group_row(ui::Canvas& canvas, const RowViewInfo& row, con
 
 void GridPainter::draw_expand_button(ui::Canvas& canvas, const ui::Rect& b, bool expanded)
 {
-    canvas.gradient(b.inflated(-1, -1), ui::clWhite, ui::rgb(214, 226, 244));
+    canvas.gradient(b.inflated(-1, -1), ui::clWhite, ui::rgb_colour(214, 226, 244));
     canvas.frame_rect(b, glyph_color);
     const int cx = b.left + b.width() / 2;
     const int cy = b.top + b.height() / 2;
@@ -529,7 +529,7 @@ void GridPainter::draw_footer_cell(
     ui::Canvas& canvas, const ui::Rect& bounds, const CellPaintContent& content)
 {
     canvas.fill_rect(bounds, content.style.color);
-    const ui::Color line = header_border;
+    const ui::Colour line = header_border;
     const ui::Rect& b = bounds;
     if (content.borders & bdLeft)
         canvas.fill_rect(ui::Rect { b.left, b.top, b.left + 1, b.bottom }, line);
@@ -560,23 +560,23 @@ void GridPainter::draw_scroll_bar_part(ui::Canvas& canvas, const ui::Rect& bound
     }
     case ScrollBarPart::PageUp:
     case ScrollBarPart::PageDown:
-        canvas.fill_rect(bounds, pressed ? ui::rgb(214, 222, 240) : ui::rgb(243, 243, 240));
+        canvas.fill_rect(bounds, pressed ? ui::rgb_colour(214, 222, 240) : ui::rgb_colour(243, 243, 240));
         break;
     case ScrollBarPart::Thumb: {
         // The track shows round the thumb's rounded face.
-        canvas.fill_rect(bounds, ui::rgb(243, 243, 240));
+        canvas.fill_rect(bounds, ui::rgb_colour(243, 243, 240));
         if (vertical) {
             ui::theme::draw_scroll_thumb(canvas, bounds);
             break;
         }
         const ui::Rect face = bounds.inflated(0, -1);
-        canvas.gradient(face, ui::rgb(202, 218, 251), ui::rgb(178, 199, 246), true);
-        canvas.frame_rect(face, ui::rgb(154, 176, 225));
+        canvas.gradient(face, ui::rgb_colour(202, 218, 251), ui::rgb_colour(178, 199, 246), true);
+        canvas.frame_rect(face, ui::rgb_colour(154, 176, 225));
         const int cx = (face.left + face.right) / 2;
         if (face.width() > 14) {
             for (int i = -3; i <= 3; i += 2)
-                canvas.fill_rect(
-                    ui::Rect { cx + i, face.top + 4, cx + i + 1, face.bottom - 4 }, ui::rgb(238, 244, 254));
+                canvas.fill_rect(ui::Rect { cx + i, face.top + 4, cx + i + 1, face.bottom - 4 },
+                    ui::rgb_colour(238, 244, 254));
         }
         break;
     }
@@ -587,7 +587,7 @@ void GridPainter::draw_scroll_bar_part(ui::Canvas& canvas, const ui::Rect& bound
 
 void GridPainter::draw_size_grip(ui::Canvas& canvas, const ui::Rect& bounds)
 {
-    canvas.fill_rect(bounds, ui::rgb(243, 243, 240));
+    canvas.fill_rect(bounds, ui::rgb_colour(243, 243, 240));
 }
 
 void GridPainter::draw_fixed_separator(ui::Canvas& canvas, const ui::Rect& bounds)

@@ -31,7 +31,7 @@ public:
 
     // The look of each part before styles apply.
     virtual PaintStyle default_style(PaintPart part) const;
-    virtual ui::Color default_grid_line_color() const;
+    virtual ui::Colour default_grid_line_color() const;
 
     // --- parts (rectangles in control coordinates)
 
@@ -77,24 +77,24 @@ public:
     void discard_cached_texts() { m_texts.clear(); }
 
     // The look's colours.
-    static constexpr ui::Color header_light = ui::rgb(252, 253, 254);
-    static constexpr ui::Color header_dark = ui::rgb(220, 229, 243);
-    static constexpr ui::Color header_border = ui::rgb(154, 176, 214);
-    static constexpr ui::Color header_pressed = ui::rgb(196, 213, 240);
-    static constexpr ui::Color group_color = ui::rgb(232, 240, 252);
-    static constexpr ui::Color group_line = ui::rgb(123, 164, 224);
-    static constexpr ui::Color footer_color = ui::rgb(221, 232, 248);
-    static constexpr ui::Color footer_cell_color = ui::rgb(246, 249, 254);
-    static constexpr ui::Color grid_line = ui::rgb(214, 222, 236);
-    static constexpr ui::Color glyph_color = ui::rgb(96, 118, 160);
+    static constexpr ui::Colour header_light = ui::rgb_colour(252, 253, 254);
+    static constexpr ui::Colour header_dark = ui::rgb_colour(220, 229, 243);
+    static constexpr ui::Colour header_border = ui::rgb_colour(154, 176, 214);
+    static constexpr ui::Colour header_pressed = ui::rgb_colour(196, 213, 240);
+    static constexpr ui::Colour group_color = ui::rgb_colour(232, 240, 252);
+    static constexpr ui::Colour group_line = ui::rgb_colour(123, 164, 224);
+    static constexpr ui::Colour footer_color = ui::rgb_colour(221, 232, 248);
+    static constexpr ui::Colour footer_cell_color = ui::rgb_colour(246, 249, 254);
+    static constexpr ui::Colour grid_line = ui::rgb_colour(214, 222, 236);
+    static constexpr ui::Colour glyph_color = ui::rgb_colour(96, 118, 160);
     // Stands out from the headers' blues.
-    static constexpr ui::Color drop_marker_color = ui::rgb(214, 64, 32);
+    static constexpr ui::Colour drop_marker_color = ui::rgb_colour(214, 64, 32);
 
 private:
     void paint_headers(
         ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip);
     void paint_rows(ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source,
-        const ui::Rect& clip, ui::Color background);
+        const ui::Rect& clip, ui::Colour background);
     void paint_footer(
         ui::Canvas& canvas, const GridViewInfo& info, GridPaintSource& source, const ui::Rect& clip);
     void paint_scroll_bar(
@@ -105,7 +105,7 @@ private:
     ui::Rect inside_grid_lines(const ui::Rect& cell) const;
 
     GridPaintSettings m_settings;
-    ui::Color m_line_color = grid_line;
+    ui::Colour m_line_color = grid_line;
     TextLayoutCache m_texts;
 };
 

@@ -38,7 +38,7 @@ std::string HyperLinkEditProperties::link_for(std::string_view text) const
     return link;
 }
 
-void HyperLinkEditProperties::set_link_color(ui::Color color)
+void HyperLinkEditProperties::set_link_color(ui::Colour color)
 {
     update(m_link_color, color);
 }

@@ -21,14 +21,15 @@ public:
     Value parse_edit_text(std::string_view text) const override;
     // The address a cell showing `text` opens: with auto complete, an
     // address without a scheme gets the prefix; blank text opens nothing.
-    std::string link_for(std::string_view text) const;
+    std::string link_for(std::string_view text) const override;
 
-    ui::Color link_color() const { return m_link_color; }
-    void set_link_color(ui::Color color);
+    ui::Colour link_color() const { return m_link_color; }
+    void set_link_color(ui::Colour color);
     const std::string& prefix() const { return m_prefix; }
     void set_prefix(const std::string& prefix);
     // The link opens on a single click instead of a double click.
     bool single_click() const { return m_single_click; }
+    bool opens_link(bool single_click) const override { return single_click == m_single_click; }
     void set_single_click(bool value);
     bool auto_complete() const { return m_auto_complete; }
     void set_auto_complete(bool value);
@@ -36,7 +37,7 @@ public:
 private:
     HyperLinkEditProperties(const HyperLinkEditProperties& other) = default;
 
-    ui::Color m_link_color = ui::clBlue;
+    ui::Colour m_link_color = ui::clBlue;
     std::string m_prefix = "http://";
     bool m_single_click = false;
     bool m_auto_complete = true;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -13,6 +14,12 @@
 #include "platform/grid/variant_cells.h"
 
 namespace tavlo::grid {
+
+// Overloads for ItemStorage::visit: one lambda a storage form.
+template <typename... F> struct Overloaded : F... {
+    using F::operator()...;
+};
+template <typename... F> Overloaded(F...) -> Overloaded<F...>;
 
 // How an item's cells are laid out in memory.
 enum class StorageKind : std::uint8_t {
@@ -57,6 +64,23 @@ public:
     template <typename T> std::span<const T> values() const { return std::get<std::vector<T>>(m_data); }
     const TextArena& texts() const { return std::get<TextArena>(m_data); }
     const VariantCells& variants() const { return std::get<VariantCells>(m_data); }
+
+    // Calls `f` once with the cells in their stored form: a std::span<const T>
+    // of the typed array (std::uint8_t for Boolean), the TextArena or the
+    // VariantCells; returns what `f` returns. The one place that dispatches on
+    // the storage kind, so a scan over cells costs one branch, not one a cell.
+    template <typename F> decltype(auto) visit(F&& f) const
+    {
+        return std::visit(
+            [&](const auto& data) -> decltype(auto) {
+                using T = std::decay_t<decltype(data)>;
+                if constexpr (std::is_same_v<T, TextArena> || std::is_same_v<T, VariantCells>)
+                    return f(data);
+                else
+                    return f(std::span<const typename T::value_type>(data));
+            },
+            m_data);
+    }
 
     std::size_t memory_bytes() const;
 

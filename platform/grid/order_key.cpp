@@ -47,55 +47,48 @@ std::uint64_t text_prefix(const char* data, std::size_t length, std::size_t avai
     return key;
 }
 
+// Keys of numeric cells: their order is the values' order.
+std::uint64_t numeric_key(std::uint8_t v)
+{
+    return std::uint64_t(v != 0);
+}
+std::uint64_t numeric_key(std::int16_t v)
+{
+    return signed_key(v);
+}
+std::uint64_t numeric_key(std::uint16_t v)
+{
+    return std::uint64_t(v);
+}
+std::uint64_t numeric_key(std::int32_t v)
+{
+    return signed_key(v);
+}
+std::uint64_t numeric_key(std::int64_t v)
+{
+    return signed_key(v);
+}
+std::uint64_t numeric_key(double v)
+{
+    return double_key(v);
+}
+
 } // namespace
 
 OrderKey::OrderKey(
     const ItemStorage& storage, std::span<const std::uint32_t> records, std::size_t record_count)
     : m_keys(record_count, 0)
 {
-    switch (storage.storage_kind()) {
-    case StorageKind::Text:
-        build_text_ranks(storage, records);
-        break;
-    case StorageKind::Variant:
-        build_variant_ranks(storage, records);
-        break;
-    default:
-        build_numeric(storage, records);
-        break;
-    }
-}
-
-void OrderKey::build_numeric(const ItemStorage& storage, std::span<const std::uint32_t> records)
-{
-    auto fill = [&](auto values, auto key_of) {
-        for (std::uint32_t r : records)
-            m_keys[r] = key_of(values[r]);
-    };
-    switch (storage.storage_kind()) {
-    case StorageKind::Boolean:
-        fill(storage.values<std::uint8_t>(), [](std::uint8_t v) { return std::uint64_t(v != 0); });
-        break;
-    case StorageKind::Int16:
-        fill(storage.values<std::int16_t>(), [](std::int16_t v) { return signed_key(v); });
-        break;
-    case StorageKind::UInt16:
-        fill(storage.values<std::uint16_t>(), [](std::uint16_t v) { return std::uint64_t(v); });
-        break;
-    case StorageKind::Int32:
-        fill(storage.values<std::int32_t>(), [](std::int32_t v) { return signed_key(v); });
-        break;
-    case StorageKind::Int64:
-        fill(storage.values<std::int64_t>(), [](std::int64_t v) { return signed_key(v); });
-        break;
-    case StorageKind::Double:
-        fill(storage.values<double>(), [](double v) { return double_key(v); });
-        break;
-    default:
-        break;
-    }
-    if (storage.nulls().any())
-        m_nulls = &storage.nulls();
+    storage.visit(Overloaded {
+        [&](const TextArena&) { build_text_ranks(storage, records); },
+        [&](const VariantCells&) { build_variant_ranks(storage, records); },
+        [&](auto values) {
+            for (std::uint32_t r : records)
+                m_keys[r] = numeric_key(values[r]);
+            if (storage.nulls().any())
+                m_nulls = &storage.nulls();
+        },
+    });
 }
 
 void OrderKey::build_text_ranks(const ItemStorage& storage, std::span<const std::uint32_t> records)

@@ -33,7 +33,6 @@ public:
         std::vector<KeyedRecord>& scratch) const;
 
 private:
-    void build_numeric(const ItemStorage& storage, std::span<const std::uint32_t> records);
     void build_text_ranks(const ItemStorage& storage, std::span<const std::uint32_t> records);
     void build_variant_ranks(const ItemStorage& storage, std::span<const std::uint32_t> records);
 

@@ -11,8 +11,8 @@ class Style;
 // defaults come first; the view's styles and the owner's style requests
 // overwrite what they set.
 struct PaintStyle {
-    ui::Color color = ui::clWindow;
-    ui::Color text_color = ui::clWindowText;
+    ui::Colour color = ui::clWindow;
+    ui::Colour text_color = ui::clWindowText;
     ui::Font font;
 };
 

@@ -24,6 +24,7 @@ public:
     std::string_view class_name() const override;
     EditorKind kind() const override { return EditorKind::RadioGroup; }
     std::unique_ptr<EditProperties> clone() const override;
+    bool edits_text() const override { return false; }
 
     std::string display_text(const Value& value) const override;
     // An item's caption (exact, then ignoring case) or the text of an item's

@@ -113,65 +113,34 @@ void apply_between(
     };
     auto real_bound
         = [](const ValueView& v) { return v.is_null() ? std::nullopt : std::optional<double>(v.real); };
-    switch (storage.storage_kind()) {
-    case StorageKind::Boolean: {
-        auto values = storage.values<std::uint8_t>();
-        keep_between<std::int64_t>(records, nulls, integer_bound(low), integer_bound(high),
-            [&](std::uint32_t r) { return std::int64_t(values[r]); });
-        break;
-    }
-    case StorageKind::Int16: {
-        auto values = storage.values<std::int16_t>();
-        keep_between<std::int64_t>(records, nulls, integer_bound(low), integer_bound(high),
-            [&](std::uint32_t r) { return std::int64_t(values[r]); });
-        break;
-    }
-    case StorageKind::UInt16: {
-        auto values = storage.values<std::uint16_t>();
-        keep_between<std::int64_t>(records, nulls, integer_bound(low), integer_bound(high),
-            [&](std::uint32_t r) { return std::int64_t(values[r]); });
-        break;
-    }
-    case StorageKind::Int32: {
-        auto values = storage.values<std::int32_t>();
-        keep_between<std::int64_t>(records, nulls, integer_bound(low), integer_bound(high),
-            [&](std::uint32_t r) { return std::int64_t(values[r]); });
-        break;
-    }
-    case StorageKind::Int64: {
-        auto values = storage.values<std::int64_t>();
-        keep_between<std::int64_t>(records, nulls, integer_bound(low), integer_bound(high),
-            [&](std::uint32_t r) { return values[r]; });
-        break;
-    }
-    case StorageKind::Double: {
-        auto values = storage.values<double>();
-        keep_between<double>(
-            records, nulls, real_bound(low), real_bound(high), [&](std::uint32_t r) { return values[r]; });
-        break;
-    }
-    case StorageKind::Text: {
-        const TextArena& texts = storage.texts();
-        auto text_bound = [](const ValueView& v) {
-            return v.is_null() ? std::nullopt : std::optional<std::string_view>(v.text);
-        };
-        keep_between<std::string_view>(
-            records, nulls, text_bound(low), text_bound(high), [&](std::uint32_t r) { return texts.at(r); });
-        break;
-    }
-    case StorageKind::Variant: {
-        const VariantCells& cells = storage.variants();
-        VariantBound low_bound(low), high_bound(high);
-        keep_if(records, [&](std::uint32_t r) {
-            if (nulls[r])
-                return false;
-            ValueView v = cells.at(r);
-            return (low.is_null() || compare_values(v, low_bound.for_cell(v)) >= 0)
-                && (high.is_null() || compare_values(v, high_bound.for_cell(v)) <= 0);
-        });
-        break;
-    }
-    }
+    storage.visit(Overloaded {
+        [&](std::span<const double> values) {
+            keep_between<double>(records, nulls, real_bound(low), real_bound(high),
+                [&](std::uint32_t r) { return values[r]; });
+        },
+        [&](const TextArena& texts) {
+            auto text_bound = [](const ValueView& v) {
+                return v.is_null() ? std::nullopt : std::optional<std::string_view>(v.text);
+            };
+            keep_between<std::string_view>(records, nulls, text_bound(low), text_bound(high),
+                [&](std::uint32_t r) { return texts.at(r); });
+        },
+        [&](const VariantCells& cells) {
+            VariantBound low_bound(low), high_bound(high);
+            keep_if(records, [&](std::uint32_t r) {
+                if (nulls[r])
+                    return false;
+                ValueView v = cells.at(r);
+                return (low.is_null() || compare_values(v, low_bound.for_cell(v)) >= 0)
+                    && (high.is_null() || compare_values(v, high_bound.for_cell(v)) <= 0);
+            });
+        },
+        // Booleans and whole numbers, amounts scaled.
+        [&](auto values) {
+            keep_between<std::int64_t>(records, nulls, integer_bound(low), integer_bound(high),
+                [&](std::uint32_t r) { return std::int64_t(values[r]); });
+        },
+    });
 }
 
 } // namespace

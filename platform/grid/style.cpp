@@ -29,14 +29,14 @@ std::string_view Style::class_name() const
     return "TcxStyle";
 }
 
-void Style::set_color(ui::Color color)
+void Style::set_color(ui::Colour color)
 {
     m_color = color;
     m_assigned |= svColor;
     changed();
 }
 
-void Style::set_text_color(ui::Color color)
+void Style::set_text_color(ui::Colour color)
 {
     m_text_color = color;
     m_assigned |= svTextColor;
@@ -85,7 +85,7 @@ void Style::set_font_charset(int charset)
     changed();
 }
 
-void Style::set_font_color(ui::Color color)
+void Style::set_font_color(ui::Colour color)
 {
     m_font.set_color(color);
     m_assigned |= svFont;

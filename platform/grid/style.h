@@ -31,10 +31,10 @@ public:
 
     std::string_view class_name() const override;
 
-    ui::Color color() const { return m_color; }
-    void set_color(ui::Color color);
-    ui::Color text_color() const { return m_text_color; }
-    void set_text_color(ui::Color color);
+    ui::Colour color() const { return m_color; }
+    void set_color(ui::Colour color);
+    ui::Colour text_color() const { return m_text_color; }
+    void set_text_color(ui::Colour color);
 
     // The font; setting any part of it marks the font as set.
     const ui::Font& font() const { return m_font; }
@@ -45,7 +45,7 @@ public:
     // Bits of ui::FontStyle; others are dropped.
     void set_font_style(unsigned style);
     void set_font_charset(int charset);
-    void set_font_color(ui::Color color);
+    void set_font_color(ui::Colour color);
 
     std::int64_t tag() const { return m_tag; }
     void set_tag(std::int64_t tag);
@@ -63,8 +63,8 @@ public:
 private:
     void changed();
 
-    ui::Color m_color = ui::clWindow;
-    ui::Color m_text_color = ui::clWindowText;
+    ui::Colour m_color = ui::clWindow;
+    ui::Colour m_text_color = ui::clWindowText;
     ui::Font m_font;
     std::int64_t m_tag = 0;
     unsigned m_assigned = 0;

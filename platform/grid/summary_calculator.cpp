@@ -101,33 +101,21 @@ SummaryResult sum_or_average(const ItemStorage& storage, bool average, std::span
 {
     const BitVector& nulls = storage.nulls();
     const ValueType type = storage.value_type();
-    Totals t;
     bool whole = true;
-    switch (storage.storage_kind()) {
-    case StorageKind::Boolean:
-    case StorageKind::Text:
-        return {};
-    case StorageKind::Int16:
-        t = total(storage.values<std::int16_t>(), nulls, records);
-        break;
-    case StorageKind::UInt16:
-        t = total(storage.values<std::uint16_t>(), nulls, records);
-        break;
-    case StorageKind::Int32:
-        t = total(storage.values<std::int32_t>(), nulls, records);
-        break;
-    case StorageKind::Int64:
-        t = total(storage.values<std::int64_t>(), nulls, records);
-        break;
-    case StorageKind::Double:
-        t = total(storage.values<double>(), nulls, records);
-        whole = false;
-        break;
-    case StorageKind::Variant:
-        t = total_variant(storage.variants(), nulls, records);
-        whole = false;
-        break;
-    }
+    const Totals t = storage.visit(Overloaded {
+        // Booleans and texts have no sum.
+        [](std::span<const std::uint8_t>) { return Totals {}; },
+        [](const TextArena&) { return Totals {}; },
+        [&](std::span<const double> values) {
+            whole = false;
+            return total(values, nulls, records);
+        },
+        [&](const VariantCells& cells) {
+            whole = false;
+            return total_variant(cells, nulls, records);
+        },
+        [&](auto values) { return total(values, nulls, records); },
+    });
     if (t.values == 0)
         return {};
     const bool currency = type == ValueType::Currency;
@@ -164,57 +152,39 @@ SummaryResult extreme_of(
 SummaryResult extreme(const ItemStorage& storage, bool maximum, std::span<const std::uint32_t> records)
 {
     const BitVector& nulls = storage.nulls();
-    SummaryResult result;
-    switch (storage.storage_kind()) {
-    case StorageKind::Boolean:
-        result = extreme_of(storage.values<std::uint8_t>(), nulls, records, maximum);
-        break;
-    case StorageKind::Int16:
-        result = extreme_of(storage.values<std::int16_t>(), nulls, records, maximum);
-        break;
-    case StorageKind::UInt16:
-        result = extreme_of(storage.values<std::uint16_t>(), nulls, records, maximum);
-        break;
-    case StorageKind::Int32:
-        result = extreme_of(storage.values<std::int32_t>(), nulls, records, maximum);
-        break;
-    case StorageKind::Int64:
-        result = extreme_of(storage.values<std::int64_t>(), nulls, records, maximum);
-        break;
-    case StorageKind::Double:
-        result = extreme_of(storage.values<double>(), nulls, records, maximum);
-        break;
-    case StorageKind::Text: {
-        const TextArena& texts = storage.texts();
-        for (std::uint32_t r : records) {
-            if (nulls[r])
-                continue;
-            if (result.record < 0) {
-                result.record = static_cast<std::int32_t>(r);
-                continue;
+    SummaryResult result = storage.visit(Overloaded {
+        [&](const TextArena& texts) {
+            SummaryResult found;
+            for (std::uint32_t r : records) {
+                if (nulls[r])
+                    continue;
+                if (found.record < 0) {
+                    found.record = static_cast<std::int32_t>(r);
+                    continue;
+                }
+                int c = texts.at(r).compare(texts.at(static_cast<std::size_t>(found.record)));
+                if (maximum ? c > 0 : c < 0)
+                    found.record = static_cast<std::int32_t>(r);
             }
-            int c = texts.at(r).compare(texts.at(static_cast<std::size_t>(result.record)));
-            if (maximum ? c > 0 : c < 0)
-                result.record = static_cast<std::int32_t>(r);
-        }
-        break;
-    }
-    case StorageKind::Variant: {
-        const VariantCells& cells = storage.variants();
-        for (std::uint32_t r : records) {
-            if (nulls[r])
-                continue;
-            if (result.record < 0) {
-                result.record = static_cast<std::int32_t>(r);
-                continue;
+            return found;
+        },
+        [&](const VariantCells& cells) {
+            SummaryResult found;
+            for (std::uint32_t r : records) {
+                if (nulls[r])
+                    continue;
+                if (found.record < 0) {
+                    found.record = static_cast<std::int32_t>(r);
+                    continue;
+                }
+                int c = compare_values(cells.at(r), cells.at(static_cast<std::size_t>(found.record)));
+                if (maximum ? c > 0 : c < 0)
+                    found.record = static_cast<std::int32_t>(r);
             }
-            int c = compare_values(cells.at(r), cells.at(static_cast<std::size_t>(result.record)));
-            if (maximum ? c > 0 : c < 0)
-                result.record = static_cast<std::int32_t>(r);
-        }
-        break;
-    }
-    }
+            return found;
+        },
+        [&](auto values) { return extreme_of(values, nulls, records, maximum); },
+    });
     if (result.record >= 0)
         result.kind = storage.get(static_cast<std::size_t>(result.record)).kind;
     return result;

@@ -100,7 +100,7 @@ const TextLayoutCache::Entry& TextLayoutCache::find_or_make(
 }
 
 void TextLayoutCache::draw(ui::Canvas& canvas, const ui::Rect& rect, std::string_view text,
-    const ui::Font& font, ui::Color color, const ui::TextFormat& format)
+    const ui::Font& font, ui::Colour color, const ui::TextFormat& format)
 {
     if (text.empty() || rect.empty())
         return;
@@ -145,7 +145,7 @@ void TextLayoutCache::draw(ui::Canvas& canvas, const ui::Rect& rect, std::string
         cairo_rectangle(cr, rect.left, rect.top, rect.width(), rect.height());
         cairo_clip(cr);
     }
-    const ui::Color c = ui::resolve_color(color);
+    const ui::Colour c = ui::resolve_color(color);
     cairo_set_source_rgb(cr, ui::red_of(c) / 255.0, ui::green_of(c) / 255.0, ui::blue_of(c) / 255.0);
     cairo_move_to(cr, x, y);
     pango_cairo_show_layout(cr, e.layout);

@@ -31,7 +31,7 @@ public:
     TextLayoutCache& operator=(const TextLayoutCache&) = delete;
 
     void draw(ui::Canvas& canvas, const ui::Rect& rect, std::string_view text, const ui::Font& font,
-        ui::Color color, const ui::TextFormat& format);
+        ui::Colour color, const ui::TextFormat& format);
     void clear();
     std::size_t size() const { return m_current.size() + m_previous.size(); }
 

@@ -29,7 +29,7 @@ struct ViewDisplayOptions {
     // Most lines of text a data cell shows (0: as many as fit).
     int cell_text_max_line_count = 0;
     GridLines grid_lines = GridLines::Both;
-    ui::Color grid_line_color = ui::clDefault;
+    ui::Colour grid_line_color = ui::clDefault;
     // Width of the line between fixed and scrolling bands.
     int fixed_band_separator_width = 2;
     FilterBoxVisibility filter_box = FilterBoxVisibility::NonEmpty;

@@ -28,11 +28,11 @@ namespace {
 // Undo keeps this many steps; each is a whole template.
 constexpr std::size_t max_undo = 50;
 
-constexpr ui::Color desk_colour = 0x9C8C80; // behind the paper
-constexpr ui::Color caption_colour = 0xF0E4D8;
-constexpr ui::Color caption_line = 0xB09880;
-constexpr ui::Color margin_colour = 0xD8D0C8;
-constexpr ui::Color selection_colour = 0xD07020;
+constexpr ui::Colour desk_colour = 0x9C8C80; // behind the paper
+constexpr ui::Colour caption_colour = 0xF0E4D8;
+constexpr ui::Colour caption_line = 0xB09880;
+constexpr ui::Colour margin_colour = 0xD8D0C8;
+constexpr ui::Colour selection_colour = 0xD07020;
 
 std::unique_ptr<ReportObject> make_object(ComponentKind kind)
 {

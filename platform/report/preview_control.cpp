@@ -14,8 +14,8 @@ namespace tavlo::report {
 
 namespace {
 
-constexpr ui::Color desk_colour = ui::rgb(128, 128, 128);
-constexpr ui::Color shadow_colour = ui::rgb(64, 64, 64);
+constexpr ui::Colour desk_colour = ui::rgb_colour(128, 128, 128);
+constexpr ui::Colour shadow_colour = ui::rgb_colour(64, 64, 64);
 constexpr int shadow = 3;
 
 } // namespace

@@ -46,6 +46,13 @@ void put_integer(pugi::xml_node node, const char* name, long long value)
     put(node, name, std::to_string(value));
 }
 
+// Templates keep colours unsigned (a system colour is 4278190095, not
+// negative), as files written before colours became signed do.
+void put_colour(pugi::xml_node node, const char* name, Colour colour)
+{
+    put_integer(node, name, static_cast<std::uint32_t>(colour));
+}
+
 void put_bool(pugi::xml_node node, const char* name, bool value)
 {
     put(node, name, value ? "true" : "false");
@@ -95,7 +102,7 @@ void put_font(pugi::xml_node node, const ReportFont& font)
     if (font.style != defaults.style)
         put(node, "font-style", style_text(font.style));
     if (font.colour != defaults.colour)
-        put_integer(node, "font-colour", font.colour);
+        put_colour(node, "font-colour", font.colour);
 }
 
 void put_frame(pugi::xml_node node, const Frame& frame)
@@ -106,13 +113,13 @@ void put_frame(pugi::xml_node node, const Frame& frame)
     if (frame.width != defaults.width)
         put_number(node, "frame-width", frame.width);
     if (frame.colour != defaults.colour)
-        put_integer(node, "frame-colour", frame.colour);
+        put_colour(node, "frame-colour", frame.colour);
 }
 
 void put_fill(pugi::xml_node node, const std::optional<Colour>& fill)
 {
     if (fill)
-        put_integer(node, "fill", *fill);
+        put_colour(node, "fill", *fill);
 }
 
 void put_value(pugi::xml_node node, const Value& value)
@@ -223,7 +230,7 @@ void write_shape(pugi::xml_node node, const Shape& shape)
     if (shape.pen_width() != defaults.pen_width())
         put_number(node, "pen-width", shape.pen_width());
     if (shape.pen_colour() != defaults.pen_colour())
-        put_integer(node, "pen-colour", shape.pen_colour());
+        put_colour(node, "pen-colour", shape.pen_colour());
     put_fill(node, shape.fill());
 }
 
@@ -233,7 +240,7 @@ void write_line(pugi::xml_node node, const Line& line)
     if (line.pen_width() != defaults.pen_width())
         put_number(node, "pen-width", line.pen_width());
     if (line.pen_colour() != defaults.pen_colour())
-        put_integer(node, "pen-colour", line.pen_colour());
+        put_colour(node, "pen-colour", line.pen_colour());
 }
 
 void write_picture(pugi::xml_node node, const Picture& picture)
@@ -272,7 +279,7 @@ void write_cross_tab(pugi::xml_node node, const CrossTab& cross_tab)
     if (cross_tab.aggregate() != defaults.aggregate())
         put(node, "aggregate", tf::name_of(tf::aggregates, cross_tab.aggregate()));
     if (cross_tab.grid_colour() != defaults.grid_colour())
-        put_integer(node, "grid-colour", cross_tab.grid_colour());
+        put_colour(node, "grid-colour", cross_tab.grid_colour());
     write_style(node, "row-header-style", cross_tab.row_header_style());
     write_style(node, "column-header-style", cross_tab.column_header_style());
     write_style(node, "cell-style", cross_tab.cell_style());

@@ -8,7 +8,7 @@ enum class BrushStyle { solid, clear };
 
 // How areas are filled.
 struct Brush {
-    Color color = clWhite;
+    Colour color = clWhite;
     BrushStyle style = BrushStyle::solid;
 };
 

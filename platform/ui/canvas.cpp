@@ -97,9 +97,9 @@ Canvas::~Canvas()
         cairo_destroy(m_cr);
 }
 
-void Canvas::set_source(Color color) const
+void Canvas::set_source(Colour color) const
 {
-    const Color c = resolve_color(color);
+    const Colour c = resolve_color(color);
     cairo_set_source_rgb(m_cr, red_of(c) / 255.0, green_of(c) / 255.0, blue_of(c) / 255.0);
 }
 
@@ -178,7 +178,7 @@ void Canvas::fill_rect(const Rect& rect)
     fill_rect(rect, m_brush.color);
 }
 
-void Canvas::fill_rect(const Rect& rect, Color color)
+void Canvas::fill_rect(const Rect& rect, Colour color)
 {
     if (rect.empty() || color == clNone)
         return;
@@ -187,7 +187,7 @@ void Canvas::fill_rect(const Rect& rect, Color color)
     cairo_fill(m_cr);
 }
 
-void Canvas::frame_rect(const Rect& rect, Color color)
+void Canvas::frame_rect(const Rect& rect, Colour color)
 {
     if (rect.empty() || color == clNone)
         return;
@@ -293,7 +293,7 @@ void Canvas::line_to(int x, int y)
     m_pos = Point { x, y };
 }
 
-void Canvas::line(int x1, int y1, int x2, int y2, Color color)
+void Canvas::line(int x1, int y1, int x2, int y2, Colour color)
 {
     const Pen saved = m_pen;
     m_pen = Pen { color, 1, PenStyle::solid };
@@ -302,12 +302,12 @@ void Canvas::line(int x1, int y1, int x2, int y2, Color color)
     m_pen = saved;
 }
 
-void Canvas::gradient(const Rect& rect, Color from, Color to, bool vertical)
+void Canvas::gradient(const Rect& rect, Colour from, Colour to, bool vertical)
 {
     if (rect.empty())
         return;
-    const Color a = resolve_color(from);
-    const Color b = resolve_color(to);
+    const Colour a = resolve_color(from);
+    const Colour b = resolve_color(to);
     cairo_pattern_t* pattern = vertical ? cairo_pattern_create_linear(0, rect.top, 0, rect.bottom)
                                         : cairo_pattern_create_linear(rect.left, 0, rect.right, 0);
     cairo_pattern_add_color_stop_rgb(pattern, 0, red_of(a) / 255.0, green_of(a) / 255.0, blue_of(a) / 255.0);

@@ -44,15 +44,15 @@ public:
     Size measure_text(int width, std::string_view text, const TextFormat& format) const;
 
     void fill_rect(const Rect& rect);
-    void fill_rect(const Rect& rect, Color color);
-    void frame_rect(const Rect& rect, Color color);
+    void fill_rect(const Rect& rect, Colour color);
+    void frame_rect(const Rect& rect, Colour color);
     void rectangle(const Rect& rect);
     void round_rect(const Rect& rect, int radius);
     void ellipse(const Rect& rect);
     void move_to(int x, int y);
     void line_to(int x, int y);
-    void line(int x1, int y1, int x2, int y2, Color color);
-    void gradient(const Rect& rect, Color from, Color to, bool vertical = true);
+    void line(int x1, int y1, int x2, int y2, Colour color);
+    void gradient(const Rect& rect, Colour from, Colour to, bool vertical = true);
 
     void draw(int x, int y, const Picture& picture);
     void stretch_draw(const Rect& rect, const Picture& picture);
@@ -69,7 +69,7 @@ public:
     cairo_t* cairo() const { return m_cr; }
 
 private:
-    void set_source(Color color) const;
+    void set_source(Colour color) const;
     void stroke_with_pen();
 
     cairo_t* m_cr;

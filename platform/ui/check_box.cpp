@@ -49,7 +49,7 @@ void CheckBox::paint(Canvas& canvas)
     const bool enabled = effectively_enabled();
     theme::draw_check_box(canvas, box, m_state != CheckState::unchecked, m_hot, enabled);
     if (m_state == CheckState::grayed)
-        canvas.fill_rect(box.inflated(-3, -3), rgb(115, 192, 115));
+        canvas.fill_rect(box.inflated(-3, -3), rgb_colour(115, 192, 115));
     canvas.set_font(font());
     if (!enabled)
         canvas.font().set_color(clGrayText);

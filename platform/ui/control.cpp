@@ -300,14 +300,14 @@ bool Control::effectively_enabled() const
     return true;
 }
 
-Color Control::color() const
+Colour Control::color() const
 {
     if (m_parent_color && m_parent)
         return m_parent->color();
     return m_color;
 }
 
-void Control::set_color(Color color)
+void Control::set_color(Colour color)
 {
     m_parent_color = false;
     if (color == m_color)

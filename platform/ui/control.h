@@ -93,8 +93,8 @@ public:
     // Enabled here and in every parent.
     bool effectively_enabled() const;
 
-    Color color() const;
-    void set_color(Color color);
+    Colour color() const;
+    void set_color(Colour color);
     bool parent_color() const { return m_parent_color; }
     void set_parent_color(bool value);
 
@@ -224,7 +224,7 @@ private:
     unsigned m_anchors = akLeft | akTop;
     bool m_visible = true;
     bool m_enabled = true;
-    Color m_color = clBtnFace;
+    Colour m_color = clBtnFace;
     bool m_parent_color = false;
     Font m_font;
     bool m_parent_font = true;

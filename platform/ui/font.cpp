@@ -19,7 +19,7 @@ Font::Font()
     , m_charset(HANGEUL_CHARSET_ID)
 { }
 
-Font::Font(std::string name, int size_points, unsigned style, Color color)
+Font::Font(std::string name, int size_points, unsigned style, Colour color)
     : m_name(std::move(name))
     , m_height(points_to_height(size_points))
     , m_style(style)
@@ -109,7 +109,7 @@ void Font::set_charset(int charset)
     changed();
 }
 
-void Font::set_color(Color color)
+void Font::set_color(Colour color)
 {
     if (color == m_color)
         return;

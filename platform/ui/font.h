@@ -30,7 +30,7 @@ inline constexpr int HANGEUL_CHARSET_ID = 129;
 class Font {
 public:
     Font();
-    Font(std::string name, int size_points, unsigned style = 0, Color color = clWindowText);
+    Font(std::string name, int size_points, unsigned style = 0, Colour color = clWindowText);
     Font(const Font& other);
     Font& operator=(const Font& other);
 
@@ -56,8 +56,8 @@ public:
     int charset() const { return m_charset; }
     void set_charset(int charset);
 
-    Color color() const { return m_color; }
-    void set_color(Color color);
+    Colour color() const { return m_color; }
+    void set_color(Colour color);
 
     // Copies every setting of another font (one change notice).
     void assign(const Font& other);
@@ -73,7 +73,7 @@ private:
     int m_height;
     unsigned m_style = 0;
     int m_charset = DEFAULT_CHARSET_ID;
-    Color m_color = clWindowText;
+    Colour m_color = clWindowText;
     std::function<void()> m_on_change;
 };
 

@@ -234,7 +234,7 @@ void ListBox::paint(Canvas& canvas)
         const Rect ir = item_rect(i);
         const bool sel = m_items[i].selected;
         if (sel)
-            canvas.fill_rect(ir, has_focus ? clHighlight : rgb(224, 223, 227));
+            canvas.fill_rect(ir, has_focus ? clHighlight : rgb_colour(224, 223, 227));
         canvas.font().set_color(
             !enabled ? clGrayText : (sel && has_focus ? clHighlightText : font().color()));
         canvas.text_rect(Rect { ir.left + 2, ir.top, ir.right - 1, ir.bottom }, m_items[i].text, tf);

@@ -186,7 +186,7 @@ void MenuWindow::paint(Canvas& canvas)
         if (item.checked()) {
             const Rect box
                 = Rect::from_size(row.rect.left + 2, row.rect.top + (row.rect.height() - 18) / 2, 20, 18);
-            canvas.fill_rect(box, rgb(255, 192, 111));
+            canvas.fill_rect(box, rgb_colour(255, 192, 111));
             canvas.frame_rect(box, theme::menu_selection_border);
             const int x = box.left + 6;
             const int y = box.top + 8;
@@ -198,7 +198,7 @@ void MenuWindow::paint(Canvas& canvas)
         Font f = font();
         if (item.default_item())
             f.set_style(f.style() | fsBold);
-        f.set_color(item.enabled() ? clMenuText : rgb(141, 141, 141));
+        f.set_color(item.enabled() ? clMenuText : rgb_colour(141, 141, 141));
         canvas.set_font(f);
         canvas.brush().style = BrushStyle::clear;
         TextFormat tf;

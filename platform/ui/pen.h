@@ -8,7 +8,7 @@ enum class PenStyle { solid, dash, dot, clear };
 
 // How lines and outlines are drawn; width in pixels.
 struct Pen {
-    Color color = clBlack;
+    Colour color = clBlack;
     int width = 1;
     PenStyle style = PenStyle::solid;
 };

@@ -79,14 +79,14 @@ std::uint8_t mask_channel(std::uint32_t value, std::uint32_t mask)
 
 Picture::Picture() = default;
 
-Picture::Picture(int width, int height, Color fill)
+Picture::Picture(int width, int height, Colour fill)
 {
     if (width <= 0 || height <= 0 || width > k_max_side || height > k_max_side)
         throw std::runtime_error(
             "invalid picture size " + std::to_string(width) + " x " + std::to_string(height));
     m_surface = new_surface(width, height);
     cairo_t* cr = cairo_create(m_surface);
-    const Color c = resolve_color(fill);
+    const Colour c = resolve_color(fill);
     cairo_set_source_rgb(cr, red_of(c) / 255.0, green_of(c) / 255.0, blue_of(c) / 255.0);
     cairo_paint(cr);
     cairo_destroy(cr);
@@ -379,11 +379,11 @@ void Picture::save_png_file(const std::filesystem::path& path) const
         throw std::runtime_error("cannot write picture file " + path.string());
 }
 
-void Picture::make_transparent(Color color)
+void Picture::make_transparent(Colour color)
 {
     if (!m_surface)
         return;
-    const Color c = resolve_color(color);
+    const Colour c = resolve_color(color);
     const std::uint32_t key = 0xFF000000u | (red_of(c) << 16) | (green_of(c) << 8) | blue_of(c);
     cairo_surface_flush(m_surface);
     unsigned char* data = cairo_image_surface_get_data(m_surface);
@@ -397,7 +397,7 @@ void Picture::make_transparent(Color color)
     cairo_surface_mark_dirty(m_surface);
 }
 
-Color Picture::pixel(int x, int y) const
+Colour Picture::pixel(int x, int y) const
 {
     if (!m_surface || x < 0 || y < 0 || x >= width() || y >= height())
         return clNone;
@@ -409,7 +409,7 @@ Color Picture::pixel(int x, int y) const
     if (a == 0)
         return clBlack;
     auto un = [a](std::uint32_t ch) { return static_cast<int>(std::min<std::uint32_t>(255, ch * 255 / a)); };
-    return rgb(un((v >> 16) & 0xFF), un((v >> 8) & 0xFF), un(v & 0xFF));
+    return rgb_colour(un((v >> 16) & 0xFF), un((v >> 8) & 0xFF), un(v & 0xFF));
 }
 
 int Picture::alpha(int x, int y) const

@@ -19,7 +19,7 @@ namespace tavlo::ui {
 class Picture {
 public:
     Picture();
-    Picture(int width, int height, Color fill = clWhite);
+    Picture(int width, int height, Colour fill = clWhite);
     ~Picture();
     Picture(const Picture& other);
     Picture& operator=(const Picture& other);
@@ -42,10 +42,10 @@ public:
 
     // Pixels of this colour become fully transparent (the classic transparent
     // bitmap); clNone makes everything opaque again is not supported.
-    void make_transparent(Color color);
+    void make_transparent(Colour color);
 
     // The colour of one pixel (alpha ignored; outside the picture: clNone).
-    Color pixel(int x, int y) const;
+    Colour pixel(int x, int y) const;
     int alpha(int x, int y) const;
 
     // The cairo surface behind the picture (null when empty); the picture

@@ -87,7 +87,7 @@ void StatusBar::set_size_grip(bool value)
 void StatusBar::paint(Canvas& canvas)
 {
     const Rect r { 0, 0, width(), height() };
-    canvas.gradient(r, rgb(242, 241, 234), clBtnFace);
+    canvas.gradient(r, rgb_colour(242, 241, 234), clBtnFace);
     canvas.line(0, 0, width(), 0, clBtnShadow);
     canvas.set_font(font());
     canvas.brush().style = BrushStyle::clear;

@@ -81,7 +81,7 @@ std::vector<std::uint8_t> bitmap_resource_bytes(const ui::Picture& picture)
     return out;
 }
 
-std::vector<std::uint8_t> bmp_file_bytes(const ui::Picture& picture, ui::Color background)
+std::vector<std::uint8_t> bmp_file_bytes(const ui::Picture& picture, ui::Colour background)
 {
     cairo_surface_flush(picture.surface());
     const int w = picture.width();

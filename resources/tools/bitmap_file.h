@@ -15,6 +15,6 @@ std::vector<std::uint8_t> bitmap_resource_bytes(const ui::Picture& picture);
 
 // A BMP file: file header, plain info header, 24 bits, bottom-up; partly
 // transparent pixels are laid over `background`.
-std::vector<std::uint8_t> bmp_file_bytes(const ui::Picture& picture, ui::Color background);
+std::vector<std::uint8_t> bmp_file_bytes(const ui::Picture& picture, ui::Colour background);
 
 } // namespace tavlo::picgen

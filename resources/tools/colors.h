@@ -8,16 +8,16 @@ typedef struct _cairo cairo_t;
 namespace tavlo::picgen {
 
 // `a` moved towards `b` by t (0 = a, 1 = b).
-ui::Color mix(ui::Color a, ui::Color b, double t);
-inline ui::Color lighter(ui::Color c, double t)
+ui::Colour mix(ui::Colour a, ui::Colour b, double t);
+inline ui::Colour lighter(ui::Colour c, double t)
 {
     return mix(c, ui::clWhite, t);
 }
-inline ui::Color darker(ui::Color c, double t)
+inline ui::Colour darker(ui::Colour c, double t)
 {
     return mix(c, ui::clBlack, t);
 }
 
-void set_source(cairo_t* cr, ui::Color c, double alpha = 1.0);
+void set_source(cairo_t* cr, ui::Colour c, double alpha = 1.0);
 
 } // namespace tavlo::picgen

@@ -18,19 +18,19 @@ namespace tavlo::picgen {
 namespace {
 
 // The faces' own neutral greys, shared by every scheme.
-constexpr ui::Color k_neutral_top = ui::rgb(0xFF, 0xFF, 0xFF);
-constexpr ui::Color k_neutral_bottom = ui::rgb(0xE1, 0xE6, 0xEB);
-constexpr ui::Color k_neutral_border = ui::rgb(0x9A, 0xA6, 0xB2);
-constexpr ui::Color k_neutral_text = ui::rgb(0x2E, 0x38, 0x42);
-constexpr ui::Color k_neutral_ink = ui::rgb(0x4E, 0x5A, 0x66);
-constexpr ui::Color k_spreadsheet_green = ui::rgb(0x1E, 0x73, 0x45);
+constexpr ui::Colour k_neutral_top = ui::rgb_colour(0xFF, 0xFF, 0xFF);
+constexpr ui::Colour k_neutral_bottom = ui::rgb_colour(0xE1, 0xE6, 0xEB);
+constexpr ui::Colour k_neutral_border = ui::rgb_colour(0x9A, 0xA6, 0xB2);
+constexpr ui::Colour k_neutral_text = ui::rgb_colour(0x2E, 0x38, 0x42);
+constexpr ui::Colour k_neutral_ink = ui::rgb_colour(0x4E, 0x5A, 0x66);
+constexpr ui::Colour k_spreadsheet_green = ui::rgb_colour(0x1E, 0x73, 0x45);
 
 struct FaceColors {
-    ui::Color top;
-    ui::Color bottom;
-    ui::Color border;
-    ui::Color text;
-    ui::Color text_shadow;
+    ui::Colour top;
+    ui::Colour bottom;
+    ui::Colour border;
+    ui::Colour text;
+    ui::Colour text_shadow;
     double text_shadow_alpha;
     int text_shadow_dy;
     double highlight_alpha; // the light line inside the top edge
@@ -41,7 +41,7 @@ struct FaceColors {
 FaceColors face_colors(
     const FaceEntry& entry, const std::string& icon_name, const Scheme& scheme, bool pressed)
 {
-    const ui::Color accent = scheme.accent;
+    const ui::Colour accent = scheme.accent;
     FaceColors c {};
     if (entry.kind == FaceKind::primary) {
         c.top = pressed ? darker(accent, 0.30) : lighter(accent, 0.28);
@@ -55,8 +55,8 @@ FaceColors face_colors(
         c.inner_shadow_alpha = pressed ? 0.28 : 0.0;
         c.icon = IconColors { darker(accent, 0.55), ui::clWhite, darker(accent, 0.15) };
     } else {
-        c.top = pressed ? ui::rgb(0xC9, 0xD1, 0xDA) : k_neutral_top;
-        c.bottom = pressed ? ui::rgb(0xE2, 0xE7, 0xEC) : k_neutral_bottom;
+        c.top = pressed ? ui::rgb_colour(0xC9, 0xD1, 0xDA) : k_neutral_top;
+        c.bottom = pressed ? ui::rgb_colour(0xE2, 0xE7, 0xEC) : k_neutral_bottom;
         c.border = pressed ? darker(k_neutral_border, 0.22) : k_neutral_border;
         c.text = k_neutral_text;
         c.text_shadow = ui::clWhite;
@@ -68,12 +68,12 @@ FaceColors face_colors(
         if (icon_name == "add" || icon_name == "remove")
             c.icon.ink = darker(accent, 0.10);
         if (icon_name == "close")
-            c.icon.ink = entry.kind == FaceKind::small ? ui::rgb(0xC2, 0x4B, 0x3C) : k_neutral_ink;
+            c.icon.ink = entry.kind == FaceKind::small ? ui::rgb_colour(0xC2, 0x4B, 0x3C) : k_neutral_ink;
     }
     if (icon_name == "excel")
         c.icon.mark = k_spreadsheet_green;
     if (icon_name == "text")
-        c.icon.mark = ui::rgb(0x8C, 0x98, 0xA4);
+        c.icon.mark = ui::rgb_colour(0x8C, 0x98, 0xA4);
     return c;
 }
 
@@ -96,7 +96,7 @@ void rounded_path(cairo_t* cr, double l, double t, double r, double b, double ra
 }
 
 void vertical_gradient(
-    cairo_t* cr, double top, double bottom, ui::Color from, ui::Color to, double alpha = 1.0)
+    cairo_t* cr, double top, double bottom, ui::Colour from, ui::Colour to, double alpha = 1.0)
 {
     cairo_pattern_t* pattern = cairo_pattern_create_linear(0, top, 0, bottom);
     cairo_pattern_add_color_stop_rgba(
@@ -137,8 +137,8 @@ std::pair<int, int> text_pixels(const FaceEntry& entry, bool english, int height
 
 // Draws one line of text with its left edge at x, centred on the line
 // centre_y, with an optional soft shadow.
-void draw_text(ui::Canvas& canvas, const std::string& text, int x, double centre_y, ui::Color color,
-    ui::Color shadow, double shadow_alpha, int shadow_dy)
+void draw_text(ui::Canvas& canvas, const std::string& text, int x, double centre_y, ui::Colour color,
+    ui::Colour shadow, double shadow_alpha, int shadow_dy)
 {
     cairo_t* cr = canvas.cairo();
     const ui::Size extent = canvas.text_extent(text);
@@ -247,17 +247,17 @@ ui::Picture paint_button(
 
 ui::Picture paint_title(const FaceEntry& entry, const Scheme& scheme, bool english, ui::Size size)
 {
-    const ui::Color accent = scheme.accent;
+    const ui::Colour accent = scheme.accent;
     ui::Picture picture = transparent_picture(size);
     ui::Canvas canvas(picture);
     cairo_t* cr = canvas.cairo();
     const double w = size.width;
     const double h = size.height;
     int left = 1;
-    ui::Color text_color = ui::clWhite;
-    ui::Color shadow = darker(accent, 0.5);
+    ui::Colour text_color = ui::clWhite;
+    ui::Colour shadow = darker(accent, 0.5);
     double shadow_alpha = 0.45;
-    ui::Color badge = ui::clWhite;
+    ui::Colour badge = ui::clWhite;
     IconColors icon { darker(accent, 0.25), ui::clWhite, accent };
 
     if (scheme.title_style == TitleStyle::band) {

@@ -11,10 +11,10 @@ namespace tavlo::picgen {
 
 namespace {
 
-constexpr ui::Color k_box_border = ui::rgb(0x7A, 0x8C, 0xA0);
-constexpr ui::Color k_box_top = ui::rgb(0xE4, 0xE9, 0xEF);
-constexpr ui::Color k_box_bottom = ui::rgb(0xFF, 0xFF, 0xFF);
-constexpr ui::Color k_mark = ui::rgb(0x23, 0x47, 0x8A);
+constexpr ui::Colour k_box_border = ui::rgb_colour(0x7A, 0x8C, 0xA0);
+constexpr ui::Colour k_box_top = ui::rgb_colour(0xE4, 0xE9, 0xEF);
+constexpr ui::Colour k_box_bottom = ui::rgb_colour(0xFF, 0xFF, 0xFF);
+constexpr ui::Colour k_mark = ui::rgb_colour(0x23, 0x47, 0x8A);
 
 ui::Picture clear_picture(int width, int height)
 {

@@ -22,7 +22,7 @@ void rounded_rect(cairo_t* cr, double l, double t, double r, double b, double ra
     cairo_close_path(cr);
 }
 
-void fill_and_stroke(cairo_t* cr, ui::Color fill, ui::Color stroke, double width)
+void fill_and_stroke(cairo_t* cr, ui::Colour fill, ui::Colour stroke, double width)
 {
     set_source(cr, fill);
     cairo_fill_preserve(cr);
@@ -31,7 +31,7 @@ void fill_and_stroke(cairo_t* cr, ui::Color fill, ui::Color stroke, double width
     cairo_stroke(cr);
 }
 
-void stroke_line(cairo_t* cr, double x1, double y1, double x2, double y2, ui::Color c, double width)
+void stroke_line(cairo_t* cr, double x1, double y1, double x2, double y2, ui::Colour c, double width)
 {
     cairo_move_to(cr, x1, y1);
     cairo_line_to(cr, x2, y2);
@@ -58,8 +58,8 @@ void page(cairo_t* cr, double l, double t, double r, double b, double fold, cons
     cairo_stroke(cr);
 }
 
-void magnifier(cairo_t* cr, double cx, double cy, double radius, double handle, ui::Color ink,
-    ui::Color glass, double width)
+void magnifier(cairo_t* cr, double cx, double cy, double radius, double handle, ui::Colour ink,
+    ui::Colour glass, double width)
 {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
@@ -74,7 +74,7 @@ void magnifier(cairo_t* cr, double cx, double cy, double radius, double handle, 
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
 
-void arrow(cairo_t* cr, bool right, ui::Color c)
+void arrow(cairo_t* cr, bool right, ui::Colour c)
 {
     // Drawn pointing right and mirrored for the left arrow.
     cairo_save(cr);

@@ -11,9 +11,9 @@ typedef struct _cairo cairo_t;
 namespace tavlo::picgen {
 
 struct IconColors {
-    ui::Color ink; // outlines and line-art strokes
-    ui::Color paper; // the fill of sheets and pages
-    ui::Color mark; // the icon's own colour (the spreadsheet tile, table headers)
+    ui::Colour ink; // outlines and line-art strokes
+    ui::Colour paper; // the fill of sheets and pages
+    ui::Colour mark; // the icon's own colour (the spreadsheet tile, table headers)
 };
 
 // Draws `icon` (one of known_icons()) with its top-left corner at (x, y).

@@ -26,8 +26,8 @@ ui::Picture paint_logo(const LogoEntry& logo)
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, d / 2, 0, 2 * M_PI);
     cairo_pattern_t* ground = cairo_pattern_create_linear(0, cy - d / 2, 0, cy + d / 2);
-    const ui::Color light = lighter(logo.color, 0.20);
-    const ui::Color dark = darker(logo.color, 0.15);
+    const ui::Colour light = lighter(logo.color, 0.20);
+    const ui::Colour dark = darker(logo.color, 0.15);
     cairo_pattern_add_color_stop_rgb(
         ground, 0, ui::red_of(light) / 255.0, ui::green_of(light) / 255.0, ui::blue_of(light) / 255.0);
     cairo_pattern_add_color_stop_rgb(
@@ -61,7 +61,7 @@ ui::Picture paint_logo(const LogoEntry& logo)
     ui::Font tag_font;
     tag_font.set_name("Verdana");
     tag_font.set_height(-static_cast<int>(std::lround(h * 0.2)));
-    tag_font.set_color(ui::rgb(0x6B, 0x75, 0x80));
+    tag_font.set_color(ui::rgb_colour(0x6B, 0x75, 0x80));
     canvas.brush().style = ui::BrushStyle::clear;
     canvas.set_font(name_font);
     const ui::Size name_size = canvas.text_extent(logo.title);

@@ -78,14 +78,14 @@ ui::Size parse_size(const fs::path& file, int line, const std::string& text)
     return ui::Size { width, height };
 }
 
-ui::Color parse_color(const fs::path& file, int line, const std::string& text)
+ui::Colour parse_color(const fs::path& file, int line, const std::string& text)
 {
     if (text.size() != 7 || text[0] != '#' || !std::all_of(text.begin() + 1, text.end(), [](char c) {
             return std::isxdigit(static_cast<unsigned char>(c));
         }))
         fail(file, line, "bad colour '" + text + "' (#RRGGBB)");
     const unsigned long value = std::stoul(text.substr(1), nullptr, 16);
-    return ui::rgb(static_cast<int>((value >> 16) & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+    return ui::rgb_colour(static_cast<int>((value >> 16) & 0xFF), static_cast<int>((value >> 8) & 0xFF),
         static_cast<int>(value & 0xFF));
 }
 

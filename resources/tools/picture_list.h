@@ -51,7 +51,7 @@ enum class TitleStyle {
 // schemes.txt: archive file | accent colour (#RRGGBB) | title style
 struct Scheme {
     std::string archive;
-    ui::Color accent = 0;
+    ui::Colour accent = 0;
     TitleStyle title_style = TitleStyle::light;
     int line = 0;
 };
@@ -60,7 +60,7 @@ struct Scheme {
 struct LogoEntry {
     std::string name;
     ui::Size size;
-    ui::Color color = 0;
+    ui::Colour color = 0;
     std::string title;
     std::string tag_line;
     int line = 0;

@@ -122,7 +122,7 @@ int run_sheet(const std::vector<std::string>& args)
     const auto schemes = read_scheme_list(args.at(1));
     constexpr int margin = 8;
     constexpr int scale = 2;
-    const ui::Color banner = ui::rgb(0, 174, 198);
+    const ui::Colour banner = ui::rgb_colour(0, 174, 198);
 
     int width = 0;
     int height = margin;
@@ -139,7 +139,7 @@ int run_sheet(const std::vector<std::string>& args)
         }
         height += margin;
     }
-    ui::Picture sheet(width, height, ui::rgb(0xF2, 0xF2, 0xF2));
+    ui::Picture sheet(width, height, ui::rgb_colour(0xF2, 0xF2, 0xF2));
     {
         ui::Canvas canvas(sheet);
         int y = margin;
@@ -156,7 +156,7 @@ int run_sheet(const std::vector<std::string>& args)
                         if (pressed && !entry.has_pressed_face())
                             continue;
                         const ui::Picture face = paint_face(entry, scheme, english, pressed);
-                        ui::Color ground = ui::clWhite;
+                        ui::Colour ground = ui::clWhite;
                         if (entry.kind == FaceKind::title && scheme.title_style == TitleStyle::light)
                             ground = banner;
                         canvas.fill_rect(

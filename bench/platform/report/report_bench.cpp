@@ -69,7 +69,7 @@ std::unique_ptr<Memo> cell(const std::string& text, double left, double width, b
     memo->set_vertical_alignment(VerticalAlignment::center);
     if (header) {
         memo->font().style = font_bold;
-        memo->set_fill(rgb(220, 220, 220));
+        memo->set_fill(rgb_colour(220, 220, 220));
         memo->set_horizontal_alignment(HorizontalAlignment::center);
     }
     return memo;

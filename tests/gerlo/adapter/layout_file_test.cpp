@@ -139,14 +139,15 @@ protected:
         return ini.bytes();
     }
 
-    // A user's arrangement: widths, order, a hidden column, sorting and a
-    // filter.
+    // A user's arrangement: widths, order, a hidden column, sorting,
+    // grouping and a filter.
     void arrange()
     {
         view().column(1).set_width(140);
         view().column(4).set_col_index(0);
         view().column(2).set_visible(false);
         view().column(3).set_sort_order(grid::SortOrder::Descending);
+        view().data_view().set_group_index(1, 0);
         view().set_focused_item_index(0);
         adapter->AddContainsFilter("%x%");
     }
@@ -172,6 +173,8 @@ TEST_F(LayoutFileTest, SavedLayoutReadsBackWholeAndOnlyTheLastSaveCounts)
     adapter->LoadLayoutFile();
     EXPECT_EQ(layout(), arranged);
     EXPECT_TRUE(view().column(0).tag() & csFiltering) << "the header shows the filter that was read";
+    EXPECT_TRUE(view().column(1).tag() & csGroup) << "the grouping that was read can be cancelled";
+    EXPECT_FALSE(view().column(2).tag() & (csGroup | csFiltering));
     EXPECT_EQ(adapter->row_count(), 1);
 }
 

@@ -62,10 +62,10 @@ protected:
 
     bool filtered(int item) const { return (adapter->view()->column(item).tag() & csFiltering) != 0; }
 
-    ui::Color header_text_colour(int item) const
+    ui::Colour header_text_colour(int item) const
     {
         grid::PaintStyle style;
-        style.text_color = ui::rgb(1, 2, 3);
+        style.text_color = ui::rgb_colour(1, 2, 3);
         grid->on_get_header_style(*grid, item, style);
         return style.text_color;
     }
@@ -100,15 +100,15 @@ TEST_F(SearchFilterTest, ContainsFilterKeepsMatchingRowsAndColoursHeaderUntilCan
     EXPECT_EQ(shown(), (Strings { "abc", "xabcx", "ABC" }));
     EXPECT_TRUE(filtered(0));
     EXPECT_FALSE(filtered(1));
-    EXPECT_EQ(header_text_colour(0), ui::Color(0xFF0000));
-    EXPECT_EQ(header_text_colour(1), ui::rgb(1, 2, 3));
-    adapter->settings().filtered_header_color = ui::rgb(0, 128, 0);
-    EXPECT_EQ(header_text_colour(0), ui::rgb(0, 128, 0));
+    EXPECT_EQ(header_text_colour(0), ui::Colour(0xFF0000));
+    EXPECT_EQ(header_text_colour(1), ui::rgb_colour(1, 2, 3));
+    adapter->settings().filtered_header_color = ui::rgb_colour(0, 128, 0);
+    EXPECT_EQ(header_text_colour(0), ui::rgb_colour(0, 128, 0));
 
     adapter->ClearSearchFilters();
     EXPECT_EQ(adapter->row_count(), 4);
     EXPECT_FALSE(filtered(0));
-    EXPECT_EQ(header_text_colour(0), ui::rgb(1, 2, 3));
+    EXPECT_EQ(header_text_colour(0), ui::rgb_colour(1, 2, 3));
     EXPECT_FALSE(adapter->view()->data_view().filter().active());
     EXPECT_TRUE(adapter->view()->data_view().filter().conditions().empty());
 }

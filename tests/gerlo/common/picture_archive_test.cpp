@@ -54,7 +54,7 @@ double mean_luminance(const ui::Picture& picture)
         for (int x = 0; x < picture.width(); ++x) {
             if (picture.alpha(x, y) < 128)
                 continue;
-            const ui::Color c = picture.pixel(x, y);
+            const ui::Colour c = picture.pixel(x, y);
             sum += 0.299 * ui::red_of(c) + 0.587 * ui::green_of(c) + 0.114 * ui::blue_of(c);
             ++count;
         }

@@ -30,7 +30,7 @@ namespace {
 // gives each pixel's entry and `transparent` (or -1) the clear entry. The
 // LZW stream sends a clear code after every two pixels, so its codes stay
 // three bits wide and need no dictionary here.
-std::vector<std::uint8_t> make_gif(int width, int height, const std::vector<ui::Color>& palette,
+std::vector<std::uint8_t> make_gif(int width, int height, const std::vector<ui::Colour>& palette,
     const std::vector<int>& indices, int transparent = -1)
 {
     std::vector<std::uint8_t> out = { 'G', 'I', 'F', '8', '9', 'a' };
@@ -44,7 +44,7 @@ std::vector<std::uint8_t> make_gif(int width, int height, const std::vector<ui::
     out.push_back(0);
     out.push_back(0);
     for (int i = 0; i < 4; ++i) {
-        const ui::Color c = i < static_cast<int>(palette.size()) ? palette[i] : ui::clBlack;
+        const ui::Colour c = i < static_cast<int>(palette.size()) ? palette[i] : ui::clBlack;
         out.push_back(static_cast<std::uint8_t>(ui::red_of(c)));
         out.push_back(static_cast<std::uint8_t>(ui::green_of(c)));
         out.push_back(static_cast<std::uint8_t>(ui::blue_of(c)));
@@ -92,7 +92,7 @@ std::vector<std::uint8_t> make_gif(int width, int height, const std::vector<ui::
 }
 
 // A bare 24-bit device-independent bitmap, as bitmap resources hold them.
-std::vector<std::uint8_t> make_dib(int width, int height, ui::Color color)
+std::vector<std::uint8_t> make_dib(int width, int height, ui::Colour color)
 {
     std::vector<std::uint8_t> out;
     const auto u32 = [&out](std::uint32_t v) {
@@ -121,7 +121,7 @@ std::vector<std::uint8_t> make_dib(int width, int height, ui::Color color)
     return out;
 }
 
-std::vector<std::uint8_t> png_of(int width, int height, ui::Color color)
+std::vector<std::uint8_t> png_of(int width, int height, ui::Colour color)
 {
     return ui::Picture(width, height, color).save_png();
 }

@@ -54,11 +54,4 @@ check(tavlo.NextPageLimit == 0, "next page limit starts at 0");
 tavlo.NextPageLimit = 500;
 check(tavlo.NextPageLimit == 500, "next page limit set");
 
-// Not yet built: the failure names the member.
-var message = "";
-try { tavlo.SetSummary(0, 1, "", true); } catch (e) { message = e.message; }
-check(message.indexOf("SetSummary is not implemented yet") >= 0, "pending member: " + message);
-message = "";
-try { var n = tavlo.CellHeight; } catch (e) { message = e.message; }
-check(message.indexOf("CellHeight is not implemented yet") >= 0, "pending property: " + message);
 WScript.Echo("ok");

@@ -89,8 +89,10 @@ TEST(TavloTable, MembersCalledBySlot)
     LONG count = 7;
     EXPECT_EQ(by_interface->get_RecordCount(&count), S_OK);
     EXPECT_EQ(count, 0);
+    EXPECT_EQ(by_interface->put_CellHeight(23), S_OK);
     LONG height = 0;
-    EXPECT_EQ(by_interface->get_CellHeight(&height), E_NOTIMPL);
+    EXPECT_EQ(by_interface->get_CellHeight(&height), S_OK);
+    EXPECT_EQ(height, 23);
     by_interface->Release();
 }
 

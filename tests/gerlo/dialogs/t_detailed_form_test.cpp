@@ -90,7 +90,7 @@ TEST_F(DetailTest, FormCreateInKorean)
         EXPECT_EQ(font->name(), "굴림");
         EXPECT_EQ(font->size(), 9);
         EXPECT_EQ(font->charset(), ui::HANGEUL_CHARSET_ID);
-        EXPECT_EQ(font->color(), ui::rgb(68, 68, 68));
+        EXPECT_EQ(font->color(), ui::rgb_colour(68, 68, 68));
     }
     EXPECT_EQ(form.item_count(), 0);
 }
@@ -106,7 +106,7 @@ TEST_F(DetailTest, FormCreateInEnglish)
         EXPECT_EQ(font->size(), 8);
         EXPECT_EQ(font->charset(), ui::DEFAULT_CHARSET_ID);
     }
-    EXPECT_EQ(form.header_font().color(), ui::rgb(68, 68, 68));
+    EXPECT_EQ(form.header_font().color(), ui::rgb_colour(68, 68, 68));
 }
 
 TEST_F(DetailTest, PublishedPropertiesAndTheirDefaults)
@@ -119,8 +119,9 @@ TEST_F(DetailTest, PublishedPropertiesAndTheirDefaults)
         std::int64_t value;
     } defaults[] = { { "LeftMargin", 16 }, { "RightMargin", 17 }, { "TopMargin", 17 }, { "BottomMargin", 15 },
         { "LabelLeftMargin", 20 }, { "LabelRightMargin", 33 }, { "LabelTopMargin", 5 },
-        { "LabelBottomMargin", 4 }, { "FrameColor", 0xFFFFFF }, { "HeaderColor", ui::rgb(242, 237, 232) },
-        { "ContentColor", 0xFFFFFF }, { "LineColor", ui::rgb(211, 211, 211) }, { "CellHeight", 21 } };
+        { "LabelBottomMargin", 4 }, { "FrameColor", 0xFFFFFF },
+        { "HeaderColor", ui::rgb_colour(242, 237, 232) }, { "ContentColor", 0xFFFFFF },
+        { "LineColor", ui::rgb_colour(211, 211, 211) }, { "CellHeight", 21 } };
     for (const auto& expected : defaults) {
         const base::PropertyInfo* property = info->find_property(expected.name);
         ASSERT_NE(property, nullptr) << expected.name;

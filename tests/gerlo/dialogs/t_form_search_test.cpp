@@ -101,7 +101,7 @@ TEST_F(SearchFormTest, ProfileDressesBannerAndLabels)
     TFormSearch plain(nullptr);
     EXPECT_EQ(ui::Application::instance().modal_log().size(), 1u);
     EXPECT_EQ(static_cast<ui::Label*>(plain.find("Label2"))->caption(), "검색할 값을 입력해 주십시오.");
-    const ui::Color banner = plain.find("Label9")->color();
+    const ui::Colour banner = plain.find("Label9")->color();
     plain.set_profile_name("없는은행");
     plain.ApplyProfileLook();
     EXPECT_EQ(plain.find("Label9")->color(), banner);
@@ -112,7 +112,7 @@ TEST_F(SearchFormTest, ProfileDressesBannerAndLabels)
     EXPECT_EQ(dressed.find("Label9")->color(), ui::clWhite);
     EXPECT_EQ(dressed.find("FTopImage")->width(), 381);
     EXPECT_EQ(dressed.find("FTopImage")->height(), 40);
-    EXPECT_EQ(dressed.find("Label7")->font().color(), ui::rgb(0, 70, 140));
+    EXPECT_EQ(dressed.find("Label7")->font().color(), ui::rgb_colour(0, 70, 140));
 }
 
 TEST_F(SearchFormTest, CloseBoxCancelsAndEnglishMovesPictures)

@@ -213,7 +213,7 @@ TEST(GridObject, TheGridWrappedOnceWhileReferenced)
     EXPECT_EQ(get(first, "Width").to_int(), grid->width());
     EXPECT_EQ(get(first, "name").to_utf8(), "FGrid");
     EXPECT_EQ(put(first, "Color", text("clRed")), S_OK);
-    EXPECT_EQ(grid->color(), static_cast<ui::Color>(base::colours::clRed));
+    EXPECT_EQ(grid->color(), static_cast<ui::Colour>(base::colours::clRed));
     EXPECT_EQ(put(first, "BorderStyle", text("cxcbsNone")), S_OK);
     EXPECT_FALSE(grid->border());
 

@@ -103,7 +103,7 @@ TEST_F(WindowSiteTest, TheObjectsFormIsSizedPaintedAndClickedInsideTheHostForm)
 {
     ui::Form window;
     window.set_border_style(ui::BorderStyle::none);
-    window.set_color(ui::rgb(0, 128, 255));
+    window.set_color(ui::rgb_colour(0, 128, 255));
     ui::Button& button = window.add<ui::Button>();
     button.set_bounds(0, 0, 60, 24);
     int clicks = 0;
@@ -140,8 +140,10 @@ TEST_F(WindowSiteTest, TheObjectsFormIsSizedPaintedAndClickedInsideTheHostForm)
 
     ui::Picture shot;
     shot.load_from_file(m_folder.path() / "host.png");
-    EXPECT_EQ(shot.pixel(40 + 150, 30 + 100), ui::rgb(0, 128, 255)) << "the object's form shows in the site";
-    EXPECT_NE(shot.pixel(20, 20), ui::rgb(0, 128, 255)) << "the host form around it keeps its own colour";
+    EXPECT_EQ(shot.pixel(40 + 150, 30 + 100), ui::rgb_colour(0, 128, 255))
+        << "the object's form shows in the site";
+    EXPECT_NE(shot.pixel(20, 20), ui::rgb_colour(0, 128, 255))
+        << "the host form around it keeps its own colour";
 
     // The site let go of the object and its window when the host ended.
     EXPECT_FALSE(window.visible());
@@ -153,14 +155,14 @@ TEST_F(WindowSiteTest, TheObjectsFormIsSizedPaintedAndClickedInsideTheHostForm)
 TEST_F(WindowSiteTest, AnObjectThatDropsItsWindowLeavesAnEmptySite)
 {
     auto window = std::make_unique<ui::Form>();
-    window->set_color(ui::rgb(255, 0, 0));
+    window->set_color(ui::rgb_colour(255, 0, 0));
     NativeWindows::register_window(m_control.get(), *window);
     ui::Form host;
     host.set_border_style(ui::BorderStyle::none);
     host.set_client_size(100, 100);
     auto& site = host.adopt(std::make_unique<WindowSite>(m_control.get()));
     site.set_bounds(0, 0, 100, 100);
-    EXPECT_EQ(host.capture().pixel(50, 50), ui::rgb(255, 0, 0));
+    EXPECT_EQ(host.capture().pixel(50, 50), ui::rgb_colour(255, 0, 0));
 
     NativeWindows::unregister_window(m_control.get());
     window.reset();

@@ -302,6 +302,56 @@ TEST(EditPropertiesTest, EachKindReportsItsClassName)
     }
 }
 
+TEST(EditPropertiesTest, EachKindTellsTheGridHowToEditIt)
+{
+    struct Row {
+        EditorKind kind;
+        bool edits_text;
+        bool toggles;
+        bool opens_link_on_double_click;
+    };
+    const Row rows[] = {
+        { EditorKind::Text, true, false, false },
+        { EditorKind::Currency, true, false, false },
+        { EditorKind::CheckBox, false, true, false },
+        { EditorKind::Mask, true, false, false },
+        { EditorKind::Date, true, false, false },
+        { EditorKind::HyperLink, true, false, true },
+        { EditorKind::RadioGroup, false, false, false },
+        { EditorKind::ComboBox, true, false, false },
+        { EditorKind::ImageComboBox, false, false, false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(EditProperties::create(row.kind)->class_name());
+        auto editor = EditProperties::create(row.kind);
+        EXPECT_EQ(editor->edits_text(), row.edits_text);
+        EXPECT_EQ(editor->toggled(Value::from_bool(false)).has_value(), row.toggles);
+        EXPECT_EQ(editor->opens_link(false), row.opens_link_on_double_click);
+        EXPECT_FALSE(editor->opens_link(true));
+        EXPECT_EQ(editor->edits_display_text(), row.kind != EditorKind::Currency)
+            << "amounts are edited without their display format unless asked";
+    }
+    CurrencyEditProperties currency;
+    currency.set_use_display_format_when_editing(true);
+    EXPECT_TRUE(currency.edits_display_text());
+}
+
+TEST(EditPropertiesTest, ACheckBoxTogglesThroughGrayedWhenAllowed)
+{
+    CheckBoxProperties box;
+    box.set_value_checked(Value::from_text("Y"));
+    box.set_value_unchecked(Value::from_text("N"));
+    box.set_value_grayed(Value::from_text("?"));
+    auto next = [&](const char* value) { return box.toggled(Value::from_text(value)).value().to_text(); };
+    EXPECT_EQ(next("N"), "Y");
+    EXPECT_EQ(next("Y"), "N");
+    EXPECT_EQ(next("?"), "Y") << "grayed no longer allowed";
+    box.set_allow_grayed(true);
+    EXPECT_EQ(next("Y"), "?");
+    EXPECT_EQ(next("?"), "N");
+    EXPECT_EQ(next("N"), "Y");
+}
+
 TEST(EditPropertiesTest, ABadMaskIsRefusedAndTheOldOneKept)
 {
     MaskEditProperties editor;

@@ -142,8 +142,8 @@ TEST_F(Preparation, MemoBoxFrameFillAndAlignment)
     Band& title = add_band(*page, { BandKind::report_title, "Title", 30 });
     title.set_top(0);
     Memo& memo = add_memo(title, "abc", 10, 5, 100, 20);
-    memo.set_frame({ frame_all, 2, rgb(255, 0, 0) });
-    memo.set_fill(rgb(0, 0, 255));
+    memo.set_frame({ frame_all, 2, rgb_colour(255, 0, 0) });
+    memo.set_fill(rgb_colour(0, 0, 255));
     memo.set_horizontal_alignment(HorizontalAlignment::right);
     memo.set_vertical_alignment(VerticalAlignment::bottom);
     memo.font().style = font_bold;
@@ -158,9 +158,9 @@ TEST_F(Preparation, MemoBoxFrameFillAndAlignment)
     EXPECT_FLOAT_EQ(text.inset, 2);
     EXPECT_EQ(text.sides, frame_all);
     EXPECT_FLOAT_EQ(text.pen, 2);
-    EXPECT_EQ(text.line_colour, rgb(255, 0, 0));
+    EXPECT_EQ(text.line_colour, rgb_colour(255, 0, 0));
     EXPECT_TRUE(text.has(draw_fill));
-    EXPECT_EQ(text.fill, rgb(0, 0, 255));
+    EXPECT_EQ(text.fill, rgb_colour(0, 0, 255));
     EXPECT_EQ(text.halign, HorizontalAlignment::right);
     EXPECT_FLOAT_EQ(text.pitch, 14); // line height 12 + spacing 2
     EXPECT_FLOAT_EQ(text.text_top, 20 - 1 - 14);

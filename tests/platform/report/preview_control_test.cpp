@@ -169,7 +169,7 @@ TEST_F(PreviewControlTest, PaintsOnlyVisiblePagesAndCachesThem)
     // The paper is white inside its frame, the desk grey around it.
     const ui::Rect page = preview.layout().page_rect(0);
     EXPECT_EQ(picture.pixel(page.left + 20, page.top + 20), ui::clWhite);
-    EXPECT_EQ(picture.pixel(2, 2), ui::rgb(128, 128, 128));
+    EXPECT_EQ(picture.pixel(2, 2), ui::rgb_colour(128, 128, 128));
 
     preview.set_page_no(500);
     {

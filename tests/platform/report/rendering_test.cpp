@@ -78,7 +78,7 @@ std::unique_ptr<Report> table_report(int rows)
     for (int c = 0; c < 3; ++c) {
         Memo& caption = add_memo(header, captions[c], c * 200, 0, 200, 20);
         caption.set_frame({ frame_all, 1, black });
-        caption.set_fill(rgb(220, 220, 220));
+        caption.set_fill(rgb_colour(220, 220, 220));
         caption.set_horizontal_alignment(HorizontalAlignment::center);
         Memo& cell = add_memo(data, fields[c], c * 200, 0, 200, 20);
         cell.set_frame({ frame_all, 1, black });
@@ -190,9 +190,9 @@ TEST(PageImage, MatchesTheReference)
     page.set_paper_width_mm(400 / units_per_mm);
     Band& band = add_band(page, { BandKind::report_title, "Title", 300 });
     Memo& title = add_memo(band, "보고서 Report", 10, 10, 200, 30);
-    title.font() = { "굴림", 16, font_bold | font_underline, rgb(0, 0, 128) };
-    title.set_frame({ frame_left | frame_bottom, 2, rgb(200, 0, 0) });
-    title.set_fill(rgb(255, 255, 200));
+    title.font() = { "굴림", 16, font_bold | font_underline, rgb_colour(0, 0, 128) };
+    title.set_frame({ frame_left | frame_bottom, 2, rgb_colour(200, 0, 0) });
+    title.set_fill(rgb_colour(255, 255, 200));
     title.set_vertical_alignment(VerticalAlignment::center);
     Memo& right = add_memo(band, "오른쪽 123", 220, 10, 170, 30);
     right.set_horizontal_alignment(HorizontalAlignment::right);
@@ -211,16 +211,16 @@ TEST(PageImage, MatchesTheReference)
         shape->set_bounds(10 + i * 60, 130, 50, 40);
         shape->set_shape(kinds[i]);
         shape->set_pen_width(2);
-        shape->set_pen_colour(rgb(0, 100, 0));
+        shape->set_pen_colour(rgb_colour(0, 100, 0));
         if (i % 2 == 0)
-            shape->set_fill(rgb(180, 200, 255));
+            shape->set_fill(rgb_colour(180, 200, 255));
         band.add(std::move(shape));
     }
     auto line = std::make_unique<Line>();
     line->set_bounds(10, 185, 380, 0);
     line->set_pen_width(3);
     band.add(std::move(line));
-    ui::Picture checker(4, 4, ui::rgb(255, 0, 0));
+    ui::Picture checker(4, 4, ui::rgb_colour(255, 0, 0));
     auto picture = std::make_unique<Picture>();
     picture->set_bounds(230, 200, 80, 60);
     picture->set_sizing(PictureSizing::keep_aspect);
@@ -235,13 +235,13 @@ TEST(PageImage, MatchesTheReference)
         image.save_png(), tavlo::test::source_dir() / "tests/platform/report/golden/all_objects.png"));
 
     // Spot checks that do not depend on the reference.
-    EXPECT_EQ(image.pixel(100, 38), ui::rgb(255, 255, 200)); // the title's fill
-    EXPECT_EQ(image.pixel(250, 230), ui::rgb(255, 0, 0)); // the picture, centred
-    EXPECT_EQ(image.pixel(235, 230), ui::rgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(100, 38), ui::rgb_colour(255, 255, 200)); // the title's fill
+    EXPECT_EQ(image.pixel(250, 230), ui::rgb_colour(255, 0, 0)); // the picture, centred
+    EXPECT_EQ(image.pixel(235, 230), ui::rgb_colour(255, 255, 255));
     // Clipped text leaves nothing to the right of its box.
     for (int y = 52; y < 68; ++y) {
         for (int x = 222; x < 229; ++x)
-            EXPECT_EQ(image.pixel(x, y), ui::rgb(255, 255, 255)) << x << "," << y;
+            EXPECT_EQ(image.pixel(x, y), ui::rgb_colour(255, 255, 255)) << x << "," << y;
     }
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 std::shared_ptr<const PictureData> small_png()
 {
-    ui::Picture picture(3, 2, ui::rgb(200, 10, 10));
+    ui::Picture picture(3, 2, ui::rgb_colour(200, 10, 10));
     return PictureData::from_bytes(picture.save_png());
 }
 

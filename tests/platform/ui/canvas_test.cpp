@@ -19,16 +19,16 @@ namespace {
 
 using tavlo::test::UiTest;
 
-TEST(Color, RedSitsInTheLowByteAndSystemColoursResolve)
+TEST(Colour, RedSitsInTheLowByteAndSystemColoursResolve)
 {
-    EXPECT_EQ(rgb(0x12, 0x34, 0x56), 0x563412u);
-    EXPECT_EQ(red_of(rgb(1, 2, 3)), 1);
-    EXPECT_EQ(blue_of(rgb(1, 2, 3)), 3);
-    EXPECT_EQ(resolve_color(clBtnFace), rgb(236, 233, 216));
+    EXPECT_EQ(rgb_colour(0x12, 0x34, 0x56), 0x563412);
+    EXPECT_EQ(red_of(rgb_colour(1, 2, 3)), 1);
+    EXPECT_EQ(blue_of(rgb_colour(1, 2, 3)), 3);
+    EXPECT_EQ(resolve_color(clBtnFace), rgb_colour(236, 233, 216));
     EXPECT_EQ(resolve_color(clWindow), clWhite);
-    EXPECT_EQ(resolve_color(clHighlight), rgb(49, 106, 197));
-    EXPECT_EQ(resolve_color(rgb(0, 174, 198)), rgb(0, 174, 198));
-    EXPECT_EQ(resolve_color(clSystemColor | 200), clBlack);
+    EXPECT_EQ(resolve_color(clHighlight), rgb_colour(49, 106, 197));
+    EXPECT_EQ(resolve_color(rgb_colour(0, 174, 198)), rgb_colour(0, 174, 198));
+    EXPECT_EQ(resolve_color(tavlo::base::system_colour(200)), clBlack);
 }
 
 struct FontCase {
@@ -203,9 +203,9 @@ TEST(Picture, LoadsBitmapsOfSeveralDepths)
     // (as bitmap resources store it) loads too.
     const auto bmp8 = bmp_file(1, 1, 8, { 1, 0, 0, 0 }, { 0, 0, 0, 0, 0, 128, 0, 0 });
     p.load_from_bytes(bmp8);
-    EXPECT_EQ(p.pixel(0, 0), rgb(0, 128, 0));
+    EXPECT_EQ(p.pixel(0, 0), rgb_colour(0, 128, 0));
     p.load_from_bytes(std::vector<std::uint8_t>(bmp8.begin() + 14, bmp8.end()));
-    EXPECT_EQ(p.pixel(0, 0), rgb(0, 128, 0));
+    EXPECT_EQ(p.pixel(0, 0), rgb_colour(0, 128, 0));
 }
 
 TEST(Picture, DamagedDataIsRefusedAndTheOldPictureKept)

@@ -37,9 +37,9 @@ Picture make_logo()
 {
     Picture logo(34, 26, clNone);
     Canvas c(logo);
-    c.gradient(Rect { 0, 0, 34, 26 }, rgb(255, 255, 255), rgb(200, 240, 248));
-    c.pen() = Pen { rgb(0, 120, 140), 2, PenStyle::solid };
-    c.brush() = Brush { rgb(255, 200, 60), BrushStyle::solid };
+    c.gradient(Rect { 0, 0, 34, 26 }, rgb_colour(255, 255, 255), rgb_colour(200, 240, 248));
+    c.pen() = Pen { rgb_colour(0, 120, 140), 2, PenStyle::solid };
+    c.brush() = Brush { rgb_colour(255, 200, 60), BrushStyle::solid };
     c.ellipse(Rect { 5, 3, 29, 23 });
     // Through PNG bytes and back, as pictures arrive from resources.
     Picture loaded;
@@ -63,7 +63,7 @@ public:
         banner.set_align(Align::top);
         banner.set_height(42);
         banner.set_bevel_outer(Bevel::none);
-        banner.set_color(rgb(0, 174, 198));
+        banner.set_color(rgb_colour(0, 174, 198));
         Image& logo = banner.add<Image>();
         logo.set_bounds(10, 8, 34, 26);
         logo.set_picture(make_logo());
@@ -116,7 +116,7 @@ public:
 
         Shape& frame = add<Shape>();
         frame.set_bounds(296, 54, 130, 150);
-        frame.set_pen(Pen { rgb(181, 178, 181), 1, PenStyle::solid });
+        frame.set_pen(Pen { rgb_colour(181, 178, 181), 1, PenStyle::solid });
         frame.set_brush(Brush { clWhite, BrushStyle::clear });
         label("관심 상품", 304, 60);
         products = &add<ListBox>();
@@ -284,11 +284,11 @@ TEST_F(UiTest, ControlStatesLookRight)
     panel.set_bounds(270, 102, 140, 30);
     auto& circle = form.add<Shape>();
     circle.set_shape(ShapeType::circle);
-    circle.set_brush(Brush { rgb(255, 200, 60), BrushStyle::solid });
+    circle.set_brush(Brush { rgb_colour(255, 200, 60), BrushStyle::solid });
     circle.set_bounds(280, 140, 40, 40);
     auto& round = form.add<Shape>();
     round.set_shape(ShapeType::round_rect);
-    round.set_pen(Pen { rgb(0, 120, 140), 2, PenStyle::solid });
+    round.set_pen(Pen { rgb_colour(0, 120, 140), 2, PenStyle::solid });
     round.set_bounds(330, 140, 80, 40);
     auto& status = form.add<StatusBar>();
     status.add_panel(120, "Page 1 of 1");

@@ -2,8 +2,9 @@
 // and GridName): layout_round_trip_test.sh runs it several times in one
 // system root. Each run prints the layout it finds after loading ("state"),
 // then does what its argument says:
-//   arrange  the user changes widths, order, hidden columns, sorting, a
-//            footer summary and searches, then "보기저장" (Y);
+//   arrange  the user changes widths, order, hidden columns, sorting and
+//            searches, the host adds a footer sum and grouping, then
+//            "보기저장" (Y);
 //   restore  "초기설정복구" (Z);
 //   look     nothing more.
 var action = WScript.Arguments(0);
@@ -34,9 +35,13 @@ function state() {
     var c = t.GetColumn(i);
     parts.push(c.Caption + ":w" + c.Width + ":c" + c.ColIndex + (c.Visible ? "" : ":hidden") + ":f" + c.FooterKind);
   }
+  // Groups start collapsed, whoever grouped: shown expanded, a group row
+  // shows as the first record of its group, so grouping doubles a row.
+  t.GroupExpand();
   var rows = [];
-  for (var r = 0; r < t.RowCount; r++)
+  for (var r = 0; r < t.RowCount; r++) {
     rows.push(t.GetText(t.RowIndexToRecordIndex(r), 1));
+  }
   return parts.join(" ") + " rows " + rows.join("|");
 }
 WScript.Echo("state " + state());
@@ -63,7 +68,6 @@ if (action == "arrange") {
   t.GetColumn(0).Width = 160;
   t.GetColumn(4).ColIndex = 0;
   t.GetColumn(3).Visible = false;
-  t.GetColumn(1).FooterKind = 5;
   // Sorting by clicks on the 잔액 header (the third shown): descending.
   TavloUI.Click(site, 390, 10);
   TavloUI.Click(site, 390, 10);
@@ -79,6 +83,9 @@ if (action == "arrange") {
     TavloUI.Type(w.Find("EditSch"), "고객1");
     TavloUI.PressKey(w.Find("EditSch"), 13);
   }]);
+  // The host's own buttons: a footer sum and grouping by 개설일.
+  t.SetSummary(1, 5, "", true);
+  t.AddGroupItem(2);
   WScript.Echo("arranged " + state());
   menu(["Y"]);
   // Saving twice: the second save is what the next start finds.

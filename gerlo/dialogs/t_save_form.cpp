@@ -1,0 +1,288 @@
+#include "gerlo/dialogs/t_save_form.h"
+
+#include <exception>
+
+#include "gerlo/adapter/tavlo_adapter.h"
+#include "gerlo/common/language.h"
+#include "gerlo/common/picture_button.h"
+#include "gerlo/dialogs/column_chooser.h"
+#include "gerlo/dialogs/preview_grid.h"
+#include "platform/grid/grid_control.h"
+#include "platform/ui/application.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/color.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/shape.h"
+
+namespace tavlo::gerlo {
+
+namespace {
+
+constexpr int form_width = 738;
+// Client heights of the design's windows of 487 and 294 pixels.
+constexpr int client_height_with_chooser = 460;
+constexpr int client_height_without_chooser = 267;
+constexpr int chooser_height = 193;
+
+const ui::Colour caption_grey = ui::rgb_colour(115, 117, 115);
+const ui::Colour heading_ink = ui::rgb_colour(132, 117, 90);
+const ui::Colour heading_fill = ui::rgb_colour(239, 227, 214);
+
+ui::Panel& add_panel(ui::Control& parent, const char* name, int top, int height, ui::Colour color)
+{
+    auto& panel = parent.add<ui::Panel>();
+    panel.set_name(name);
+    panel.set_bevel_outer(ui::Bevel::none);
+    panel.set_bounds(0, top, form_width, height);
+    panel.set_color(color);
+    return panel;
+}
+
+ui::Label& add_label(ui::Control& parent, const char* name, int left, int top, ui::Colour ink, bool bold)
+{
+    auto& label = parent.add<ui::Label>();
+    label.set_name(name);
+    label.set_bounds(left, top, 0, 0);
+    label.set_auto_size(true);
+    label.set_transparent(true);
+    label.font().set_color(ink);
+    if (bold)
+        label.font().set_style(ui::fsBold);
+    return label;
+}
+
+ui::Label& add_heading(ui::Control& parent, const char* name, int left)
+{
+    auto& label = parent.add<ui::Label>();
+    label.set_name(name);
+    label.set_bounds(left, 39, 180, 20);
+    label.set_color(heading_fill);
+    label.set_alignment(ui::HAlign::center);
+    label.set_layout(ui::VAlign::center);
+    label.font().set_color(heading_ink);
+    label.font().set_style(ui::fsBold);
+    return label;
+}
+
+ui::Shape& add_frame(
+    ui::Control& parent, const char* name, int left, int top, int width, int height, ui::Colour pen)
+{
+    auto& shape = parent.add<ui::Shape>();
+    shape.set_name(name);
+    shape.set_bounds(left, top, width, height);
+    shape.set_pen({ pen, 1, ui::PenStyle::solid });
+    shape.set_brush({ ui::clWhite, ui::BrushStyle::clear });
+    return shape;
+}
+
+// The picture buttons and their pictures' base names, in loading order.
+struct PictureButton {
+    const char* control;
+    const char* base_name;
+};
+constexpr PictureButton picture_buttons[] = {
+    { "ImageSaveToExcel", "SAVETOEXCEL" },
+    { "ImageSaveToText", "SAVETOTEXT" },
+    { "ImageSaveToStandard", "SAVETOSTANDARD" },
+    { "ImageClose", "CLOSE" },
+    { "ImageAdd", "ADD" },
+    { "ImageRemove", "REMOVE" },
+};
+
+// The small square before a section caption.
+void add_bullet(ui::Control& parent, const char* name)
+{
+    auto& bullet = parent.add<ui::Shape>();
+    bullet.set_name(name);
+    bullet.set_bounds(15, 12, 7, 7);
+    bullet.set_pen({ ui::rgb_colour(0, 174, 198), 1, ui::PenStyle::solid });
+    bullet.set_brush({ ui::rgb_colour(0, 174, 198), ui::BrushStyle::solid });
+}
+
+} // namespace
+
+TSaveForm::TSaveForm(ui::Form* owner, const TTavloAdapter& control_adapter)
+    : m_control_adapter(control_adapter)
+{
+    set_owner(owner);
+    set_name("SaveToFileForm");
+    set_border_style(ui::BorderStyle::dialog);
+    set_position(ui::FormPosition::desktop_center);
+    set_color(ui::clWhite);
+    set_client_size(form_width, client_height_with_chooser);
+    create_controls();
+    on_show = [this](ui::Form&) { FormShow(); };
+    ui::Application::instance().guard([this] { FormCreate(); });
+}
+
+TSaveForm::~TSaveForm() = default;
+
+void TSaveForm::set_conditions(const std::string& left, const std::string& right)
+{
+    m_left_condition = left;
+    m_right_condition = right;
+}
+
+ui::Image& TSaveForm::add_button(ui::Control& parent, const char* name, const char* base_name, int width)
+{
+    auto& image = parent.add<ui::Image>();
+    image.set_name(name);
+    image.set_bounds(0, 6, width, 25);
+    image.set_cursor(ui::Cursor::hand);
+    bind_picture_button(image, base_name);
+    return image;
+}
+
+void TSaveForm::create_controls()
+{
+    m_banner = &add_panel(*this, "Label1", 0, 49, ui::rgb_colour(0, 174, 198));
+    m_title = &m_banner->add<ui::Image>();
+    m_title->set_name("Image1");
+    m_title->set_auto_size(true);
+    m_title->set_bounds(21, 9, 0, 0);
+
+    m_top_panel = &add_panel(*this, "Top_Panel", 49, 32, ui::clWhite);
+    add_bullet(*m_top_panel, "Image2");
+    add_label(*m_top_panel, "Label2", 28, 8, caption_grey, true);
+    m_check_box = &m_top_panel->add<ui::CheckBox>();
+    m_check_box->set_name("CheckBox");
+    m_check_box->set_bounds(87, 5, 17, 20);
+    m_check_box->on_click = [this](ui::Control&) { CheckBoxClick(); };
+    add_button(*m_top_panel, "ImageSaveToExcel", "SAVETOEXCEL", 103).on_click
+        = [this](ui::Control&) { ImageSaveToExcelClick(); };
+    add_button(*m_top_panel, "ImageSaveToText", "SAVETOTEXT", 97).on_click
+        = [this](ui::Control&) { ImageSaveToTextClick(); };
+    add_button(*m_top_panel, "ImageSaveToStandard", "SAVETOSTANDARD", 151).on_click
+        = [this](ui::Control&) { ImageSaveToStandardClick(); };
+    add_button(*m_top_panel, "ImageClose", "CLOSE", 59).on_click
+        = [this](ui::Control&) { ImageCloseClick(); };
+
+    m_body_panel = &add_panel(*this, "Body_Panel", 81, chooser_height, ui::clWhite);
+    add_frame(*m_body_panel, "Shape1", 13, 0, 715, 190, ui::rgb_colour(181, 178, 181));
+    add_label(*m_body_panel, "Label5", 151, 11, caption_grey, false);
+    // The design's second pair of headings carries the same texts.
+    add_heading(*m_body_panel, "Label6", 149).hide();
+    add_heading(*m_body_panel, "Label7", 409).hide();
+    add_heading(*m_body_panel, "Label9", 149);
+    add_heading(*m_body_panel, "Label8", 409);
+    m_available = &m_body_panel->add<ui::ListBox>();
+    m_available->set_name("ListPrintAvailableItem");
+    m_available->set_bounds(149, 57, 181, 101);
+    m_chosen = &m_body_panel->add<ui::ListBox>();
+    m_chosen->set_name("ListPrintItems");
+    m_chosen->set_bounds(409, 57, 181, 101);
+    auto& add = m_body_panel->add<ui::Image>();
+    add.set_name("ImageAdd");
+    add.set_bounds(344, 63, 71, 25);
+    add.set_cursor(ui::Cursor::hand);
+    bind_picture_button(add, "ADD");
+    add.on_click = [this](ui::Control&) { ImageAddClick(); };
+    auto& remove = m_body_panel->add<ui::Image>();
+    remove.set_name("ImageRemove");
+    remove.set_bounds(344, 103, 71, 25);
+    remove.set_cursor(ui::Cursor::hand);
+    bind_picture_button(remove, "REMOVE");
+    remove.on_click = [this](ui::Control&) { ImageRemoveClick(); };
+
+    m_bottom_panel = &add_panel(*this, "Bottom_Panel", 81 + chooser_height,
+        client_height_with_chooser - 81 - chooser_height, ui::clWhite);
+    add_bullet(*m_bottom_panel, "Image3");
+    add_label(*m_bottom_panel, "Label3", 28, 8, caption_grey, true);
+    add_frame(*m_bottom_panel, "Shape2", 13, 27, 717, 155, ui::rgb_colour(189, 182, 189));
+    m_preview = std::make_unique<PreviewGrid>(*m_bottom_panel, ui::Rect { 14, 28, 14 + 715, 28 + 153 });
+}
+
+void TSaveForm::FormCreate()
+{
+    const bool english = english_flag();
+    const std::string_view code = english ? ENGLISH_FONT_CODE : KOREAN_FONT_CODE;
+    ApplyLanguageFont(&font(), code);
+    ApplyLanguageFont(&m_available->font(), code);
+    ApplyLanguageFont(&m_chosen->font(), code);
+    ApplyLanguageFont(&m_preview->grid().font(), code);
+    for (const char* name :
+        { "Label1", "Label2", "Label3", "Label5", "Label6", "Label7", "Label8", "Label9" })
+        if (ui::Control* label = find(name))
+            ApplyLanguageFont(&label->font(), code);
+
+    const int lefts_korean[] = { 312, 417, 534, 675 };
+    const int lefts_english[] = { 318, 423, 522, 675 };
+    const char* buttons[] = { "ImageSaveToExcel", "ImageSaveToText", "ImageSaveToStandard", "ImageClose" };
+    for (int i = 0; i < 4; ++i)
+        find(buttons[i])->set_left(english ? lefts_english[i] : lefts_korean[i]);
+    find("ImageAdd")->set_left(english ? 335 : 344);
+    find("ImageRemove")->set_left(english ? 335 : 344);
+
+    // A picture the profile lacks stops the creation here (the error box
+    // tells), leaving the texts below unset, as the design has it.
+    if (!english)
+        load_button_picture(*m_title, "LABEL_FILESAVECONTENT");
+    for (const PictureButton& button : picture_buttons)
+        load_button_picture(*find_as<ui::Image>(button.control), button.base_name);
+    if (english)
+        load_button_picture(*m_title, "LABEL_FILESAVECONTENT");
+
+    find("Label2")->set_caption(english ? "Setup Column" : "항목 설정");
+    find("Label3")->set_caption(english ? "Applied Grid" : "적용된 그리드");
+    find("Label5")->set_caption(english
+            ? "Please select a column then click [Add]  button to move right for save."
+            : "저장하시고자 하는 항목을 오른쪽으로 이동하세요.");
+    for (const char* name : { "Label6", "Label9" })
+        find(name)->set_caption(english ? "Column" : "저장 가능한 항목");
+    for (const char* name : { "Label7", "Label8" })
+        find(name)->set_caption(english ? "Column for Print" : "저장할 항목");
+    set_caption(english ? "Setup Save" : "저장설정");
+    m_check_box->set_left(english ? 87 + 20 : 87);
+}
+
+void TSaveForm::FormShow()
+{
+    // FIXME: the customer profile table's cosmetic rows (the check box's
+    // shift in English, the title's size, the colours) are not written yet;
+    // every profile shows the design's look.
+    m_check_box->set_checked(m_control_adapter.settings().itemset_view);
+    CheckBoxClick();
+}
+
+void TSaveForm::CheckBoxClick()
+{
+    const bool checked = m_check_box->checked();
+    m_body_panel->set_height(checked ? chooser_height : 0);
+    m_body_panel->set_visible(checked);
+    const int below = checked ? 81 + chooser_height : 81;
+    m_bottom_panel->set_top(below);
+    set_client_height(checked ? client_height_with_chooser : client_height_without_chooser);
+}
+
+void TSaveForm::PrepareView()
+{
+    if (!m_control_adapter.view())
+        return;
+    m_save_dialog.file_name.clear();
+    m_preview->copy_from(m_control_adapter);
+    m_chooser = std::make_unique<ColumnChooser>(*m_available, *m_chosen, *m_preview->view());
+    m_chooser->fill();
+}
+
+void TSaveForm::ImageAddClick()
+{
+    if (m_chooser)
+        m_chooser->add();
+}
+
+void TSaveForm::ImageRemoveClick()
+{
+    if (m_chooser)
+        m_chooser->remove();
+}
+
+void TSaveForm::ImageCloseClick()
+{
+    set_modal_result(ui::mrCancel);
+    close();
+}
+
+} // namespace tavlo::gerlo
