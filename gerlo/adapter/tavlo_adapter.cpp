@@ -111,6 +111,7 @@ TTavloAdapter::~TTavloAdapter()
 {
     m_handle.reset();
     if (m_grid) {
+        m_grid->on_get_header_style = nullptr;
         m_grid->on_cell_click = nullptr;
         m_grid->on_cell_dbl_click = nullptr;
         m_grid->on_mouse_down = nullptr;
@@ -181,6 +182,7 @@ void TTavloAdapter::SetupView()
 
 void TTavloAdapter::hook_events()
 {
+    hook_search_events();
     m_grid->on_cell_click = [this](grid::GridControl&, const grid::GridCellEvent& event, bool& handled) {
         cell_click(event.item_index, event.button == ui::MouseButton::left, handled);
     };
@@ -349,8 +351,6 @@ void TTavloAdapter::apply_column_type(BandedColumn& column, TCheckColumnData& da
 
 int TTavloAdapter::AddColumnHeader(const ColumnHeader& header)
 {
-    // FIXME: the layout snapshot (store on every exit) comes with the layout
-    // persistence work.
     if (!m_view)
         return -1;
     int result = -1;
@@ -410,6 +410,12 @@ int TTavloAdapter::AddColumnHeader(const ColumnHeader& header)
         result = item;
     } catch (const std::exception&) {
         // The host learns of a failed column from the result alone.
+        result = -1;
+    }
+    // The host's layout as it grows, so that the user can return to it.
+    try {
+        StoreSnapshot();
+    } catch (const std::exception&) {
         result = -1;
     }
     return result;
@@ -596,9 +602,7 @@ void TTavloAdapter::mark_hidden_columns()
 
 void TTavloAdapter::clear_filters_and_sorting()
 {
-    // FIXME: search filters also reset their column tags and header styles
-    // once searching exists.
-    m_view->data_view().clear_filter();
+    ClearSearchFilters();
     for (int i = 0; i < m_view->column_count(); ++i) {
         BandedColumn& column = m_view->column(i);
         if (column.sort_order() != SortOrder::None)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gerlo/adapter/adapter_settings.h"
+#include "gerlo/adapter/layout_snapshot.h"
 #include "gerlo/adapter/record_field.h"
 #include "gerlo/adapter/record_styles.h"
 #include "gerlo/adapter/t_check_column_data.h"
@@ -135,6 +136,26 @@ public:
 
     bool changed() const { return m_changed; }
 
+    // --- searching and filtering (tavlo_adapter_find.cpp, search_filter.h)
+    // On the focused column; nothing when it was created with filtering off.
+    void AddContainsFilter(const std::string& pattern);
+    void AddRangeFilter(const std::string& lower, const std::string& upper);
+    void ClearSearchFilters();
+    // record_search.h; -1 without a view.
+    int SearchRecord(int item_index, const VARIANT& value, int first_record_index) const;
+    // Kept for text columns only; any other column, or an index without a
+    // column record, is ignored.
+    void SetTextColumnSaveFielter(int column_index, const std::string& filter);
+
+    // --- layouts (tavlo_adapter_layout.cpp, layout_snapshot.h, layout_file.h)
+    // The snapshot holds the host's layout under "SaveStream"; the layout
+    // file is DefaultPath\GridName\GridName.ini.
+    void StoreSnapshot();
+    void RestoreSnapshot();
+    void LoadLayoutFile();
+    void SaveLayoutFile();
+    void DeleteLayoutFile();
+
     // --- columns and bands
     int AddColumnHeader(const ColumnHeader& header);
     int AddBandHeader(const BandHeader& header);
@@ -221,9 +242,8 @@ public:
     void group_expand();
     bool footer() const;
     void set_footer(bool visible);
-    // Called after each change the layout snapshot keeps (footer summaries,
-    // grouping, the footer's visibility); the layout work stores the
-    // snapshot here.
+    // The snapshot is stored after each change it keeps (footer summaries,
+    // grouping, the footer's visibility); this is told after each store.
     void set_snapshot_store(std::function<void()> store) { m_snapshot_store = std::move(store); }
 
 private:
@@ -252,6 +272,8 @@ private:
     void cell_click(int item_index, bool left_button, bool& handled);
     void cell_dbl_click(bool& handled);
     void top_record_changed();
+    // The header style request of filtered columns (tavlo_adapter_find.cpp).
+    void hook_search_events();
     void delete_all_records();
     void clear_filters_and_sorting();
     bool is_radio(const grid::BandedColumn& column) const;
@@ -272,6 +294,7 @@ private:
     grid::BandedTableView* m_view = nullptr;
     AdapterSettings m_settings;
     bool m_changed = false;
+    LayoutSnapshot m_snapshot;
     std::vector<std::unique_ptr<TCheckColumnData>> m_column_data;
     int m_checked_record_cursor = -1;
     RecordStyles m_record_styles;

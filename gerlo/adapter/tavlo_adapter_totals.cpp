@@ -39,8 +39,7 @@ SummaryKind summary_kind(int kind)
 
 void TTavloAdapter::store_snapshot()
 {
-    // FIXME: the layout snapshot's own store (StoreSnapshot of the layout
-    // work) is called here once both are in one tree.
+    StoreSnapshot();
     if (m_snapshot_store)
         m_snapshot_store();
 }

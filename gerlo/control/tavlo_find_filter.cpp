@@ -15,9 +15,20 @@ using namespace members;
 // clang-format off
 HRESULT TavloImpl::get_SearchCondition(BSTR* value) { return get_text(m_search_condition, value); }
 HRESULT TavloImpl::get_SearchCondition2(BSTR* value) { return get_text(m_search_condition2, value); }
-HRESULT TavloImpl::SearchRecord(LONG, VARIANT, LONG, LONG* result) { return pending("SearchRecord", result); }
-HRESULT TavloImpl::SetTextColumnSaveFielter(LONG, BSTR) { return pending("SetTextColumnSaveFielter"); }
 // clang-format on
+
+HRESULT TavloImpl::SearchRecord(LONG item_index, VARIANT value, LONG first_record_index, LONG* result)
+{
+    return guard([&] {
+        require_result(result);
+        *result = m_adapter->SearchRecord(item_index, value, first_record_index);
+    });
+}
+
+HRESULT TavloImpl::SetTextColumnSaveFielter(LONG column_index, BSTR filter)
+{
+    return guard([&] { m_adapter->SetTextColumnSaveFielter(column_index, text_of(filter)); });
+}
 
 HRESULT TavloImpl::put_SearchCondition(BSTR value)
 {

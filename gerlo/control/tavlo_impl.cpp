@@ -8,6 +8,7 @@
 #include "gerlo/control/host_key_press.h"
 #include "gerlo/control/tavlo_members.h"
 #include "gerlo/dialogs/detailed_view.h"
+#include "gerlo/dialogs/search_dialog.h"
 #include "gerlo/print/object_bridge.h"
 #include "platform/com/api.h"
 #include "platform/com/bstr.h"
@@ -104,8 +105,10 @@ ULONG TavloImpl::Release()
 
 void TavloImpl::bind_menu_actions()
 {
-    // FIXME: search, cancel search and the layout items arrive with the
-    // search dialog and layout persistence.
+    m_window->on_menu_item("NFilter", [this] { show_search(*m_adapter, &m_window->form()); });
+    m_window->on_menu_item("NFilterCancel", [this] { m_adapter->ClearSearchFilters(); });
+    m_window->on_menu_item("NSaveShowConfig", [this] { save_view_config(); });
+    m_window->on_menu_item("NRestoreShowConfig", [this] { restore_view_config(); });
     m_window->on_menu_item("NHide", [this] { m_adapter->hide_focused_column(); });
     m_window->on_menu_item("NHideCancel", [this] { m_adapter->show_hidden_columns(); });
 }

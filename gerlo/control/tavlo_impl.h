@@ -305,6 +305,11 @@ public:
 
 private:
     void bind_form_events();
+    // The user's layout file, read by EndUpdate until one read succeeds.
+    void load_layout_file_once();
+    // The popup menu's "보기저장" and "초기설정복구".
+    void save_view_config();
+    void restore_view_config();
     void bind_menu_actions();
     grid::BandedTableView* view() const { return m_adapter ? m_adapter->view() : nullptr; }
     void destroy();

@@ -50,7 +50,10 @@ HRESULT TavloImpl::BeginUpdate()
 
 HRESULT TavloImpl::EndUpdate()
 {
-    return guard([&] { m_adapter->EndUpdate(); });
+    return guard([&] {
+        m_adapter->EndUpdate();
+        load_layout_file_once();
+    });
 }
 
 HRESULT TavloImpl::GetValue(LONG record_index, LONG item_index, VARIANT* result)

@@ -17,9 +17,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/gerlo/control/control_driver.h"
@@ -27,7 +29,10 @@
 #include "platform/com/com.h"
 #include "platform/com/com_ptr.h"
 #include "platform/com/text_conversion.h"
+#include "platform/ui/application.h"
 #include "platform/ui/form.h"
+#include "platform/ui/input_simulator.h"
+#include "platform/ui/point.h"
 
 namespace {
 
@@ -278,6 +283,234 @@ void BM_HeldObjectRead(benchmark::State& state)
     state.SetLabel(com::utf16_to_utf8(member));
 }
 BENCHMARK(BM_HeldObjectRead)->ArgName("member")->Arg(0)->Arg(1)->Arg(2);
+
+// --- finding, filtering and layouts
+
+// The popup menu's path as a user takes it: a right click on the grid, the
+// menu's accelerator, and for the search dialog what the user types there.
+// Everything runs in the modal driver of the headless backend.
+// The click lands at `x` on a data row; a right click focuses the cell under
+// the pointer, as a left one does.
+void right_click_menu(
+    Control& control, std::string key, std::function<void(ui::Form&)> dialog = {}, int x = 50)
+{
+    ui::Application::instance().set_modal_driver([key, dialog](ui::Form& window) {
+        if (window.modal_kind() == "popup_menu")
+            ui::InputSimulator::type(window, key);
+        else if (dialog && window.modal_kind() == "search")
+            dialog(window);
+        else
+            window.close();
+    });
+    ui::Control* grid = control.form->find("FGrid");
+    ui::InputSimulator::click_at(*grid, ui::Point { x, 600 }, ui::MouseButton::right);
+    ui::Application::instance().clear_modal_driver();
+}
+
+void type_into(ui::Form& window, const char* name, const std::string& text)
+{
+    ui::Control* edit = window.find(name);
+    window.focus_control(edit);
+    ui::InputSimulator::text_input(*edit, text);
+}
+
+// What the user confirms in the search dialog: a word on the first column
+// (고객명), or a January date range on the fourth (거래일).
+void search_by_menu(Control& control, bool date_range)
+{
+    VARIANT position;
+    VariantInit(&position);
+    position.vt = VT_I4;
+    position.lVal = date_range ? 3 : 0;
+    DISPPARAMS put { &position, nullptr, 1, 0 };
+    DISPID named = DISPID_PROPERTYPUT;
+    put.rgdispidNamedArgs = &named;
+    put.cNamedArgs = 1;
+    IDispatch& dispatch = *control.dispatch;
+    // The dialog's pictures come from the profile's image archive.
+    com::Bstr profile { std::u16string_view(u"기본") };
+    VARIANT profile_arg = text_arg(profile.get());
+    DISPPARAMS put_profile { &profile_arg, &named, 1, 1 };
+    check(dispatch.Invoke(id_of(dispatch, u"BankName"), IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT,
+              &put_profile, nullptr, nullptr, nullptr),
+        "BankName");
+    check(dispatch.Invoke(id_of(dispatch, u"FocusedColumnIndex"), IID_NULL, LOCALE_USER_DEFAULT,
+              DISPATCH_PROPERTYPUT, &put, nullptr, nullptr, nullptr),
+        "FocusedColumnIndex");
+    right_click_menu(
+        control, "U",
+        [date_range](ui::Form& dialog) {
+            if (date_range) {
+                type_into(dialog, "EditLeft", "20240101");
+                type_into(dialog, "EditRight", "20240131");
+                ui::InputSimulator::press_key(*dialog.find("EditRight"), 0x0D);
+            } else {
+                type_into(dialog, "EditSch", "민수");
+                ui::InputSimulator::press_key(*dialog.find("EditSch"), 0x0D);
+            }
+        },
+        date_range ? 500 : 50);
+}
+
+int row_count(Control& control)
+{
+    VARIANT result;
+    VariantInit(&result);
+    DISPPARAMS none { nullptr, nullptr, 0, 0 };
+    check(control.dispatch->Invoke(id_of(*control.dispatch, u"RowCount"), IID_NULL, LOCALE_USER_DEFAULT,
+              DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr),
+        "RowCount");
+    return result.lVal;
+}
+
+// From the right click to the repainted control: a contains search (0), a
+// date range (1), or "검색취소" after a contains search (2).
+void BM_SearchByMenuToRepaint(benchmark::State& state)
+{
+    Control& control = loaded();
+    const int kind = static_cast<int>(state.range(0));
+    int rows = 0;
+    double cpu = 0.0;
+    for (auto _ : state) {
+        if (kind == 2) {
+            search_by_menu(control, false);
+            control.form->render();
+        }
+        const double cpu_start = thread_cpu_seconds();
+        const auto start = std::chrono::steady_clock::now();
+        if (kind == 2)
+            right_click_menu(control, "V");
+        else
+            search_by_menu(control, kind == 1);
+        control.form->render();
+        const auto stop = std::chrono::steady_clock::now();
+        cpu += thread_cpu_seconds() - cpu_start;
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        rows = row_count(control);
+        if (kind != 2)
+            right_click_menu(control, "V");
+    }
+    state.counters["rows"] = rows;
+    // The wall time waits for the other builds on a busy machine.
+    state.counters["cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
+    state.SetLabel(kind == 0 ? "contains" : (kind == 1 ? "date range" : "cancel"));
+}
+BENCHMARK(BM_SearchByMenuToRepaint)
+    ->ArgName("kind")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
+// SearchRecord by dispatch id for a value only the last of the million
+// records holds: the text column (고객명) and the currency column (금액).
+void BM_SearchRecordLast(benchmark::State& state)
+{
+    Control& control = loaded();
+    IDispatch& dispatch = *control.dispatch;
+    const bool currency = state.range(0) != 0;
+    const LONG item = currency ? 2 : 0;
+    com::Bstr unique { std::u16string_view(u"마지막고객") };
+    VARIANT value;
+    VariantInit(&value);
+    if (currency) {
+        value.vt = VT_R8;
+        value.dblVal = 123456.78;
+    } else {
+        value = text_arg(unique.get());
+    }
+    VARIANT last;
+    VariantInit(&last);
+    last.vt = VT_I4;
+    last.lVal = k_records - 1;
+    VARIANT column;
+    VariantInit(&column);
+    column.vt = VT_I4;
+    column.lVal = item;
+    call(dispatch, u"SetValue", { last, column, value });
+
+    const DISPID id = id_of(dispatch, u"SearchRecord");
+    VARIANT args[2] { value, column }; // reversed: AValue, AItemIndex
+    DISPPARAMS params { args, nullptr, 2, 0 };
+    LONG found = -1;
+    for (auto _ : state) {
+        VARIANT result;
+        VariantInit(&result);
+        check(dispatch.Invoke(
+                  id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, &result, nullptr, nullptr),
+            "SearchRecord");
+        found = result.lVal;
+    }
+    if (found != k_records - 1)
+        state.SkipWithError("SearchRecord did not find the last record");
+    state.SetLabel(currency ? "currency" : "text");
+}
+BENCHMARK(BM_SearchRecordLast)->ArgName("currency")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A grid of 200 columns in 20 bands with a layout folder: "보기저장" from
+// the menu, and LoadFromRegstry reading it back.
+void BM_LayoutFile200Columns(benchmark::State& state)
+{
+    Control control;
+    IDispatch& dispatch = *control.dispatch;
+    call(dispatch, u"ClearAllObj");
+    com::Bstr folder { std::u16string_view(u"C:\\Layouts") };
+    com::Bstr name { std::u16string_view(u"Wide") };
+    DISPID named = DISPID_PROPERTYPUT;
+    for (const auto& [member, text] :
+        { std::pair { u"DefaultPath", &folder }, std::pair { u"GridName", &name } }) {
+        VARIANT arg = text_arg(text->get());
+        DISPPARAMS put { &arg, &named, 1, 1 };
+        check(dispatch.Invoke(id_of(dispatch, member), IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT,
+                  &put, nullptr, nullptr, nullptr),
+            "put");
+    }
+    com::Bstr text_type { std::u16string_view(u"Text") };
+    for (int band = 0; band < 20; ++band) {
+        com::Bstr caption { com::utf8_to_utf16("Band " + std::to_string(band)) };
+        VARIANT result;
+        VariantInit(&result);
+        call(dispatch, u"AddBandHeader", { text_arg(caption.get()) }, &result);
+        for (int i = 0; i < 10; ++i) {
+            com::Bstr column { com::utf8_to_utf16("C" + std::to_string(band * 10 + i)) };
+            VARIANT args[18];
+            for (VARIANT& a : args)
+                VariantInit(&a);
+            args[0] = text_arg(text_type.get());
+            args[1] = text_arg(column.get());
+            const char16_t* aligns[] = { u"left", u"top", u"left", u"top" };
+            com::Bstr align[4]
+                = { com::Bstr(std::u16string_view(aligns[0])), com::Bstr(std::u16string_view(aligns[1])),
+                      com::Bstr(std::u16string_view(aligns[2])), com::Bstr(std::u16string_view(aligns[3])) };
+            for (int a = 0; a < 4; ++a)
+                args[2 + a] = text_arg(align[a].get());
+            for (int b = 6; b < 13; ++b) {
+                args[b].vt = VT_BOOL;
+                args[b].boolVal = VARIANT_TRUE;
+            }
+            const LONG numbers[] = { 60 + i, -1, -1, 1, result.lVal };
+            for (int n = 0; n < 5; ++n) {
+                args[13 + n].vt = VT_I4;
+                args[13 + n].lVal = numbers[n];
+            }
+            VARIANT added;
+            VariantInit(&added);
+            call(dispatch, u"AddColumnHeader", std::vector<VARIANT>(args, args + 18), &added);
+        }
+    }
+    const bool reading = state.range(0) != 0;
+    right_click_menu(control, "Y");
+    for (auto _ : state) {
+        if (reading)
+            call(dispatch, u"LoadFromRegstry");
+        else
+            right_click_menu(control, "Y");
+    }
+    state.SetLabel(reading ? "LoadFromRegstry" : "보기저장");
+}
+BENCHMARK(BM_LayoutFile200Columns)->ArgName("read")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,14 +10,7 @@ t.AddColumnHeader("Check", "Done");
 t.AddRecords("a\u0001true\u0002b\u0001false");
 
 var later = [
-  // view persistence
-  ["SaveInit()", function () { t.SaveInit(); }],
-  ["LoadInit()", function () { t.LoadInit(); }],
-  ["LoadFromInit()", function () { t.LoadFromInit(); }],
-  ["LoadFromRegstry()", function () { t.LoadFromRegstry(); }],
-  // searching and filtering
-  ["SearchRecord(0, 'b')", function () { return t.SearchRecord(0, "b"); }],
-  ["SetTextColumnSaveFielter(0, 'a')", function () { t.SetTextColumnSaveFielter(0, "a"); }]
+  // every member of the control is built now
 ];
 for (var i = 0; i < later.length; i++) {
   var label = later[i][0];
