@@ -7,11 +7,16 @@
 // double-click it, right-click for the control's menu, sort by a header,
 // scroll, resize the window. Headless (no display, or
 // TAVLO_UI_BACKEND=headless) the script clicks the grid itself, writes
-// screenshots into $TAVLO_OUTPUT_DIR and saves the grid there as main.xls and
-// main.txt through the control's save window.
+// screenshots into $TAVLO_OUTPUT_DIR, saves the grid there as main.xls and
+// main.txt through the control's save window and prints it through the
+// control's print window (the file printer writes main-print.pdf). With a
+// display the header's print button opens the print window, whose Preview
+// shows the report library's preview.
 //
-// Register the control first (scripts/run-example.sh does):
+// Register the control and the report library first (scripts/run-example.sh
+// does):
 //   build/bin/regsvr build/bin/libgerlo.so
+//   build/bin/regsvr build/bin/libkarvo.so
 
 if (typeof TavloUI == "undefined") {
     WScript.Echo("This example needs tavlo-script (TavloUI is not available here).");
@@ -43,6 +48,8 @@ title.FontBold = true;
 title.FontColor = rgb(255, 255, 255);
 var subtitle = header.AddLabel(17, 35, 0, 0, "Gerlo 그리드 컨트롤 데모  ·  Transactions in the Gerlo grid control");
 subtitle.FontColor = paleBlue;
+var printButton = header.AddButton(800, 16, 104, 26, "인쇄  Print");
+printButton.Anchors = "top,right";
 
 var grid = new ActiveXObject("Gerlo.Tavlo");
 var site = form.AddObject(grid, 10, 68, 900, 494);
@@ -57,6 +64,9 @@ status.Anchors = "left,right,bottom";
 grid.ShortDateFormat = "yyyy-MM-dd";
 grid.DateSeparator = "-";
 grid.BandHeaders = true;
+// The print window's title, and the report's condition line.
+grid.GridName = "거래 내역 조회";
+grid.SearchCondition = "기간: 2024-01-01 ~ 2024-12-31";
 grid.AutoWidth = true;
 grid.defBand_del = true;
 
@@ -199,6 +209,11 @@ function grid_OnDblClick(record, position) {
     showStatus("열기 · Opened  " + describe(record) + "   (열 " + (position + 1) + ")");
 }
 
+// The print window: Preview shows the report, Print sends it to a printer.
+printButton.OnClick = function () {
+    grid.ShowPrint();
+};
+
 showStatus(grid.RecordCount + "건 · " + grid.RecordCount + " records, " + flagged
     + " large withdrawals in red  ·  행을 클릭하세요 (click a row, double-click it, right-click for the menu)");
 form.Show();
@@ -302,6 +317,22 @@ TavloUI.ModalDriver = function (window) {
     }
 };
 grid.ShowSaveForm();
+TavloUI.ModalDriver = null;
+
+// Printing: the header's button opens the control's print window; its Print
+// button hands the grid to the report library, whose file printer writes
+// out/main-print.pdf headless (scripts/run-example.sh names the file).
+TavloUI.ModalDriver = function (window) {
+    if (window.Kind == "message_box") {
+        WScript.Echo("print: " + window.Text);
+        TavloUI.Click(window.Find("OK"));
+    } else {
+        shot(window, "main-9-print");
+        TavloUI.Click(window.Find("ImagePrint"));
+        TavloUI.Click(window.Find("ImageClose"));
+    }
+};
+TavloUI.Click(printButton);
 TavloUI.ModalDriver = null;
 
 WScript.Echo("Tavlo grid demo: done (headless; run it with a display to use the window yourself).");

@@ -18,9 +18,11 @@ export TAVLO_PRINT_TO_FILE="${TAVLO_PRINT_TO_FILE:-$out/report.pdf}"
 if [ $# -gt 0 ]; then
   exec "$build/bin/tavlo-script" "$@"
 fi
-"$build/bin/tavlo-script" "$root/examples/main.js"
+TAVLO_PRINT_TO_FILE="$out/main-print.pdf" "$build/bin/tavlo-script" "$root/examples/main.js"
 "$build/bin/tavlo-script" "$root/examples/kit_demo.js"
 "$build/bin/tavlo-script" "$root/examples/report.js"
-if [ -f "$TAVLO_PRINT_TO_FILE" ]; then
-  echo "wrote $TAVLO_PRINT_TO_FILE"
-fi
+for pdf in "$out/main-print.pdf" "$TAVLO_PRINT_TO_FILE"; do
+  if [ -f "$pdf" ]; then
+    echo "wrote $pdf"
+  fi
+done

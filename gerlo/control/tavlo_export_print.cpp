@@ -4,6 +4,7 @@
 #include "gerlo/control/tavlo_impl.h"
 
 #include "gerlo/control/tavlo_members.h"
+#include "gerlo/dialogs/t_print_form.h"
 #include "gerlo/dialogs/t_save_form.h"
 #include "gerlo/print/object_bridge.h"
 #include "platform/grid/grid_control.h"
@@ -14,7 +15,6 @@ using namespace members;
 
 // Members that read a value or keep a field, one line each.
 // clang-format off
-HRESULT TavloImpl::ShowPrint() { return pending("ShowPrint"); }
 HRESULT TavloImpl::ShowPreview() { return S_OK; }
 HRESULT TavloImpl::put_ReportFilePath(BSTR value) { return put_text(m_adapter->settings().report_file_path, value); }
 HRESULT TavloImpl::get_PrintConditionTime(BSTR* value) { return get_text(m_print_condition_time, value); }
@@ -35,6 +35,27 @@ HRESULT TavloImpl::ShowSaveForm()
 {
     return guard(
         [&] { show_save_form(*m_adapter, &m_window->form(), m_search_condition, m_search_condition2); });
+}
+
+HRESULT TavloImpl::ShowPrint()
+{
+    return guard([&] {
+        if (!m_adapter)
+            return;
+        PrintJobSettings settings;
+        settings.condition = m_search_condition;
+        settings.condition2 = m_search_condition2;
+        settings.footer = m_footer_contents;
+        settings.orientation = m_print_orientation;
+        settings.page_header_visible = m_page_header_visible;
+        settings.title_condition_visible = m_page_title_condition_visible;
+        settings.reprint_grid_header = m_repaint_grid_header;
+        settings.grid_header_colour = m_print_grid_header_color;
+        const AcctLineBox& box = m_acct_line_box;
+        settings.account_line = AccountLineInfo { box.title, box.captions, box.delimiter, double(box.top),
+            double(box.right_gap), double(box.width), double(box.height), double(box.separator_height) };
+        show_print_form(*m_adapter, &m_window->form(), settings, m_print_font_size, m_print_condition_time);
+    });
 }
 
 HRESULT TavloImpl::GridObject(IDispatch** result)

@@ -18,7 +18,7 @@ grid::GridControl& add_grid(ui::Control& parent, const ui::Rect& bounds)
     return grid;
 }
 
-void make_read_only(grid::BandedTableView& view)
+void make_read_only(grid::BandedTableView& view, PreviewGrid::Headers band_headers)
 {
     view.data_view().set_always_expanded(true);
     grid::ViewEditingOptions editing = view.editing_options();
@@ -33,9 +33,11 @@ void make_read_only(grid::BandedTableView& view)
     view.set_behavior_options(behavior);
     grid::ViewDisplayOptions display = view.display_options();
     display.group_by_box = false;
-    display.band_headers = false;
-    if (display.header_height == 1)
-        display.header_height = 23;
+    if (band_headers == PreviewGrid::Headers::hidden) {
+        display.band_headers = false;
+        if (display.header_height == 1)
+            display.header_height = 23;
+    }
     view.set_display_options(display);
     grid::ViewSelectionOptions selection = view.selection_options();
     selection.invert_select = false;
@@ -70,7 +72,7 @@ grid::BandedTableView* PreviewGrid::view() const
     return m_grid.view();
 }
 
-void PreviewGrid::copy_from(const TTavloAdapter& source)
+void PreviewGrid::copy_from(const TTavloAdapter& source, Headers band_headers)
 {
     const grid::BandedTableView* from = source.view();
     if (!from)
@@ -83,7 +85,7 @@ void PreviewGrid::copy_from(const TTavloAdapter& source)
     m_adapter->AttachGrid(&m_grid);
     view.begin_update();
     view.assign(*from, true);
-    make_read_only(view);
+    make_read_only(view, band_headers);
     view.end_update();
 }
 

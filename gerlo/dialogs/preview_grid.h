@@ -6,8 +6,10 @@
 //
 // The preview's groups are always expanded; nothing in it can be edited,
 // inserted or deleted; the user may hide columns but not sort, filter or
-// move them, nor move bands; it shows neither a group-by box nor band
-// headers.
+// move them, nor move bands; it shows no group-by box. The save window's
+// preview shows no band headers either; the print window's keeps them (and
+// the header height) as the control shows them, since the report prints
+// what the preview shows.
 
 #include <memory>
 
@@ -39,10 +41,12 @@ public:
     grid::BandedTableView* view() const;
     TTavloAdapter& adapter() const { return *m_adapter; }
 
+    enum class Headers { hidden, as_in_control };
+
     // Copies the control's view and records, and the adapter settings the
     // preview shows (sequence numbers, first number, default folder). Does
     // nothing when the source has no view.
-    void copy_from(const TTavloAdapter& source);
+    void copy_from(const TTavloAdapter& source, Headers band_headers = Headers::hidden);
 
 private:
     grid::GridControl& m_grid;

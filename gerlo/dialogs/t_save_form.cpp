@@ -6,6 +6,8 @@
 #include "gerlo/common/language.h"
 #include "gerlo/common/picture_button.h"
 #include "gerlo/dialogs/column_chooser.h"
+#include "gerlo/dialogs/dialog_look.h"
+#include "gerlo/dialogs/dialog_parts.h"
 #include "gerlo/dialogs/preview_grid.h"
 #include "platform/grid/grid_control.h"
 #include "platform/ui/application.h"
@@ -19,64 +21,14 @@
 
 namespace tavlo::gerlo {
 
+using namespace dialog_parts;
+
 namespace {
 
-constexpr int form_width = 738;
 // Client heights of the design's windows of 487 and 294 pixels.
 constexpr int client_height_with_chooser = 460;
 constexpr int client_height_without_chooser = 267;
 constexpr int chooser_height = 193;
-
-const ui::Colour caption_grey = ui::rgb_colour(115, 117, 115);
-const ui::Colour heading_ink = ui::rgb_colour(132, 117, 90);
-const ui::Colour heading_fill = ui::rgb_colour(239, 227, 214);
-
-ui::Panel& add_panel(ui::Control& parent, const char* name, int top, int height, ui::Colour color)
-{
-    auto& panel = parent.add<ui::Panel>();
-    panel.set_name(name);
-    panel.set_bevel_outer(ui::Bevel::none);
-    panel.set_bounds(0, top, form_width, height);
-    panel.set_color(color);
-    return panel;
-}
-
-ui::Label& add_label(ui::Control& parent, const char* name, int left, int top, ui::Colour ink, bool bold)
-{
-    auto& label = parent.add<ui::Label>();
-    label.set_name(name);
-    label.set_bounds(left, top, 0, 0);
-    label.set_auto_size(true);
-    label.set_transparent(true);
-    label.font().set_color(ink);
-    if (bold)
-        label.font().set_style(ui::fsBold);
-    return label;
-}
-
-ui::Label& add_heading(ui::Control& parent, const char* name, int left)
-{
-    auto& label = parent.add<ui::Label>();
-    label.set_name(name);
-    label.set_bounds(left, 39, 180, 20);
-    label.set_color(heading_fill);
-    label.set_alignment(ui::HAlign::center);
-    label.set_layout(ui::VAlign::center);
-    label.font().set_color(heading_ink);
-    label.font().set_style(ui::fsBold);
-    return label;
-}
-
-ui::Shape& add_frame(
-    ui::Control& parent, const char* name, int left, int top, int width, int height, ui::Colour pen)
-{
-    auto& shape = parent.add<ui::Shape>();
-    shape.set_name(name);
-    shape.set_bounds(left, top, width, height);
-    shape.set_pen({ pen, 1, ui::PenStyle::solid });
-    shape.set_brush({ ui::clWhite, ui::BrushStyle::clear });
-    return shape;
-}
 
 // The picture buttons and their pictures' base names, in loading order.
 struct PictureButton {
@@ -91,16 +43,6 @@ constexpr PictureButton picture_buttons[] = {
     { "ImageAdd", "ADD" },
     { "ImageRemove", "REMOVE" },
 };
-
-// The small square before a section caption.
-void add_bullet(ui::Control& parent, const char* name)
-{
-    auto& bullet = parent.add<ui::Shape>();
-    bullet.set_name(name);
-    bullet.set_bounds(15, 12, 7, 7);
-    bullet.set_pen({ ui::rgb_colour(0, 174, 198), 1, ui::PenStyle::solid });
-    bullet.set_brush({ ui::rgb_colour(0, 174, 198), ui::BrushStyle::solid });
-}
 
 } // namespace
 
@@ -138,7 +80,7 @@ ui::Image& TSaveForm::add_button(ui::Control& parent, const char* name, const ch
 
 void TSaveForm::create_controls()
 {
-    m_banner = &add_panel(*this, "Label1", 0, 49, ui::rgb_colour(0, 174, 198));
+    m_banner = &add_panel(*this, "Label1", 0, 49, banner_colour);
     m_title = &m_banner->add<ui::Image>();
     m_title->set_name("Image1");
     m_title->set_auto_size(true);
@@ -240,9 +182,7 @@ void TSaveForm::FormCreate()
 
 void TSaveForm::FormShow()
 {
-    // FIXME: the customer profile table's cosmetic rows (the check box's
-    // shift in English, the title's size, the colours) are not written yet;
-    // every profile shows the design's look.
+    m_check_box->set_left(m_check_box->left() + dialog_check_box_shift(m_profile_name, english_flag()));
     m_check_box->set_checked(m_control_adapter.settings().itemset_view);
     CheckBoxClick();
 }
@@ -259,6 +199,7 @@ void TSaveForm::CheckBoxClick()
 
 void TSaveForm::PrepareView()
 {
+    apply_dialog_look(*this, m_profile_name);
     if (!m_control_adapter.view())
         return;
     m_save_dialog.file_name.clear();

@@ -129,14 +129,18 @@ while read -r name pages pieces; do
   [ -f "$file" ] || fail "the script printed no $name"
   actual="$(pdfinfo "$file" 2>/dev/null | awk '/^Pages:/ { print $2 }')"
   [ "$actual" = "$pages" ] || fail "$name has ${actual:-no} pages, expected $pages"
-  rest="$(pdf_text "$name")"
-  IFS='|' read -r -a expected_pieces <<<"$pieces"
-  for piece in "${expected_pieces[@]}"; do
-    case "$rest" in
-      *"$piece"*) rest="${rest#*"$piece"}" ;;
-      *) fail "$name lacks, or has out of order: $piece" ;;
-    esac
-  done
+  # awk, not the shell's pattern removal: that is quadratic on a long report.
+  missing="$(pdf_text "$name" | awk -v pieces="$pieces" 'BEGIN { RS = "\001" }
+    { text = text $0 }
+    END {
+      n = split(pieces, piece, "|")
+      for (i = 1; i <= n; i++) {
+        at = index(text, piece[i])
+        if (!at) { print piece[i]; exit }
+        text = substr(text, at + length(piece[i]))
+      }
+    }')"
+  [ -z "$missing" ] || fail "$name lacks, or has out of order: $missing"
 done < <(directive expect-pdf)
 while read -r name text; do
   [ -n "$name" ] || continue

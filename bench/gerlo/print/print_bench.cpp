@@ -2,7 +2,8 @@
 // group levels with group totals and a footer, handed to the report library
 // by the print job, laid out, prepared and written as a PDF by the file
 // printer. Also the memory the job adds above the loaded grid (prepared
-// pages included), measured in a child process.
+// pages included), measured in a child process. The same through the print
+// window adds its preview copy of the grid (view and records) before the job.
 
 #include <benchmark/benchmark.h>
 
@@ -17,11 +18,15 @@
 #include <memory>
 #include <string>
 
+#include "gerlo/adapter/tavlo_adapter.h"
+#include "gerlo/dialogs/t_print_form.h"
 #include "gerlo/print/print_job.h"
 #include "gerlo/print/print_template.h"
 #include "platform/com/types.h"
 #include "platform/grid/banded_table_view.h"
 #include "platform/grid/grid_control.h"
+#include "platform/ui/application.h"
+#include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 
 namespace {
@@ -117,6 +122,27 @@ void BM_PrintToPdf(benchmark::State& state)
     state.counters["pdf_MB"] = static_cast<double>(fs::file_size(pdf)) / 1048576.0;
 }
 BENCHMARK(BM_PrintToPdf)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The Print button of the window ShowPrint opens: the preview copy of the
+// control's grid, then the job on it. (No profile pictures here: the
+// window's creation reports them missing to the recorded modal log.)
+void BM_PrintThroughWindow(benchmark::State& state)
+{
+    PrintedGrid printed(static_cast<int>(state.range(0)));
+    gerlo::TTavloAdapter adapter;
+    adapter.AttachGrid(printed.grid);
+    for (auto _ : state) {
+        gerlo::TPrintForm window(nullptr, adapter);
+        window.settings() = settings();
+        window.PrepareView();
+        // What showing the window does to the title field.
+        window.title_edit().set_text(window.settings().page_title);
+        window.ImagePrintClick();
+        ui::Application::instance().clear_modal_log();
+    }
+    state.counters["pdf_MB"] = static_cast<double>(fs::file_size(g_root / "bench.pdf")) / 1048576.0;
+}
+BENCHMARK(BM_PrintThroughWindow)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 long status_kb(const char* key)
 {

@@ -10,8 +10,7 @@ t.AddColumnHeader("Check", "Done");
 t.AddRecords("a\u0001true\u0002b\u0001false");
 
 var later = [
-  // save and print dialogs
-  ["ShowPrint()", function () { t.ShowPrint(); }]
+  // every member of the control is built now
 ];
 for (var i = 0; i < later.length; i++) {
   var label = later[i][0];

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,13 +16,13 @@
 #include "gerlo/print/late_bound_call.h"
 #include "gerlo/print/object_bridge.h"
 #include "gerlo/print/print_job.h"
-#include "gerlo/print/print_template.h"
 #include "platform/com/com_error.h"
 #include "platform/com/types.h"
 #include "platform/grid/banded_table_view.h"
 #include "platform/ui/application.h"
 #include "tests/support/grid_form.h"
 #include "tests/support/png_compare.h"
+#include "tests/support/report_library.h"
 #include "tests/support/temp_root.h"
 
 namespace tavlo::gerlo {
@@ -50,21 +48,7 @@ bool have_poppler()
     return std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdftoppm >/dev/null 2>&1") == 0;
 }
 
-// Registers the report library of the build in the test's system root, as
-// its installer would.
-void register_report_library()
-{
-    const char* bin = std::getenv("TAVLO_BIN_DIR");
-    ASSERT_NE(bin, nullptr) << "TAVLO_BIN_DIR names the build's bin folder";
-    void* library = dlopen((fs::path(bin) / "libkarvo.so").c_str(), RTLD_NOW);
-    ASSERT_NE(library, nullptr) << dlerror();
-    using Entry = HRESULT (*)();
-    auto entry = reinterpret_cast<Entry>(dlsym(library, "DllRegisterServer"));
-    ASSERT_NE(entry, nullptr);
-    ASSERT_EQ(entry(), S_OK);
-    install_print_template(fs::path(bin) / "libgerlo.so");
-    ASSERT_TRUE(fs::exists(print_template_path())) << print_template_path();
-}
+using tavlo::test::register_report_library;
 
 class GridToPdf : public tavlo::test::GridFormTest { };
 

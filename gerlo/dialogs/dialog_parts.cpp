@@ -1,0 +1,75 @@
+#include "gerlo/dialogs/dialog_parts.h"
+
+#include "platform/ui/color.h"
+#include "platform/ui/label.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/shape.h"
+
+namespace tavlo::gerlo::dialog_parts {
+
+namespace {
+
+constexpr base::Colour heading_ink = base::rgb_colour(132, 117, 90);
+constexpr base::Colour heading_fill = base::rgb_colour(239, 227, 214);
+
+} // namespace
+
+ui::Panel& add_panel(ui::Control& parent, const char* name, int top, int height, base::Colour color)
+{
+    auto& panel = parent.add<ui::Panel>();
+    panel.set_name(name);
+    panel.set_bevel_outer(ui::Bevel::none);
+    panel.set_bounds(0, top, form_width, height);
+    panel.set_color(color);
+    return panel;
+}
+
+ui::Label& add_label(ui::Control& parent, const char* name, int left, int top, base::Colour ink, bool bold)
+{
+    auto& label = parent.add<ui::Label>();
+    label.set_name(name);
+    label.set_bounds(left, top, 0, 0);
+    label.set_auto_size(true);
+    label.set_transparent(true);
+    label.font().set_color(ink);
+    if (bold)
+        label.font().set_style(ui::fsBold);
+    return label;
+}
+
+ui::Label& add_heading(ui::Control& parent, const char* name, int left)
+{
+    auto& label = parent.add<ui::Label>();
+    label.set_name(name);
+    // The fill spans the list below it, not just the text.
+    label.set_auto_size(false);
+    label.set_bounds(left, 39, 180, 20);
+    label.set_color(heading_fill);
+    label.set_alignment(ui::HAlign::center);
+    label.set_layout(ui::VAlign::center);
+    label.font().set_color(heading_ink);
+    label.font().set_style(ui::fsBold);
+    return label;
+}
+
+ui::Shape& add_frame(
+    ui::Control& parent, const char* name, int left, int top, int width, int height, base::Colour pen)
+{
+    auto& shape = parent.add<ui::Shape>();
+    shape.set_name(name);
+    shape.set_bounds(left, top, width, height);
+    shape.set_pen({ pen, 1, ui::PenStyle::solid });
+    shape.set_brush({ ui::clWhite, ui::BrushStyle::clear });
+    return shape;
+}
+
+void add_bullet(ui::Control& parent, const char* name)
+{
+    auto& bullet = parent.add<ui::Shape>();
+    bullet.set_name(name);
+    bullet.set_bounds(15, 12, 7, 7);
+    bullet.set_pen({ banner_colour, 1, ui::PenStyle::solid });
+    bullet.set_brush({ banner_colour, ui::BrushStyle::solid });
+}
+
+} // namespace tavlo::gerlo::dialog_parts

@@ -1,0 +1,34 @@
+#pragma once
+// The parts the control's set-up windows (save, print) are built from, so
+// both look the same: full-width panels, grey section captions with their
+// bullet, list headings, and frames.
+
+#include "platform/base/colour.h"
+
+namespace tavlo::ui {
+class Control;
+class Label;
+class Panel;
+class Shape;
+}
+
+namespace tavlo::gerlo::dialog_parts {
+
+inline constexpr int form_width = 738;
+// The banner's colour, which the section bullets share.
+inline constexpr base::Colour banner_colour = base::rgb_colour(0, 174, 198);
+inline constexpr base::Colour caption_grey = base::rgb_colour(115, 117, 115);
+
+// A borderless panel across the window's width.
+ui::Panel& add_panel(ui::Control& parent, const char* name, int top, int height, base::Colour color);
+// An auto-sized transparent caption.
+ui::Label& add_label(ui::Control& parent, const char* name, int left, int top, base::Colour ink, bool bold);
+// A list's heading: 180 x 20 at y = 39, bold on a pale fill, centred.
+ui::Label& add_heading(ui::Control& parent, const char* name, int left);
+// A frame line around a section.
+ui::Shape& add_frame(
+    ui::Control& parent, const char* name, int left, int top, int width, int height, base::Colour pen);
+// The small square before a section caption.
+void add_bullet(ui::Control& parent, const char* name);
+
+} // namespace tavlo::gerlo::dialog_parts
