@@ -5,17 +5,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/fuzz_support.h"
 #include "platform/base/code_page.h"
 
 using namespace tavlo::base;
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using tavlo::fuzz::check;
 
 } // namespace
 

@@ -18,11 +18,7 @@ using namespace tavlo::base;
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using tavlo::fuzz::check;
 
 // The longest text one specifier can give: a long month or day name, the am
 // and pm texts, digits.

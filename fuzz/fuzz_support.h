@@ -1,12 +1,21 @@
 #pragma once
-// What every fuzz target shares: the reader of the fuzzer's bytes.
+// What every fuzz target shares: the reader of the fuzzer's bytes and the
+// check that stops the fuzzer on a broken property.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 namespace tavlo::fuzz {
+
+// Aborts, so the fuzzer keeps the input, when a property does not hold.
+inline void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
 
 // Takes fixed-size values and texts off the front of the fuzzer's input.
 class InputReader {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "fuzz/adapter_fixture.h"
 #include "fuzz/fuzz_support.h"
 #include "gerlo/adapter/layout_file.h"
 #include "gerlo/adapter/layout_file_text.h"
@@ -24,33 +25,14 @@ using namespace tavlo;
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using tavlo::fuzz::check;
 
 constexpr const char* column_types[] = { "Text", "Date", "Currency", "Check", "Mask" };
 constexpr const char* view_name = "Accounts";
 
-struct Control {
-    std::unique_ptr<ui::Form> form;
-    std::unique_ptr<gerlo::TTavloAdapter> adapter;
-};
-
-Control& control()
+fuzz::AdapterFixture& control()
 {
-    static Control c = [] {
-        Control made;
-        made.form = std::make_unique<ui::Form>();
-        made.form->set_client_size(400, 200);
-        auto& grid = made.form->add<grid::GridControl>();
-        grid.set_bounds(0, 0, 400, 200);
-        made.adapter = std::make_unique<gerlo::TTavloAdapter>();
-        made.adapter->AttachGrid(&grid);
-        made.adapter->SetupView();
-        return made;
-    }();
+    static fuzz::AdapterFixture c = fuzz::make_adapter_fixture();
     return c;
 }
 

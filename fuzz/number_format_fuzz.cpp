@@ -16,11 +16,7 @@ using namespace tavlo::base;
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using tavlo::fuzz::check;
 
 } // namespace
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "fuzz/adapter_fixture.h"
+#include "fuzz/fuzz_support.h"
 #include "gerlo/adapter/record_field.h"
 #include "gerlo/adapter/tavlo_adapter.h"
 #include "gerlo/adapter/variant_value.h"
@@ -23,33 +25,17 @@ using namespace tavlo;
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using tavlo::fuzz::check;
 
 // One column of each kind a record string fills. Radio columns store false
 // whatever the field (FieldRule::Radio below) and would tie the target to the
 // control's resource archive for their glyphs.
 constexpr const char* column_types[] = { "Text", "Date", "Currency", "Check", "Mask", "Hyperlink" };
 
-struct Control {
-    std::unique_ptr<ui::Form> form;
-    std::unique_ptr<gerlo::TTavloAdapter> adapter;
-};
-
-Control& control()
+fuzz::AdapterFixture& control()
 {
-    static Control c = [] {
-        Control made;
-        made.form = std::make_unique<ui::Form>();
-        made.form->set_client_size(400, 200);
-        auto& grid = made.form->add<grid::GridControl>();
-        grid.set_bounds(0, 0, 400, 200);
-        made.adapter = std::make_unique<gerlo::TTavloAdapter>();
-        made.adapter->AttachGrid(&grid);
-        made.adapter->SetupView();
+    static fuzz::AdapterFixture c = [] {
+        fuzz::AdapterFixture made = fuzz::make_adapter_fixture();
         for (const char* type : column_types) {
             gerlo::TTavloAdapter::ColumnHeader header;
             header.type = type;

@@ -149,39 +149,38 @@ SummaryResult extreme_of(
     return result;
 }
 
+// The first non-null record that `compare` (negative, zero, positive) puts
+// before (minimum) or after (maximum) every other; ties keep the earliest.
+template <class Compare>
+SummaryResult extreme_by(
+    const BitVector& nulls, std::span<const std::uint32_t> records, bool maximum, Compare compare)
+{
+    SummaryResult found;
+    for (std::uint32_t r : records) {
+        if (nulls[r])
+            continue;
+        if (found.record < 0) {
+            found.record = static_cast<std::int32_t>(r);
+            continue;
+        }
+        int c = compare(r, static_cast<std::size_t>(found.record));
+        if (maximum ? c > 0 : c < 0)
+            found.record = static_cast<std::int32_t>(r);
+    }
+    return found;
+}
+
 SummaryResult extreme(const ItemStorage& storage, bool maximum, std::span<const std::uint32_t> records)
 {
     const BitVector& nulls = storage.nulls();
     SummaryResult result = storage.visit(Overloaded {
         [&](const TextArena& texts) {
-            SummaryResult found;
-            for (std::uint32_t r : records) {
-                if (nulls[r])
-                    continue;
-                if (found.record < 0) {
-                    found.record = static_cast<std::int32_t>(r);
-                    continue;
-                }
-                int c = texts.at(r).compare(texts.at(static_cast<std::size_t>(found.record)));
-                if (maximum ? c > 0 : c < 0)
-                    found.record = static_cast<std::int32_t>(r);
-            }
-            return found;
+            return extreme_by(nulls, records, maximum,
+                [&](std::size_t a, std::size_t b) { return texts.at(a).compare(texts.at(b)); });
         },
         [&](const VariantCells& cells) {
-            SummaryResult found;
-            for (std::uint32_t r : records) {
-                if (nulls[r])
-                    continue;
-                if (found.record < 0) {
-                    found.record = static_cast<std::int32_t>(r);
-                    continue;
-                }
-                int c = compare_values(cells.at(r), cells.at(static_cast<std::size_t>(found.record)));
-                if (maximum ? c > 0 : c < 0)
-                    found.record = static_cast<std::int32_t>(r);
-            }
-            return found;
+            return extreme_by(nulls, records, maximum,
+                [&](std::size_t a, std::size_t b) { return compare_values(cells.at(a), cells.at(b)); });
         },
         [&](auto values) { return extreme_of(values, nulls, records, maximum); },
     });
