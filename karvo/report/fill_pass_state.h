@@ -17,6 +17,9 @@ struct FillPassState {
     bool group_row_flag = false;
     // Noted group rows: (group level, row position in the view).
     std::vector<std::pair<int, int>> group_rows;
+    // The view row of the last data row printed; with several grouping
+    // levels the group rows after it close its groups, innermost first.
+    int last_data_row = -1;
 
     void reset() { *this = FillPassState(); }
 };

@@ -50,6 +50,18 @@ std::string with_separator(std::string text, std::string_view separator)
     return result;
 }
 
+// The footer summary of group `group` for the column of item `item`; empty
+// text when the column has none.
+std::string group_total(const grid::BandedTableView& view, int group, int item)
+{
+    const grid::DataView& rows = view.data_view();
+    const grid::ItemId id = view.column(item).item_id();
+    for (int i = 0; i < rows.group_summary_count(); ++i)
+        if (rows.group_summary(i).item == id)
+            return view.group_summary_text(group, i) + " ";
+    return {};
+}
+
 // The footer summary of the group row noted before the last one, for the
 // column of item `item`; empty text when there is none.
 std::string summary_before(
@@ -58,13 +70,26 @@ std::string summary_before(
     if (pass.group_rows.size() < back)
         return {};
     const int row = pass.group_rows[pass.group_rows.size() - back].second;
+    return group_total(view, view.data_view().row(row).group, item);
+}
+
+// With several grouping levels, the printed row at view position `r` after
+// the last data row closes one of that row's groups: the first closes the
+// innermost, the next its parent, and so on (the rows past the view's end
+// close the last groups). Noting group rows one after another, as one level
+// does, would print an outer group's total before its rows and never the
+// first one's.
+std::string closing_total(
+    const grid::BandedTableView& view, const FillPassState& pass, std::int64_t r, int item)
+{
     const grid::DataView& rows = view.data_view();
-    const int group = rows.row(row).group;
-    const grid::ItemId id = view.column(item).item_id();
-    for (int i = 0; i < rows.group_summary_count(); ++i)
-        if (rows.group_summary(i).item == id)
-            return view.group_summary_text(group, i) + " ";
-    return {};
+    if (pass.last_data_row < 0)
+        return {};
+    const std::int64_t level = rows.grouping_level_count() - 1 - (r - pass.last_data_row - 1);
+    if (level < 0)
+        return {};
+    const int group = rows.group_of_row(pass.last_data_row, static_cast<int>(level));
+    return group < 0 ? std::string() : group_total(view, group, item);
 }
 
 void note_group_row(FillPassState& pass, const grid::DataRow& row, int position)
@@ -95,8 +120,10 @@ void grid_cell_value(const GridBinding& binding, FillPassState& pass, const Grid
     } else {
         const grid::DataView& rows = view.data_view();
         const int row_count = rows.row_count();
+        const bool nested = rows.grouping_level_count() > 1;
         if (r >= row_count) {
-            value = report::Value(summary_before(view, pass, 1, item));
+            value = report::Value(
+                nested ? closing_total(view, pass, r, item) : summary_before(view, pass, 1, item));
             return;
         }
         grid::DataRow row = rows.row(static_cast<int>(r));
@@ -116,10 +143,12 @@ void grid_cell_value(const GridBinding& binding, FillPassState& pass, const Grid
                 note_group_row(pass, row, static_cast<int>(r));
                 pass.last_row_seen = static_cast<int>(r);
             }
-            value = report::Value(summary_before(view, pass, 2, item));
+            value = report::Value(
+                nested ? closing_total(view, pass, r, item) : summary_before(view, pass, 2, item));
             return;
         }
         pass.group_row_flag = true;
+        pass.last_data_row = static_cast<int>(r);
         record_index = row.record;
     }
 

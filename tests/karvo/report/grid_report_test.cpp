@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "karvo/preview/t_preview_form.h"
@@ -301,6 +302,28 @@ TEST_F(GridReportTest, GroupedRowsAreFollowedByTheirGroupsTotals)
         "5", "합계 5" };
     EXPECT_EQ(printed(), expected);
     EXPECT_EQ(printed(), expected) << "each preparation starts again from the first row";
+}
+
+TEST_F(GridReportTest, NestedGroupsCloseInnermostFirst)
+{
+    add_column("지점");
+    add_column("창구");
+    add_column("금액", grid::ValueType::Integer);
+    for (const auto& [branch, desk, amount] :
+        { std::tuple { "A", "a1", 1 }, { "A", "a1", 2 }, { "A", "a2", 4 }, { "B", "b1", 8 } })
+        add_record({ grid::Value::from_text(branch), grid::Value::from_text(desk),
+            grid::Value::from_integer(amount) });
+    m_view->data_view().set_group_index(0, 0);
+    m_view->data_view().set_group_index(1, 1);
+    m_view->data_view().set_always_expanded(true);
+    m_view->data_view().add_group_summary(2, grid::SummaryKind::Sum, "합계 0");
+    bind();
+    m_core.add_grid_data(GridDataOptions {});
+    // Each total follows its group's rows: a2's, then A's when B begins, and
+    // at the end b1's, then B's.
+    const std::vector<std::string> expected { "기본", "지점", "창구", "금액", "A", "a1", "1", "A", "a1", "2",
+        "합계 3", "A", "a2", "4", "합계 4", "합계 7", "B", "b1", "8", "합계 8", "합계 8" };
+    EXPECT_EQ(printed(), expected);
 }
 
 TEST_F(GridReportTest, StorageOrderIgnoresSorting)
