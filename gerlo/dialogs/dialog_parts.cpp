@@ -1,6 +1,8 @@
 #include "gerlo/dialogs/dialog_parts.h"
 
+#include "gerlo/common/picture_button.h"
 #include "platform/ui/color.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/shape.h"
@@ -70,6 +72,17 @@ void add_bullet(ui::Control& parent, const char* name)
     bullet.set_bounds(15, 12, 7, 7);
     bullet.set_pen({ banner_colour, 1, ui::PenStyle::solid });
     bullet.set_brush({ banner_colour, ui::BrushStyle::solid });
+}
+
+ui::Image& add_picture_button(
+    ui::Control& parent, const char* name, const char* base_name, int top, int width)
+{
+    auto& image = parent.add<ui::Image>();
+    image.set_name(name);
+    image.set_bounds(0, top, width, 25);
+    image.set_cursor(ui::Cursor::hand);
+    bind_picture_button(image, base_name);
+    return image;
 }
 
 } // namespace tavlo::gerlo::dialog_parts

@@ -6,6 +6,7 @@
 #include "platform/base/colour.h"
 
 namespace tavlo::ui {
+class Image;
 class Control;
 class Label;
 class Panel;
@@ -30,5 +31,9 @@ ui::Shape& add_frame(
     ui::Control& parent, const char* name, int left, int top, int width, int height, base::Colour pen);
 // The small square before a section caption.
 void add_bullet(ui::Control& parent, const char* name);
+// A picture button (25 pixels high, hand cursor) showing `base_name`'s
+// picture and its pressed face; the left is set with the language.
+ui::Image& add_picture_button(
+    ui::Control& parent, const char* name, const char* base_name, int top, int width);
 
 } // namespace tavlo::gerlo::dialog_parts

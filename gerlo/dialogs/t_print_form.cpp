@@ -63,14 +63,9 @@ bool font_size_key(char32_t key)
     return (key >= U'0' && key <= U'9') || key == 3 || key == 8 || key == 22 || key == 24 || key == 26;
 }
 
-ui::Image& add_picture_button(ui::Control& parent, const PictureButton& button, int top)
+ui::Image& add_button(ui::Control& parent, const PictureButton& button, int top)
 {
-    auto& image = parent.add<ui::Image>();
-    image.set_name(button.control);
-    image.set_bounds(0, top, button.width, 25);
-    image.set_cursor(ui::Cursor::hand);
-    bind_picture_button(image, button.base_name);
-    return image;
+    return add_picture_button(parent, button.control, button.base_name, top, button.width);
 }
 
 } // namespace
@@ -112,9 +107,9 @@ void TPrintForm::create_controls()
     m_down_then_across->set_caption("페이지 분할해서 출력하기");
     m_down_then_across->set_bounds(120, 5, 200, 20);
     m_down_then_across->hide();
-    add_picture_button(top, picture_buttons[0], 6).on_click = [this](ui::Control&) { ImagePreviewClick(); };
-    add_picture_button(top, picture_buttons[1], 6).on_click = [this](ui::Control&) { ImagePrintClick(); };
-    add_picture_button(top, picture_buttons[2], 6).on_click = [this](ui::Control&) { ImageCloseClick(); };
+    add_button(top, picture_buttons[0], 6).on_click = [this](ui::Control&) { ImagePreviewClick(); };
+    add_button(top, picture_buttons[1], 6).on_click = [this](ui::Control&) { ImagePrintClick(); };
+    add_button(top, picture_buttons[2], 6).on_click = [this](ui::Control&) { ImageCloseClick(); };
 
     create_chooser_panel();
 
@@ -178,9 +173,8 @@ void TPrintForm::create_chooser_panel()
     m_chosen = &m_body_panel->add<ui::ListBox>();
     m_chosen->set_name("ListPrintItems");
     m_chosen->set_bounds(527, 57, 181, 101);
-    add_picture_button(*m_body_panel, picture_buttons[3], 63).on_click
-        = [this](ui::Control&) { ImageAddClick(); };
-    add_picture_button(*m_body_panel, picture_buttons[4], 103).on_click
+    add_button(*m_body_panel, picture_buttons[3], 63).on_click = [this](ui::Control&) { ImageAddClick(); };
+    add_button(*m_body_panel, picture_buttons[4], 103).on_click
         = [this](ui::Control&) { ImageRemoveClick(); };
 }
 

@@ -68,16 +68,6 @@ void TSaveForm::set_conditions(const std::string& left, const std::string& right
     m_right_condition = right;
 }
 
-ui::Image& TSaveForm::add_button(ui::Control& parent, const char* name, const char* base_name, int width)
-{
-    auto& image = parent.add<ui::Image>();
-    image.set_name(name);
-    image.set_bounds(0, 6, width, 25);
-    image.set_cursor(ui::Cursor::hand);
-    bind_picture_button(image, base_name);
-    return image;
-}
-
 void TSaveForm::create_controls()
 {
     m_banner = &add_panel(*this, "Label1", 0, 49, banner_colour);
@@ -93,13 +83,13 @@ void TSaveForm::create_controls()
     m_check_box->set_name("CheckBox");
     m_check_box->set_bounds(87, 5, 17, 20);
     m_check_box->on_click = [this](ui::Control&) { CheckBoxClick(); };
-    add_button(*m_top_panel, "ImageSaveToExcel", "SAVETOEXCEL", 103).on_click
+    add_picture_button(*m_top_panel, "ImageSaveToExcel", "SAVETOEXCEL", 6, 103).on_click
         = [this](ui::Control&) { ImageSaveToExcelClick(); };
-    add_button(*m_top_panel, "ImageSaveToText", "SAVETOTEXT", 97).on_click
+    add_picture_button(*m_top_panel, "ImageSaveToText", "SAVETOTEXT", 6, 97).on_click
         = [this](ui::Control&) { ImageSaveToTextClick(); };
-    add_button(*m_top_panel, "ImageSaveToStandard", "SAVETOSTANDARD", 151).on_click
+    add_picture_button(*m_top_panel, "ImageSaveToStandard", "SAVETOSTANDARD", 6, 151).on_click
         = [this](ui::Control&) { ImageSaveToStandardClick(); };
-    add_button(*m_top_panel, "ImageClose", "CLOSE", 59).on_click
+    add_picture_button(*m_top_panel, "ImageClose", "CLOSE", 6, 59).on_click
         = [this](ui::Control&) { ImageCloseClick(); };
 
     m_body_panel = &add_panel(*this, "Body_Panel", 81, chooser_height, ui::clWhite);
@@ -116,18 +106,10 @@ void TSaveForm::create_controls()
     m_chosen = &m_body_panel->add<ui::ListBox>();
     m_chosen->set_name("ListPrintItems");
     m_chosen->set_bounds(409, 57, 181, 101);
-    auto& add = m_body_panel->add<ui::Image>();
-    add.set_name("ImageAdd");
-    add.set_bounds(344, 63, 71, 25);
-    add.set_cursor(ui::Cursor::hand);
-    bind_picture_button(add, "ADD");
-    add.on_click = [this](ui::Control&) { ImageAddClick(); };
-    auto& remove = m_body_panel->add<ui::Image>();
-    remove.set_name("ImageRemove");
-    remove.set_bounds(344, 103, 71, 25);
-    remove.set_cursor(ui::Cursor::hand);
-    bind_picture_button(remove, "REMOVE");
-    remove.on_click = [this](ui::Control&) { ImageRemoveClick(); };
+    add_picture_button(*m_body_panel, "ImageAdd", "ADD", 63, 71).on_click
+        = [this](ui::Control&) { ImageAddClick(); };
+    add_picture_button(*m_body_panel, "ImageRemove", "REMOVE", 103, 71).on_click
+        = [this](ui::Control&) { ImageRemoveClick(); };
 
     m_bottom_panel = &add_panel(*this, "Bottom_Panel", 81 + chooser_height,
         client_height_with_chooser - 81 - chooser_height, ui::clWhite);

@@ -84,7 +84,6 @@ private:
     void save(const SaveKind& kind);
     // Writes the chosen file and tells the user how it went.
     void write_file(const SaveKind& kind, const std::string& file_name);
-    ui::Image& add_button(ui::Control& parent, const char* name, const char* base_name, int width);
 
     const TTavloAdapter& m_control_adapter;
     std::string m_default_path;
