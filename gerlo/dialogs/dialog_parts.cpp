@@ -2,6 +2,7 @@
 
 #include "gerlo/common/picture_button.h"
 #include "platform/ui/color.h"
+#include "platform/ui/form.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
@@ -83,6 +84,24 @@ ui::Image& add_picture_button(
     image.set_cursor(ui::Cursor::hand);
     bind_picture_button(image, base_name);
     return image;
+}
+
+void set_up_dialog_window(ui::Form& form, ui::Form* owner, const char* name, int width, int height)
+{
+    form.set_owner(owner);
+    form.set_name(name);
+    form.set_border_style(ui::BorderStyle::dialog);
+    form.set_position(ui::FormPosition::desktop_center);
+    form.set_color(ui::clWhite);
+    form.set_client_size(width, height);
+}
+
+void fold_chooser(ui::Form& form, ui::Panel& body, ui::Panel& bottom, const ChooserFold& fold, bool shown)
+{
+    body.set_height(shown ? fold.chooser_height : 0);
+    body.set_visible(shown);
+    bottom.set_top(shown ? fold.body_top + fold.chooser_height : fold.body_top);
+    form.set_client_height(shown ? fold.client_height_with_chooser : fold.client_height_without_chooser);
 }
 
 } // namespace tavlo::gerlo::dialog_parts

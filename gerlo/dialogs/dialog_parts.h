@@ -6,6 +6,7 @@
 #include "platform/base/colour.h"
 
 namespace tavlo::ui {
+class Form;
 class Image;
 class Control;
 class Label;
@@ -19,6 +20,20 @@ inline constexpr int form_width = 738;
 // The banner's colour, which the section bullets share.
 inline constexpr base::Colour banner_colour = base::rgb_colour(0, 174, 198);
 inline constexpr base::Colour caption_grey = base::rgb_colour(115, 117, 115);
+
+// The save and print windows' frame: a white, centred dialog of the given
+// client size, owned by `owner`.
+void set_up_dialog_window(ui::Form& form, ui::Form* owner, const char* name, int width, int height);
+
+// The chooser's check box folds the body panel away: the bottom panel moves
+// up under `body_top` and the window takes the matching client height.
+struct ChooserFold {
+    int body_top;
+    int chooser_height;
+    int client_height_with_chooser;
+    int client_height_without_chooser;
+};
+void fold_chooser(ui::Form& form, ui::Panel& body, ui::Panel& bottom, const ChooserFold& fold, bool shown);
 
 // A borderless panel across the window's width.
 ui::Panel& add_panel(ui::Control& parent, const char* name, int top, int height, base::Colour color);

@@ -73,12 +73,7 @@ ui::Image& add_button(ui::Control& parent, const PictureButton& button, int top)
 TPrintForm::TPrintForm(ui::Form* owner, const TTavloAdapter& control_adapter)
     : m_control_adapter(control_adapter)
 {
-    set_owner(owner);
-    set_name("PrintForm");
-    set_border_style(ui::BorderStyle::dialog);
-    set_position(ui::FormPosition::desktop_center);
-    set_color(ui::clWhite);
-    set_client_size(form_width, client_height_with_chooser);
+    set_up_dialog_window(*this, owner, "PrintForm", form_width, client_height_with_chooser);
     create_controls();
     on_show = [this](ui::Form&) { FormShow(); };
     ui::Application::instance().guard([this] { FormCreate(); });
@@ -231,11 +226,9 @@ void TPrintForm::FormShow()
 
 void TPrintForm::CheckBoxClick()
 {
-    const bool checked = m_check_box->checked();
-    m_body_panel->set_height(checked ? chooser_height : 0);
-    m_body_panel->set_visible(checked);
-    m_bottom_panel->set_top(checked ? top_of_body + chooser_height : top_of_body);
-    set_client_height(checked ? client_height_with_chooser : client_height_without_chooser);
+    fold_chooser(*this, *m_body_panel, *m_bottom_panel,
+        { top_of_body, chooser_height, client_height_with_chooser, client_height_without_chooser },
+        m_check_box->checked());
 }
 
 void TPrintForm::PrepareView()

@@ -29,6 +29,7 @@ namespace {
 constexpr int client_height_with_chooser = 460;
 constexpr int client_height_without_chooser = 267;
 constexpr int chooser_height = 193;
+constexpr int top_of_body = 81;
 
 // The picture buttons and their pictures' base names, in loading order.
 struct PictureButton {
@@ -49,12 +50,7 @@ constexpr PictureButton picture_buttons[] = {
 TSaveForm::TSaveForm(ui::Form* owner, const TTavloAdapter& control_adapter)
     : m_control_adapter(control_adapter)
 {
-    set_owner(owner);
-    set_name("SaveToFileForm");
-    set_border_style(ui::BorderStyle::dialog);
-    set_position(ui::FormPosition::desktop_center);
-    set_color(ui::clWhite);
-    set_client_size(form_width, client_height_with_chooser);
+    set_up_dialog_window(*this, owner, "SaveToFileForm", form_width, client_height_with_chooser);
     create_controls();
     on_show = [this](ui::Form&) { FormShow(); };
     ui::Application::instance().guard([this] { FormCreate(); });
@@ -92,7 +88,7 @@ void TSaveForm::create_controls()
     add_picture_button(*m_top_panel, "ImageClose", "CLOSE", 6, 59).on_click
         = [this](ui::Control&) { ImageCloseClick(); };
 
-    m_body_panel = &add_panel(*this, "Body_Panel", 81, chooser_height, ui::clWhite);
+    m_body_panel = &add_panel(*this, "Body_Panel", top_of_body, chooser_height, ui::clWhite);
     add_frame(*m_body_panel, "Shape1", 13, 0, 715, 190, ui::rgb_colour(181, 178, 181));
     add_label(*m_body_panel, "Label5", 151, 11, caption_grey, false);
     // The design's second pair of headings carries the same texts.
@@ -111,8 +107,8 @@ void TSaveForm::create_controls()
     add_picture_button(*m_body_panel, "ImageRemove", "REMOVE", 103, 71).on_click
         = [this](ui::Control&) { ImageRemoveClick(); };
 
-    m_bottom_panel = &add_panel(*this, "Bottom_Panel", 81 + chooser_height,
-        client_height_with_chooser - 81 - chooser_height, ui::clWhite);
+    m_bottom_panel = &add_panel(*this, "Bottom_Panel", top_of_body + chooser_height,
+        client_height_with_chooser - top_of_body - chooser_height, ui::clWhite);
     add_bullet(*m_bottom_panel, "Image3");
     add_label(*m_bottom_panel, "Label3", 28, 8, caption_grey, true);
     add_frame(*m_bottom_panel, "Shape2", 13, 27, 717, 155, ui::rgb_colour(189, 182, 189));
@@ -171,12 +167,9 @@ void TSaveForm::FormShow()
 
 void TSaveForm::CheckBoxClick()
 {
-    const bool checked = m_check_box->checked();
-    m_body_panel->set_height(checked ? chooser_height : 0);
-    m_body_panel->set_visible(checked);
-    const int below = checked ? 81 + chooser_height : 81;
-    m_bottom_panel->set_top(below);
-    set_client_height(checked ? client_height_with_chooser : client_height_without_chooser);
+    fold_chooser(*this, *m_body_panel, *m_bottom_panel,
+        { top_of_body, chooser_height, client_height_with_chooser, client_height_without_chooser },
+        m_check_box->checked());
 }
 
 void TSaveForm::PrepareView()
