@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "platform/grid/grid_error.h"
-#include "platform/grid/order_key.h"
 #include "platform/grid/record_filter.h"
 #include "platform/grid/value_converter.h"
+#include "platform/grid/view_sort.h"
 
 namespace tavlo::grid {
 
@@ -342,8 +342,7 @@ int DataView::make_record_visible(int record_index)
     auto position = static_cast<std::size_t>(found - m_order.begin());
     if (!m_groups.empty() && !m_always_expanded) {
         bool changed = false;
-        for (int g = m_group_of_position[position]; g >= 0;
-             g = m_groups[static_cast<std::size_t>(g)].parent) {
+        for (int g = innermost_group_at(position); g >= 0; g = m_groups[static_cast<std::size_t>(g)].parent) {
             DataGroup& group = m_groups[static_cast<std::size_t>(g)];
             if (group.expanded)
                 continue;
@@ -360,6 +359,15 @@ int DataView::make_record_visible(int record_index)
     }
     ensure_current();
     return m_row_of_record[static_cast<std::size_t>(record_index)];
+}
+
+int DataView::innermost_group_at(std::size_t position) const
+{
+    // Groups are numbered in order of their first position, so the last
+    // that begins at or before it is the innermost group holding it.
+    auto after = std::upper_bound(m_groups.begin(), m_groups.end(), position,
+        [](std::size_t p, const DataGroup& g) { return p < static_cast<std::size_t>(g.begin); });
+    return static_cast<int>(after - m_groups.begin()) - 1;
 }
 
 // Summaries
@@ -558,7 +566,7 @@ void DataView::ensure_current() const
 void DataView::recompute() const
 {
     const std::size_t record_count = static_cast<std::size_t>(m_controller.record_count());
-    m_order = RecordFilter::apply(m_controller, m_filter);
+    RecordFilter::apply(m_controller, m_filter, m_order);
 
     m_group_item_indexes.clear();
     for (ItemId id : m_group_items) {
@@ -589,76 +597,53 @@ void DataView::recompute() const
             continue;
         keys.push_back({ index, s.order == SortOrder::Descending });
     }
+    if (keys.empty())
+        m_sort_buffers.release();
 
-    // Keys are built over the records in storage order, which reads the
-    // item's storage front to back. Then least significant key first: each
-    // pass is stable, so the last pass (the first key) decides and ties fall
-    // back to the earlier keys and finally to storage order.
-    std::vector<OrderKey> order_keys;
-    order_keys.reserve(keys.size());
+    std::vector<ViewSortKey> sort_keys;
     for (const Key& key : keys)
-        order_keys.emplace_back(m_controller.storage(key.item), m_order, record_count);
-    std::vector<KeyedRecord> pairs, scratch;
-    for (std::size_t k = keys.size(); k-- > 0;) {
-        order_keys[k].sort(m_order, keys[k].descending, pairs, scratch);
-    }
-    pairs = {};
-    scratch = {};
-
-    // Groups: runs of equal keys, outer levels first.
-    m_groups.clear();
-    m_group_of_position.clear();
-    const std::size_t levels = m_group_item_indexes.size();
-    if (levels > 0 && !m_order.empty()) {
-        m_group_of_position.resize(m_order.size());
-        std::vector<int> open(levels, -1);
-        auto close_from = [&](std::size_t level, std::size_t end) {
-            for (std::size_t l = level; l < levels; ++l) {
-                if (open[l] < 0)
-                    continue;
-                DataGroup& g = m_groups[static_cast<std::size_t>(open[l])];
-                g.end = static_cast<int>(end);
-                g.subtree_end = static_cast<int>(m_groups.size());
-            }
-        };
-        // The outermost level at which each position starts a group
-        // (`levels`: none), found one level at a time: within a level the
-        // key reads (random, by record) do not wait for one another, so
-        // their cache misses overlap.
-        std::vector<std::uint32_t> first_changes(m_order.size(), static_cast<std::uint32_t>(levels));
-        first_changes[0] = 0;
-        for (std::size_t l = levels; l-- > 0;) {
-            const OrderKey& key = order_keys[l];
-            for (std::size_t pos = 1; pos < m_order.size(); ++pos)
-                if (!key.same(m_order[pos - 1], m_order[pos]))
-                    first_changes[pos] = static_cast<std::uint32_t>(l);
-        }
-        for (std::size_t pos = 0; pos < m_order.size(); ++pos) {
-            const std::size_t first_change = first_changes[pos];
-            if (first_change < levels) {
-                close_from(first_change, pos);
-                for (std::size_t l = first_change; l < levels; ++l) {
-                    DataGroup g;
-                    g.level = static_cast<int>(l);
-                    g.parent = l > 0 ? open[l - 1] : -1;
-                    g.begin = static_cast<int>(pos);
-                    g.first_record = static_cast<int>(m_order[pos]);
-                    open[l] = static_cast<int>(m_groups.size());
-                    m_groups.push_back(g);
-                }
-            }
-            m_group_of_position[pos] = open[levels - 1];
-        }
-        close_from(0, m_order.size());
-        for (std::size_t g = 0; g < m_groups.size(); ++g)
-            m_groups[g].expanded = default_expanded_state(static_cast<int>(g));
-    }
-    order_keys.clear();
+        sort_keys.push_back({ &m_controller.storage(key.item), key.descending });
+    const std::vector<GroupStart> starts
+        = sort_view_order(sort_keys, m_group_item_indexes.size(), record_count, m_order, m_sort_buffers);
+    build_groups(starts);
     compute_summaries();
 
     m_computed_revision = m_controller.revision();
     m_settings_dirty = false;
     build_rows();
+}
+
+void DataView::build_groups(std::span<const GroupStart> starts) const
+{
+    m_groups.clear();
+    const std::size_t levels = m_group_item_indexes.size();
+    if (levels == 0)
+        return;
+    std::vector<int> open(levels, -1);
+    auto close_from = [&](std::size_t level, std::size_t end) {
+        for (std::size_t l = level; l < levels; ++l) {
+            if (open[l] < 0)
+                continue;
+            DataGroup& g = m_groups[static_cast<std::size_t>(open[l])];
+            g.end = static_cast<int>(end);
+            g.subtree_end = static_cast<int>(m_groups.size());
+        }
+    };
+    for (const GroupStart& start : starts) {
+        close_from(start.level, start.position);
+        for (std::size_t l = start.level; l < levels; ++l) {
+            DataGroup g;
+            g.level = static_cast<int>(l);
+            g.parent = l > 0 ? open[l - 1] : -1;
+            g.begin = static_cast<int>(start.position);
+            g.first_record = static_cast<int>(m_order[start.position]);
+            open[l] = static_cast<int>(m_groups.size());
+            m_groups.push_back(g);
+        }
+    }
+    close_from(0, m_order.size());
+    for (std::size_t g = 0; g < m_groups.size(); ++g)
+        m_groups[g].expanded = default_expanded_state(static_cast<int>(g));
 }
 
 bool DataView::default_expanded_state(int group_number) const
@@ -694,17 +679,29 @@ void DataView::compute_summaries() const
     }
     const std::size_t per_group = m_group_summaries.size();
     m_group_results.assign(m_groups.size() * per_group, SummaryResult {});
+    const int innermost = static_cast<int>(m_group_item_indexes.size()) - 1;
+    std::vector<SummaryCalculator::Part> parts(m_groups.size());
     for (std::size_t s = 0; s < per_group; ++s) {
         int item = m_controller.item_index_of(m_group_summaries[s].item);
         if (item < 0)
             continue;
         const ItemStorage& storage = m_controller.storage(item);
-        for (std::size_t g = 0; g < m_groups.size(); ++g) {
+        const SummaryKind kind = m_group_summaries[s].kind;
+        // Innermost groups read their records; each outer group adds up its
+        // subgroups, in order, so that every record is read once.
+        for (std::size_t g = m_groups.size(); g-- > 0;) {
             const DataGroup& group = m_groups[g];
-            std::span<const std::uint32_t> records(
-                m_order.data() + group.begin, static_cast<std::size_t>(group.end - group.begin));
-            m_group_results[g * per_group + s]
-                = SummaryCalculator::compute(storage, m_group_summaries[s].kind, records);
+            if (group.level == innermost) {
+                std::span<const std::uint32_t> records(
+                    m_order.data() + group.begin, static_cast<std::size_t>(group.end - group.begin));
+                parts[g] = SummaryCalculator::compute_part(storage, kind, records);
+            } else {
+                parts[g] = {};
+                for (auto child = g + 1; child < static_cast<std::size_t>(group.subtree_end);
+                     child = static_cast<std::size_t>(m_groups[child].subtree_end))
+                    SummaryCalculator::merge(parts[g], parts[child], storage, kind);
+            }
+            m_group_results[g * per_group + s] = SummaryCalculator::finish(parts[g], storage, kind);
         }
     }
 }
@@ -718,7 +715,11 @@ void DataView::build_rows() const
         m_row_of_record[record] = static_cast<std::int32_t>(m_rows.size());
         m_rows.push_back({ static_cast<int>(record), levels, group, false });
     };
-    m_rows.reserve(m_order.size() + m_groups.size());
+    // Some room to spare, so that grouping a view that shows every record
+    // does not move all its rows to fresh memory.
+    const std::size_t needed = m_order.size() + m_groups.size();
+    if (m_rows.capacity() < needed)
+        m_rows.reserve(needed + needed / 16);
     if (m_groups.empty()) {
         for (std::uint32_t record : m_order)
             add_data_row(record, -1);

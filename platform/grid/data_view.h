@@ -13,12 +13,15 @@
 #include "platform/grid/data_view_listener.h"
 #include "platform/grid/filter_criteria.h"
 #include "platform/grid/listener_list.h"
+#include "platform/grid/sort_buffers.h"
 #include "platform/grid/sort_order.h"
 #include "platform/grid/summary_calculator.h"
 #include "platform/grid/summary_item.h"
 #include "platform/grid/value.h"
 
 namespace tavlo::grid {
+
+struct GroupStart;
 
 // The rows a grid shows over a data controller: filtered, sorted, grouped and
 // totalled. The painter and the exporters only read it.
@@ -161,6 +164,8 @@ private:
 
     void ensure_current() const;
     void recompute() const;
+    void build_groups(std::span<const GroupStart> starts) const;
+    int innermost_group_at(std::size_t position) const;
     void build_rows() const;
     void compute_summaries() const;
     std::string group_path(int group) const;
@@ -189,12 +194,11 @@ private:
     mutable std::vector<std::uint32_t> m_order;
     mutable std::vector<int> m_group_item_indexes;
     mutable std::vector<DataGroup> m_groups;
-    // The innermost group of each position in m_order (grouped views only).
-    mutable std::vector<std::int32_t> m_group_of_position;
     mutable std::vector<DataRow> m_rows;
     mutable std::vector<std::int32_t> m_row_of_record;
     mutable std::vector<SummaryResult> m_footer_results;
     mutable std::vector<SummaryResult> m_group_results;
+    mutable SortBuffers m_sort_buffers;
 };
 
 } // namespace tavlo::grid

@@ -5,26 +5,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/grid/sort_key_bits.h"
 #include "platform/grid/value_compare.h"
 
 namespace tavlo::grid {
 
 namespace {
-
-constexpr std::uint64_t k_sign = std::uint64_t(1) << 63;
-
-std::uint64_t signed_key(std::int64_t v)
-{
-    return static_cast<std::uint64_t>(v) ^ k_sign;
-}
-
-std::uint64_t double_key(double d)
-{
-    if (d == 0.0)
-        d = 0.0; // -0 and +0 are one value
-    auto bits = std::bit_cast<std::uint64_t>(d);
-    return (bits & k_sign) ? ~bits : bits | k_sign;
-}
 
 // The first eight bytes, big-endian, zero-padded: their order is the byte
 // order. `available` counts the bytes readable from `data` on (the text and
@@ -47,40 +33,17 @@ std::uint64_t text_prefix(const char* data, std::size_t length, std::size_t avai
     return key;
 }
 
-// Keys of numeric cells: their order is the values' order.
-std::uint64_t numeric_key(std::uint8_t v)
-{
-    return std::uint64_t(v != 0);
-}
-std::uint64_t numeric_key(std::int16_t v)
-{
-    return signed_key(v);
-}
-std::uint64_t numeric_key(std::uint16_t v)
-{
-    return std::uint64_t(v);
-}
-std::uint64_t numeric_key(std::int32_t v)
-{
-    return signed_key(v);
-}
-std::uint64_t numeric_key(std::int64_t v)
-{
-    return signed_key(v);
-}
-std::uint64_t numeric_key(double v)
-{
-    return double_key(v);
-}
-
 } // namespace
 
-OrderKey::OrderKey(
-    const ItemStorage& storage, std::span<const std::uint32_t> records, std::size_t record_count)
-    : m_keys(record_count, 0)
+OrderKey::OrderKey(const ItemStorage& storage, std::span<const std::uint32_t> records,
+    std::size_t record_count, std::vector<std::uint64_t>& keys, SortBuffers& buffers)
 {
+    // Entries of records outside `records` are never read, so memory kept
+    // from an earlier sort is not cleared.
+    keys.resize(record_count);
+    m_keys = keys;
     storage.visit(Overloaded {
-        [&](const TextArena&) { build_text_ranks(storage, records); },
+        [&](const TextArena&) { build_text_ranks(storage, records, buffers); },
         [&](const VariantCells&) { build_variant_ranks(storage, records); },
         [&](auto values) {
             for (std::uint32_t r : records)
@@ -91,7 +54,8 @@ OrderKey::OrderKey(
     });
 }
 
-void OrderKey::build_text_ranks(const ItemStorage& storage, std::span<const std::uint32_t> records)
+void OrderKey::build_text_ranks(
+    const ItemStorage& storage, std::span<const std::uint32_t> records, SortBuffers& buffers)
 {
     const TextArena& texts = storage.texts();
     const BitVector& nulls = storage.nulls();
@@ -109,10 +73,12 @@ void OrderKey::build_text_ranks(const ItemStorage& storage, std::span<const std:
         return text_prefix(bytes + start, lengths[r] - skip, byte_count - start);
     };
 
-    std::vector<KeyedRecord> pairs;
-    pairs.reserve(records.size());
+    std::vector<KeyedRecord>& pairs = buffers.pairs;
+    pairs.clear();
     for (std::uint32_t r : records) {
-        if (!nulls[r])
+        if (nulls[r])
+            m_keys[r] = 0;
+        else
             pairs.push_back({ prefix_at(r, 0), r, lengths[r] });
     }
     const std::size_t n = pairs.size();
@@ -121,7 +87,7 @@ void OrderKey::build_text_ranks(const ItemStorage& storage, std::span<const std:
     // boundary[i]: the text at i differs from the one before it.
     std::vector<std::uint8_t> boundary(n, 0);
     boundary[0] = 1;
-    std::vector<KeyedRecord> scratch;
+    std::vector<KeyedRecord>& scratch = buffers.scratch;
 
     // Most-significant-digit refinement, eight bytes per level: sort a run by
     // its next eight bytes, then refine each run of equal bytes one level
@@ -196,7 +162,9 @@ void OrderKey::build_variant_ranks(const ItemStorage& storage, std::span<const s
     std::vector<std::uint32_t> present;
     present.reserve(records.size());
     for (std::uint32_t r : records) {
-        if (!nulls[r])
+        if (nulls[r])
+            m_keys[r] = 0;
+        else
             present.push_back(r);
     }
     const VariantCells& cells = storage.variants();

@@ -7,6 +7,7 @@
 #include "platform/grid/bit_vector.h"
 #include "platform/grid/item_storage.h"
 #include "platform/grid/radix_sort.h"
+#include "platform/grid/sort_buffers.h"
 
 namespace tavlo::grid {
 
@@ -19,8 +20,10 @@ namespace tavlo::grid {
 class OrderKey {
 public:
     // `records` are the records that will be sorted; `record_count` the
-    // number of records in storage.
-    OrderKey(const ItemStorage& storage, std::span<const std::uint32_t> records, std::size_t record_count);
+    // number of records in storage. The keys go into `keys` (only the
+    // records' entries are written); `buffers` lends working memory.
+    OrderKey(const ItemStorage& storage, std::span<const std::uint32_t> records, std::size_t record_count,
+        std::vector<std::uint64_t>& keys, SortBuffers& buffers);
 
     bool same(std::uint32_t a, std::uint32_t b) const
     {
@@ -33,11 +36,12 @@ public:
         std::vector<KeyedRecord>& scratch) const;
 
 private:
-    void build_text_ranks(const ItemStorage& storage, std::span<const std::uint32_t> records);
+    void build_text_ranks(
+        const ItemStorage& storage, std::span<const std::uint32_t> records, SortBuffers& buffers);
     void build_variant_ranks(const ItemStorage& storage, std::span<const std::uint32_t> records);
 
-    // By record index; records outside the sorted set hold 0.
-    std::vector<std::uint64_t> m_keys;
+    // By record index; only the sorted records' entries are meaningful.
+    std::span<std::uint64_t> m_keys;
     // Set when a null's key may equal a value's key (numbers); ranks keep
     // 0 for null and need no bitmap.
     const BitVector* m_nulls = nullptr;

@@ -148,10 +148,18 @@ void apply_between(
 std::vector<std::uint32_t> RecordFilter::apply(
     const DataController& controller, const FilterCriteria& criteria)
 {
-    std::vector<std::uint32_t> records(static_cast<std::size_t>(controller.record_count()));
+    std::vector<std::uint32_t> records;
+    apply(controller, criteria, records);
+    return records;
+}
+
+void RecordFilter::apply(
+    const DataController& controller, const FilterCriteria& criteria, std::vector<std::uint32_t>& records)
+{
+    records.resize(static_cast<std::size_t>(controller.record_count()));
     std::iota(records.begin(), records.end(), 0u);
     if (!criteria.active())
-        return records;
+        return;
     for (const FilterCondition& condition : criteria.conditions()) {
         int item = controller.item_index_of(condition.item);
         if (item < 0)
@@ -164,7 +172,6 @@ std::vector<std::uint32_t> RecordFilter::apply(
         if (records.empty())
             break;
     }
-    return records;
 }
 
 } // namespace tavlo::grid

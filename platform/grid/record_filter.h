@@ -21,6 +21,9 @@ public:
     // The records that pass, in storage order. An inactive or empty filter
     // passes every record.
     static std::vector<std::uint32_t> apply(const DataController& controller, const FilterCriteria& criteria);
+    // The same into `records`, whose memory is reused.
+    static void apply(const DataController& controller, const FilterCriteria& criteria,
+        std::vector<std::uint32_t>& records);
 };
 
 } // namespace tavlo::grid

@@ -97,27 +97,25 @@ SummaryResult float_result(long double value, ValueKind kind = ValueKind::Float)
     return result;
 }
 
-SummaryResult sum_or_average(const ItemStorage& storage, bool average, std::span<const std::uint32_t> records)
+Totals totals_of(const ItemStorage& storage, std::span<const std::uint32_t> records)
 {
     const BitVector& nulls = storage.nulls();
-    const ValueType type = storage.value_type();
-    bool whole = true;
-    const Totals t = storage.visit(Overloaded {
+    return storage.visit(Overloaded {
         // Booleans and texts have no sum.
         [](std::span<const std::uint8_t>) { return Totals {}; },
         [](const TextArena&) { return Totals {}; },
-        [&](std::span<const double> values) {
-            whole = false;
-            return total(values, nulls, records);
-        },
-        [&](const VariantCells& cells) {
-            whole = false;
-            return total_variant(cells, nulls, records);
-        },
+        [&](const VariantCells& cells) { return total_variant(cells, nulls, records); },
         [&](auto values) { return total(values, nulls, records); },
     });
+}
+
+SummaryResult sum_or_average(const ItemStorage& storage, bool average, const Totals& t)
+{
     if (t.values == 0)
         return {};
+    const ValueType type = storage.value_type();
+    const bool whole
+        = storage.storage_kind() != StorageKind::Double && storage.storage_kind() != StorageKind::Variant;
     const bool currency = type == ValueType::Currency;
     const bool date = type == ValueType::DateTime || type == ValueType::SQLTimeStamp;
     if (whole) {
@@ -194,23 +192,74 @@ SummaryResult extreme(const ItemStorage& storage, bool maximum, std::span<const 
 SummaryResult SummaryCalculator::compute(
     const ItemStorage& storage, SummaryKind kind, std::span<const std::uint32_t> records)
 {
+    return finish(compute_part(storage, kind, records), storage, kind);
+}
+
+SummaryCalculator::Part SummaryCalculator::compute_part(
+    const ItemStorage& storage, SummaryKind kind, std::span<const std::uint32_t> records)
+{
+    Part part;
+    part.records = static_cast<std::int64_t>(records.size());
+    switch (kind) {
+    case SummaryKind::None:
+    case SummaryKind::Count:
+        break;
+    case SummaryKind::Sum:
+    case SummaryKind::Average: {
+        const Totals t = totals_of(storage, records);
+        part.whole = t.whole;
+        part.real = t.real;
+        part.values = t.values;
+        break;
+    }
+    case SummaryKind::Min:
+    case SummaryKind::Max:
+        part.extreme = extreme(storage, kind == SummaryKind::Max, records).record;
+        break;
+    }
+    return part;
+}
+
+void SummaryCalculator::merge(Part& into, const Part& later, const ItemStorage& storage, SummaryKind kind)
+{
+    into.whole += later.whole;
+    into.real += later.real;
+    into.values += later.values;
+    into.records += later.records;
+    if (later.extreme < 0)
+        return;
+    if (into.extreme < 0) {
+        into.extreme = later.extreme;
+        return;
+    }
+    // The extreme of the two extremes; on a tie the earlier part's record.
+    const std::uint32_t both[2]
+        = { static_cast<std::uint32_t>(into.extreme), static_cast<std::uint32_t>(later.extreme) };
+    into.extreme = extreme(storage, kind == SummaryKind::Max, both).record;
+}
+
+SummaryResult SummaryCalculator::finish(const Part& part, const ItemStorage& storage, SummaryKind kind)
+{
     switch (kind) {
     case SummaryKind::None:
         return {};
     case SummaryKind::Count: {
         SummaryResult result;
         result.kind = ValueKind::Integer;
-        result.integer = static_cast<std::int64_t>(records.size());
+        result.integer = part.records;
         return result;
     }
     case SummaryKind::Sum:
-        return sum_or_average(storage, false, records);
     case SummaryKind::Average:
-        return sum_or_average(storage, true, records);
+        return sum_or_average(storage, kind == SummaryKind::Average, { part.whole, part.real, part.values });
     case SummaryKind::Min:
-        return extreme(storage, false, records);
-    case SummaryKind::Max:
-        return extreme(storage, true, records);
+    case SummaryKind::Max: {
+        SummaryResult result;
+        result.record = part.extreme;
+        if (part.extreme >= 0)
+            result.kind = storage.get(static_cast<std::size_t>(part.extreme)).kind;
+        return result;
+    }
     }
     return {};
 }

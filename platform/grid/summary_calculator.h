@@ -28,10 +28,29 @@ struct SummaryResult {
 // dates, else a Float. Min and max: the smallest and largest non-null value
 // in the item's sort order, of any type. Nulls are skipped; without a value
 // the result is null.
+//
+// A total may also be made in parts (compute_part), which combine (merge)
+// into the total of all their records: a group's from its subgroups'.
 class SummaryCalculator {
 public:
+    // What a part of the records adds to a total.
+    struct Part {
+        __int128 whole = 0;
+        long double real = 0;
+        std::int64_t values = 0;
+        std::int64_t records = 0;
+        // Min and max: the record holding the extreme value, -1 for none.
+        std::int32_t extreme = -1;
+    };
+
     static SummaryResult compute(
         const ItemStorage& storage, SummaryKind kind, std::span<const std::uint32_t> records);
+    static Part compute_part(
+        const ItemStorage& storage, SummaryKind kind, std::span<const std::uint32_t> records);
+    // Adds `later`, a part whose records follow those of `into`.
+    static void merge(Part& into, const Part& later, const ItemStorage& storage, SummaryKind kind);
+    static SummaryResult finish(const Part& part, const ItemStorage& storage, SummaryKind kind);
+
     static Value to_value(const SummaryResult& result, const ItemStorage& storage);
 };
 
