@@ -46,7 +46,7 @@ struct GroupStart;
 // "RecordIndex out of range", row indexes "RowIndex out of range", group
 // numbers "GroupIndex out of range", summary indexes "SummaryIndex out of
 // range".
-class DataView : private DataControllerListener {
+class DataView final : private DataControllerListener {
 public:
     // The controller is borrowed and must outlive the view.
     explicit DataView(DataController& controller);

@@ -169,19 +169,48 @@ void BM_SortText(benchmark::State& state)
     sort_by(state, Name);
 }
 
-void BM_GroupTwoLevelsWithSummaries(benchmark::State& state)
+void group_two_levels(DataView& view)
 {
-    DataView view(loaded(static_cast<int>(state.range(0))));
+    view.clear_grouping();
+    view.set_group_index(Code, 0);
+    view.set_group_index(Rank, 1);
+    benchmark::DoNotOptimize(view.row_count());
+}
+
+void add_sum_and_count(DataView& view)
+{
     view.add_group_summary(Amount, SummaryKind::Sum);
     view.add_group_summary(Amount, SummaryKind::Count);
     view.expand_all();
-    for (auto _ : state) {
-        view.clear_grouping();
-        view.set_group_index(Code, 0);
-        view.set_group_index(Rank, 1);
-        benchmark::DoNotOptimize(view.row_count());
-    }
+}
+
+// Grouping again, as a user regrouping the grid does: the view has grouped
+// once before the timing starts.
+void BM_GroupTwoLevelsWithSummaries(benchmark::State& state)
+{
+    DataView view(loaded(static_cast<int>(state.range(0))));
+    add_sum_and_count(view);
+    group_two_levels(view);
+    for (auto _ : state)
+        group_two_levels(view);
     state.counters["groups"] = view.group_count();
+}
+
+// The first grouping of a view that has shown every record ungrouped: the
+// working memory of the sort is new to the view.
+void BM_GroupTwoLevelsFirstTime(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto view = std::make_unique<DataView>(loaded(static_cast<int>(state.range(0))));
+        add_sum_and_count(*view);
+        benchmark::DoNotOptimize(view->row_count());
+        state.ResumeTiming();
+        group_two_levels(*view);
+        state.PauseTiming();
+        view.reset();
+        state.ResumeTiming();
+    }
 }
 
 void filter_by(benchmark::State& state, Item item, const Value& low, const Value& high, const char* pattern)
@@ -223,6 +252,7 @@ BENCHMARK(BM_Load)->Apply(sizes)->Iterations(3);
 BENCHMARK(BM_SortCurrency)->Apply(sizes);
 BENCHMARK(BM_SortText)->Apply(sizes);
 BENCHMARK(BM_GroupTwoLevelsWithSummaries)->Apply(sizes);
+BENCHMARK(BM_GroupTwoLevelsFirstTime)->Apply(sizes);
 BENCHMARK(BM_FilterLikeText)->Apply(sizes);
 BENCHMARK(BM_FilterLikeHangul)->Apply(sizes);
 BENCHMARK(BM_FilterBetweenDates)->Apply(sizes);
@@ -267,6 +297,36 @@ void report_load_memory(int records)
     waitpid(child, nullptr, 0);
 }
 
+// The resident memory a grouped view adds over the loaded data: its rows,
+// groups, totals and the sort's working memory it keeps for regrouping.
+void report_group_memory(int records)
+{
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0)
+        return;
+    pid_t child = fork();
+    if (child == 0) {
+        auto data = load(texts_for(records));
+        long before = resident_kb();
+        DataView view(*data);
+        add_sum_and_count(view);
+        group_two_levels(view);
+        long after = resident_kb();
+        char line[160];
+        int n = std::snprintf(line, sizeof line, "group %6d records: resident growth %7.1f MB\n", records,
+            (after - before) / 1024.0);
+        if (write(pipe_ends[1], line, static_cast<std::size_t>(n)) < 0)
+            _exit(1);
+        _exit(0);
+    }
+    close(pipe_ends[1]);
+    char line[160] = {};
+    if (read(pipe_ends[0], line, sizeof line - 1) > 0)
+        std::fputs(line, stdout);
+    close(pipe_ends[0]);
+    waitpid(child, nullptr, 0);
+}
+
 } // namespace
 } // namespace tavlo::grid
 
@@ -277,6 +337,7 @@ int main(int argc, char** argv)
         return 1;
     for (int records : { 10000, 100000, 1000000 })
         tavlo::grid::report_load_memory(records);
+    tavlo::grid::report_group_memory(1000000);
     std::fflush(stdout);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
