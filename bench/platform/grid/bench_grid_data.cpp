@@ -268,23 +268,17 @@ long resident_kb()
     return -1;
 }
 
-// The resident memory a load adds, measured in a child process so that no
-// earlier allocation of this process is reused and hides it.
-void report_load_memory(int records)
+// Prints the line `measure` writes, run in a child process so that no
+// earlier allocation of this process is reused and hides the growth.
+template <class Measure> void print_from_child(Measure measure)
 {
-    const RecordTexts& texts = texts_for(records);
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0)
         return;
     pid_t child = fork();
     if (child == 0) {
-        long before = resident_kb();
-        auto data = load(texts);
-        long after = resident_kb();
         char line[160];
-        int n = std::snprintf(line, sizeof line,
-            "load %7d records: resident growth %7.1f MB, stored data %7.1f MB\n", records,
-            (after - before) / 1024.0, static_cast<double>(data->memory_bytes()) / 1048576.0);
+        int n = measure(line, sizeof line);
         if (write(pipe_ends[1], line, static_cast<std::size_t>(n)) < 0)
             _exit(1);
         _exit(0);
@@ -297,34 +291,34 @@ void report_load_memory(int records)
     waitpid(child, nullptr, 0);
 }
 
+// The resident memory a load adds.
+void report_load_memory(int records)
+{
+    const RecordTexts& texts = texts_for(records);
+    print_from_child([&](char* line, std::size_t size) {
+        long before = resident_kb();
+        auto data = load(texts);
+        long after = resident_kb();
+        return std::snprintf(line, size, "load %7d records: resident growth %7.1f MB, stored data %7.1f MB\n",
+            records, (after - before) / 1024.0, static_cast<double>(data->memory_bytes()) / 1048576.0);
+    });
+}
+
 // The resident memory a grouped view adds over the loaded data: its rows,
 // groups, totals and the sort's working memory it keeps for regrouping.
 void report_group_memory(int records)
 {
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0)
-        return;
-    pid_t child = fork();
-    if (child == 0) {
-        auto data = load(texts_for(records));
+    const RecordTexts& texts = texts_for(records);
+    print_from_child([&](char* line, std::size_t size) {
+        auto data = load(texts);
         long before = resident_kb();
         DataView view(*data);
         add_sum_and_count(view);
         group_two_levels(view);
         long after = resident_kb();
-        char line[160];
-        int n = std::snprintf(line, sizeof line, "group %6d records: resident growth %7.1f MB\n", records,
-            (after - before) / 1024.0);
-        if (write(pipe_ends[1], line, static_cast<std::size_t>(n)) < 0)
-            _exit(1);
-        _exit(0);
-    }
-    close(pipe_ends[1]);
-    char line[160] = {};
-    if (read(pipe_ends[0], line, sizeof line - 1) > 0)
-        std::fputs(line, stdout);
-    close(pipe_ends[0]);
-    waitpid(child, nullptr, 0);
+        return std::snprintf(
+            line, size, "group %6d records: resident growth %7.1f MB\n", records, (after - before) / 1024.0);
+    });
 }
 
 } // namespace
