@@ -175,6 +175,12 @@ protected:
     void font_changed() override;
 
 private:
+    // Lines one wheel notch scrolls, as the desktop's default.
+    static constexpr int wheel_lines = 3;
+    static constexpr int wheel_delta = 120;
+    // Pixels one arrow click scrolls sideways.
+    static constexpr int horizontal_line = 20;
+
     friend class GridEditing;
 
     void view_layout_changed(BandedTableView& view) override;
