@@ -8,8 +8,9 @@
 namespace tavlo::grid {
 
 // Working memory of a view's sorting, kept from one recompute to the next:
-// at a million records a regroup needs some 40 MB of it, and memory fresh
-// from the system costs more to fault in than the sorting itself.
+// memory fresh from the system costs more to fault in than the sorting
+// itself. At a million records a grouping by keys of few values keeps some
+// 16 MB of it, a sort key by key up to some 45 MB.
 struct SortBuffers {
     // One array of keys by record for each sort key.
     std::vector<std::vector<std::uint64_t>> keys;

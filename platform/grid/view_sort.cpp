@@ -182,18 +182,28 @@ std::vector<GroupStart> sort_view_order(std::span<const ViewSortKey> keys, std::
     if (order.empty() || keys.empty())
         return starts;
     const std::vector<ItemCodes> codes = packable_codes(keys, order, buffers);
+    // The view keeps only the memory its latest sort used.
     if (codes.size() < keys.size()) {
+        buffers.words = {};
+        buffers.text_ids = {};
+        buffers.order = {};
         sort_key_by_key(keys, group_levels, record_count, order, buffers, starts);
         return starts;
     }
+    buffers.keys = {};
+    buffers.first_changes = {};
     const PackedLayout layout(codes, group_levels);
     buffers.words.assign(order.size(), 0);
     for (std::size_t k = 0; k < keys.size(); ++k)
         codes[k].add_to(buffers.words, layout.shift(k), keys[k].descending);
-    if (layout.bits() <= k_counting_bits && (std::size_t(1) << layout.bits()) <= order.size())
+    if (layout.bits() <= k_counting_bits && (std::size_t(1) << layout.bits()) <= order.size()) {
+        buffers.pairs = {};
+        buffers.scratch = {};
         sort_by_counting(layout, group_levels, order, buffers, starts);
-    else
+    } else {
+        buffers.order = {};
         sort_by_radix(layout, group_levels, order, buffers, starts);
+    }
     return starts;
 }
 
