@@ -26,7 +26,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box_form.h"
-#include "tests/support/grid_form.h"
+#include "tests/gerlo/dialogs/control_windows_test.h"
 #include "tests/support/report_library.h"
 
 using namespace tavlo;
@@ -35,46 +35,8 @@ using IS = ui::InputSimulator;
 
 namespace {
 
-class PrintFormTest : public testing::Test, protected test::GridForm {
+class PrintFormTest : public test::ControlWindowsTest {
 protected:
-    using Step = std::function<void(ui::Form&)>;
-
-    void SetUp() override
-    {
-        reset();
-        make(600, 300);
-        adapter = std::make_unique<TTavloAdapter>();
-        adapter->AttachGrid(grid);
-        adapter->SetupView();
-        adapter->settings().itemset_view = true;
-        set_profile_image_module(load_profile_image_module(DefaultCustomerProfile()));
-        ui::Application::instance().set_modal_driver([this](ui::Form& window) {
-            if (steps.empty()) {
-                ADD_FAILURE() << "no step left for " << window.modal_kind() << " " << window.caption();
-                window.close();
-                return;
-            }
-            Step step = std::move(steps.front());
-            steps.pop_front();
-            step(window);
-        });
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(steps.empty()) << steps.size() << " steps were not played";
-        adapter.reset();
-        form.reset();
-        set_profile_image_module(nullptr);
-        reset();
-    }
-    static void reset()
-    {
-        ui::Application& app = ui::Application::instance();
-        app.clear_modal_driver();
-        app.clear_modal_log();
-        set_english_flag(false);
-    }
-
     void load_accounts()
     {
         for (const char* caption : { "계좌번호", "고객명" }) {
@@ -100,9 +62,6 @@ protected:
             IS::click(*form.find("ImageClose"));
         };
     }
-
-    std::unique_ptr<TTavloAdapter> adapter;
-    std::deque<Step> steps;
 };
 
 struct LanguageCase {

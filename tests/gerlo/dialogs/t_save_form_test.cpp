@@ -39,7 +39,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/message_box_form.h"
 #include "platform/ui/save_dialog_form.h"
-#include "tests/support/grid_form.h"
+#include "tests/gerlo/dialogs/control_windows_test.h"
 #include "tests/support/temp_root.h"
 
 using namespace tavlo;
@@ -115,51 +115,15 @@ private:
     bool m_immutable = false;
 };
 
-// A control's grid and adapter, the profile's pictures, the log switched
-// on, and a driver that plays the windows' parts in turn: each step acts on
-// the window the driver is handed (and must close it).
-class SaveFormTest : public testing::Test, protected test::GridForm {
+// The control's windows (control_windows_test.h) with the log switched on.
+class SaveFormTest : public test::ControlWindowsTest {
 protected:
-    using Step = std::function<void(ui::Form&)>;
-
     void SetUp() override
     {
-        reset();
-        make(600, 300);
-        adapter = std::make_unique<TTavloAdapter>();
-        adapter->AttachGrid(grid);
-        adapter->SetupView();
-        adapter->settings().itemset_view = true;
-        set_profile_image_module(load_profile_image_module(DefaultCustomerProfile()));
+        ControlWindowsTest::SetUp();
         const fs::path flag = fs::path(GetProgramFilesFolder()) / "Common Files" / "TavloLog.flag";
         fs::create_directories(flag.parent_path());
         std::ofstream(flag).put('\n');
-        ui::Application::instance().set_modal_driver([this](ui::Form& window) {
-            if (steps.empty()) {
-                ADD_FAILURE() << "no step left for " << window.modal_kind() << " " << window.caption();
-                window.close();
-                return;
-            }
-            Step step = std::move(steps.front());
-            steps.pop_front();
-            step(window);
-        });
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(steps.empty()) << steps.size() << " steps were not played";
-        adapter.reset();
-        form.reset();
-        set_profile_image_module(nullptr);
-        reset();
-    }
-    static void reset()
-    {
-        ui::Application& app = ui::Application::instance();
-        app.clear_modal_driver();
-        app.clear_modal_log();
-        app.set_on_exception(nullptr);
-        set_english_flag(false);
     }
 
     int column(const std::string& type, const std::string& caption, int band = 0)
@@ -228,8 +192,6 @@ protected:
         return captions;
     }
 
-    std::unique_ptr<TTavloAdapter> adapter;
-    std::deque<Step> steps;
     std::vector<std::string> boxes;
     test::TempDir folder;
 };
